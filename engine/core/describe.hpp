@@ -1,0 +1,215 @@
+#pragma once
+// Building a class's field table and operation table. Include this only in .cpp files.
+#include <initializer_list>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "engine/core/component.hpp"
+#include "engine/core/fields.hpp"
+#include "engine/core/game_object.hpp"
+#include "engine/core/handle.hpp"
+#include "engine/core/math.hpp"
+
+namespace eng {
+
+// Basic types; defined in fields.cpp.
+#define ENG_BASIC_TRAITS(T, NAME)                                            \
+  template <>                                                                \
+  struct FieldTraits<T> {                                                    \
+    static constexpr const char* type = NAME;                                \
+    static void load(T& v, const nlohmann::json& j, const LoadContext& c);   \
+    static void dump(const T& v, nlohmann::json& out);                       \
+  };
+ENG_BASIC_TRAITS(bool, "bool")
+ENG_BASIC_TRAITS(int, "int")
+ENG_BASIC_TRAITS(float, "float")
+ENG_BASIC_TRAITS(double, "float")
+ENG_BASIC_TRAITS(std::string, "string")
+ENG_BASIC_TRAITS(Vec2, "vec2")
+ENG_BASIC_TRAITS(Color, "color")
+ENG_BASIC_TRAITS(LayerMask, "layer mask")
+ENG_BASIC_TRAITS(const Template*, "template")
+ENG_BASIC_TRAITS(std::vector<std::string>, "string list")
+#undef ENG_BASIC_TRAITS
+
+namespace detail {
+GameObject* load_object_path(const nlohmann::json& j, const LoadContext& c);  // null for JSON null
+void dump_object_path(const GameObject* o, nlohmann::json& out);
+void dump_list(nlohmann::json& out);                                          // out = []
+nlohmann::json& push_back_null(nlohmann::json& list);
+void check_list(const nlohmann::json& j, const LoadContext& c);
+size_t list_size(const nlohmann::json& j);
+const nlohmann::json& list_at(const nlohmann::json& j, size_t i);
+void load_enum(int& v, const nlohmann::json& j, const LoadContext& c, const std::vector<std::string>& names);
+void dump_enum(int v, nlohmann::json& out, const std::vector<std::string>& names);
+}  // namespace detail
+
+template <class T>
+struct FieldTraits<Ref<T>> {
+  static constexpr const char* type = "reference";
+  static void load(Ref<T>& r, const nlohmann::json& j, const LoadContext& c) {
+    GameObject* o = detail::load_object_path(j, c);
+    if (!o) {
+      r.reset();
+      return;
+    }
+    if constexpr (std::is_same_v<T, GameObject>) {
+      r = o;
+    } else {
+      T* t = o->template get_component<T>();
+      if (!t) c.fail("object '" + o->path() + "' has no " + T::static_info().name);
+      r = t;
+    }
+  }
+  static void dump(const Ref<T>& r, nlohmann::json& out) {
+    const T* p = r.get();
+    if constexpr (std::is_same_v<T, GameObject>)
+      detail::dump_object_path(p, out);
+    else
+      detail::dump_object_path(p ? &p->object() : nullptr, out);
+  }
+};
+
+template <class T>
+struct FieldTraits<std::vector<T>> {
+  static constexpr const char* type = "list";
+  static void load(std::vector<T>& v, const nlohmann::json& j, const LoadContext& c) {
+    detail::check_list(j, c);
+    v.clear();
+    for (size_t i = 0; i < detail::list_size(j); ++i) {
+      T item{};
+      FieldTraits<T>::load(item, detail::list_at(j, i), c);
+      v.push_back(std::move(item));
+    }
+  }
+  static void dump(const std::vector<T>& v, nlohmann::json& out) {
+    detail::dump_list(out);
+    for (const T& item : v) FieldTraits<T>::dump(item, detail::push_back_null(out));
+  }
+};
+
+template <class C>
+class ClassBuilder {
+ public:
+  explicit ClassBuilder(ClassInfo& info) : info_(info) {}
+
+  template <class M>
+  ClassBuilder& field(const char* name, M C::*member) {
+    FieldInfo f;
+    f.name = name;
+    f.type = FieldTraits<M>::type;
+    f.load = [member](Component& c, const nlohmann::json& j, const LoadContext& ctx) {
+      FieldTraits<M>::load(static_cast<C&>(c).*member, j, ctx);
+    };
+    f.dump = [member](const Component& c, nlohmann::json& out) {
+      FieldTraits<M>::dump(static_cast<const C&>(c).*member, out);
+    };
+    add(std::move(f));
+    return *this;
+  }
+
+  // An int member read and written by name ("dynamic", "kinematic", ...).
+  template <class E>
+  ClassBuilder& field_enum(const char* name, E C::*member, std::vector<std::string> names) {
+    FieldInfo f;
+    f.name = name;
+    f.type = "enum";
+    f.load = [member, names](Component& c, const nlohmann::json& j, const LoadContext& ctx) {
+      int v = static_cast<int>(static_cast<C&>(c).*member);
+      detail::load_enum(v, j, ctx, names);
+      static_cast<C&>(c).*member = static_cast<E>(v);
+    };
+    f.dump = [member, names](const Component& c, nlohmann::json& out) {
+      detail::dump_enum(static_cast<int>(static_cast<const C&>(c).*member), out, names);
+    };
+    add(std::move(f));
+    return *this;
+  }
+
+  // A field with its own reading and writing (e.g. through a setter that updates the physics body).
+  template <class V>
+  ClassBuilder& property(const char* name, V (C::*getter)() const, void (C::*setter)(V)) {
+    using M = std::remove_cvref_t<V>;
+    FieldInfo f;
+    f.name = name;
+    f.type = FieldTraits<M>::type;
+    f.load = [getter, setter](Component& c, const nlohmann::json& j, const LoadContext& ctx) {
+      M v = (static_cast<C&>(c).*getter)();
+      FieldTraits<M>::load(v, j, ctx);
+      (static_cast<C&>(c).*setter)(v);
+    };
+    f.dump = [getter](const Component& c, nlohmann::json& out) {
+      FieldTraits<M>::dump((static_cast<const C&>(c).*getter)(), out);
+    };
+    add(std::move(f));
+    return *this;
+  }
+
+  // A value shown in the dump but not set from data.
+  template <class V>
+  ClassBuilder& readonly(const char* name, V (C::*getter)() const) {
+    using M = std::remove_cvref_t<V>;
+    FieldInfo f;
+    f.name = name;
+    f.type = FieldTraits<M>::type;
+    f.dump = [getter](const Component& c, nlohmann::json& out) {
+      FieldTraits<M>::dump((static_cast<const C&>(c).*getter)(), out);
+    };
+    add(std::move(f));
+    return *this;
+  }
+
+  // A public operation without arguments: bound to buttons, invoked by name, called by scripts.
+  ClassBuilder& op(const char* name, void (C::*fn)()) {
+    OperationInfo o;
+    o.name = name;
+    o.call = [fn](Component& c) { (static_cast<C&>(c).*fn)(); };
+    info_.operations.push_back(std::move(o));
+    return *this;
+  }
+
+  template <class B>
+  ClassBuilder& base() {
+    static_assert(std::is_base_of_v<B, C>);
+    const ClassInfo& b = B::static_info();
+    info_.base = &b;
+    for (const FieldInfo& f : b.fields) info_.fields.push_back(f);
+    for (const OperationInfo& o : b.operations) info_.operations.push_back(o);
+    return *this;
+  }
+
+  static ClassInfo build(const char* name, void (*describe)(ClassBuilder<C>&)) {
+    ClassInfo info;
+    info.name = name;
+    if constexpr (!std::is_abstract_v<C>) {
+      info.create = [](GameObject& o) -> Component* { return &o.template add_component<C>(); };
+    }
+    ClassBuilder<C> b(info);
+    describe(b);
+    return info;
+  }
+
+ private:
+  void add(FieldInfo f) {
+    for (FieldInfo& existing : info_.fields)
+      if (existing.name == f.name) {
+        existing = std::move(f);
+        return;
+      }
+    info_.fields.push_back(std::move(f));
+  }
+  ClassInfo& info_;
+};
+
+}  // namespace eng
+
+// In the class body: ENG_COMPONENT(Name). In the .cpp, inside the class's namespace:
+//   ENG_DESCRIBE(Name) { c.field("speed", &Name::speed).op("Jump", &Name::Jump); }
+#define ENG_DESCRIBE(T)                                                                  \
+  static void eng_describe_##T(::eng::ClassBuilder<T>& c);                               \
+  const ::eng::ClassInfo& T::static_info() {                                             \
+    static const ::eng::ClassInfo info = ::eng::ClassBuilder<T>::build(#T, &eng_describe_##T); \
+    return info;                                                                         \
+  }                                                                                      \
+  static void eng_describe_##T([[maybe_unused]] ::eng::ClassBuilder<T>& c)

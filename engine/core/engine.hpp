@@ -1,0 +1,85 @@
+#pragma once
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/core/random.hpp"
+#include "engine/core/registry.hpp"
+#include "engine/core/time.hpp"
+
+namespace eng {
+
+class Audio;
+class Content;
+class Input;
+class PhysicsSettings;
+class PrefStore;
+class Scene;
+class Ui;
+class VirtualInput;
+
+struct EngineOptions {
+  std::filesystem::path content_dir;
+  std::filesystem::path save_dir;  // empty: the save store lives in memory only
+  uint64_t seed = 1;
+  bool audio_device = false;  // false: the silent backend
+};
+
+// The platform: owns the services and the current scene and runs one frame at a time.
+// One frame: input events (fed by the caller) → pointer events → physics steps due → updates →
+// delayed calls and routines → render → end-of-frame routines → removals → scene change.
+class Engine {
+ public:
+  explicit Engine(EngineOptions options);
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  const EngineOptions& options() const { return options_; }
+  ClassRegistry& classes() { return classes_; }
+  Time& time() { return time_; }
+  const Time& time() const { return time_; }
+  Random& random() { return random_; }
+  Content& content() { return *content_; }
+  PrefStore& prefs() { return *prefs_; }
+  Input& input() { return *input_; }
+  VirtualInput& virtual_input() { return *virtual_input_; }
+  PhysicsSettings& physics_settings() { return *physics_settings_; }
+  Audio& audio() { return *audio_; }
+  Ui& ui() { return *ui_; }
+
+  Scene* scene() { return scene_.get(); }
+  // Loads the scene now (tools, tests, start-up). Throws DataError on a bad file.
+  void load_scene(const std::string& name);
+  // Changes scene at the end of this frame.
+  void request_scene(const std::string& name) { pending_scene_ = name; }
+  const std::string& pending_scene() const { return pending_scene_; }
+  // Replaces the scene by one built in code (tests, benchmarks).
+  void set_scene(std::unique_ptr<Scene> s);
+
+  // One frame of `real_seconds` of wall-clock time (capped at 1/3 s, then scaled).
+  void frame(double real_seconds);
+  // Called in the render stage of each frame; the window sets it, headless runs leave it empty.
+  std::function<void(Scene&)> render;
+  // Called when the scene has changed (the window rebinds, tools report).
+  std::function<void(Scene&)> scene_changed;
+
+ private:
+  EngineOptions options_;
+  ClassRegistry classes_;
+  Time time_;
+  Random random_;
+  double accumulator_ = 0;
+  std::unique_ptr<Content> content_;
+  std::unique_ptr<PrefStore> prefs_;
+  std::unique_ptr<Input> input_;
+  std::unique_ptr<VirtualInput> virtual_input_;
+  std::unique_ptr<PhysicsSettings> physics_settings_;
+  std::unique_ptr<Audio> audio_;
+  std::unique_ptr<Ui> ui_;
+  std::unique_ptr<Scene> scene_;
+  std::string pending_scene_;
+};
+
+}  // namespace eng

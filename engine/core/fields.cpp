@@ -1,0 +1,171 @@
+#include <nlohmann/json.hpp>
+
+#include "engine/core/describe.hpp"
+#include "engine/core/engine.hpp"
+#include "engine/core/scene.hpp"
+#include "engine/physics/physics_settings.hpp"
+#include "engine/data/content.hpp"
+
+namespace eng {
+
+using nlohmann::json;
+
+std::string DataError::what() const {
+  std::string s = file.empty() ? std::string("data") : file;
+  if (!object.empty()) s += ": object '" + object + "'";
+  if (!field.empty()) s += ": field '" + field + "'";
+  return s + ": " + message;
+}
+
+GameObject* LoadContext::resolve(std::string_view path) const {
+  if (root) {
+    if (path == root->name()) return root;
+    const std::string prefix = root->name() + "/";
+    if (path.substr(0, prefix.size()) == prefix) return root->find_child(path.substr(prefix.size()));
+    if (GameObject* o = root->find_child(path)) return o;
+  }
+  return scene ? scene->find_path(path) : nullptr;
+}
+
+void LoadContext::fail(const std::string& message) const { throw DataError{file, object, field, message}; }
+
+namespace {
+std::string kind(const json& j) { return j.type_name(); }
+}  // namespace
+
+void FieldTraits<bool>::load(bool& v, const json& j, const LoadContext& c) {
+  if (!j.is_boolean()) c.fail("expected true or false, got " + kind(j));
+  v = j.get<bool>();
+}
+void FieldTraits<bool>::dump(const bool& v, json& out) { out = v; }
+
+void FieldTraits<int>::load(int& v, const json& j, const LoadContext& c) {
+  if (j.is_number_integer()) {
+    v = j.get<int>();
+  } else if (j.is_number_float() && j.get<double>() == static_cast<double>(static_cast<int>(j.get<double>()))) {
+    v = static_cast<int>(j.get<double>());
+  } else {
+    c.fail("expected a whole number, got " + (j.is_number() ? j.dump() : kind(j)));
+  }
+}
+void FieldTraits<int>::dump(const int& v, json& out) { out = v; }
+
+void FieldTraits<float>::load(float& v, const json& j, const LoadContext& c) {
+  if (!j.is_number()) c.fail("expected a number, got " + kind(j));
+  v = j.get<float>();
+}
+void FieldTraits<float>::dump(const float& v, json& out) { out = v; }
+
+void FieldTraits<double>::load(double& v, const json& j, const LoadContext& c) {
+  if (!j.is_number()) c.fail("expected a number, got " + kind(j));
+  v = j.get<double>();
+}
+void FieldTraits<double>::dump(const double& v, json& out) { out = v; }
+
+void FieldTraits<std::string>::load(std::string& v, const json& j, const LoadContext& c) {
+  if (!j.is_string()) c.fail("expected a string, got " + kind(j));
+  v = j.get<std::string>();
+}
+void FieldTraits<std::string>::dump(const std::string& v, json& out) { out = v; }
+
+void FieldTraits<std::vector<std::string>>::load(std::vector<std::string>& v, const json& j, const LoadContext& c) {
+  if (!j.is_array()) c.fail("expected a list of strings, got " + kind(j));
+  v.clear();
+  for (const json& s : j) {
+    if (!s.is_string()) c.fail("expected a list of strings, found " + kind(s));
+    v.push_back(s.get<std::string>());
+  }
+}
+void FieldTraits<std::vector<std::string>>::dump(const std::vector<std::string>& v, json& out) { out = v; }
+
+void FieldTraits<Vec2>::load(Vec2& v, const json& j, const LoadContext& c) {
+  if (!j.is_array() || j.size() != 2 || !j[0].is_number() || !j[1].is_number())
+    c.fail("expected [x, y], got " + j.dump());
+  v = {j[0].get<float>(), j[1].get<float>()};
+}
+void FieldTraits<Vec2>::dump(const Vec2& v, json& out) { out = json::array({v.x, v.y}); }
+
+void FieldTraits<Color>::load(Color& v, const json& j, const LoadContext& c) {
+  if (j.is_string()) {
+    // "#rrggbb" or "#rrggbbaa"
+    const std::string s = j.get<std::string>();
+    auto hex = [&](size_t i) { return std::stoi(s.substr(i, 2), nullptr, 16) / 255.f; };
+    if ((s.size() == 7 || s.size() == 9) && s[0] == '#' &&
+        s.find_first_not_of("0123456789abcdefABCDEF", 1) == std::string::npos) {
+      v = {hex(1), hex(3), hex(5), s.size() == 9 ? hex(7) : 1.f};
+      return;
+    }
+    c.fail("expected a colour \"#rrggbb\", \"#rrggbbaa\" or [r, g, b, a], got " + j.dump());
+  }
+  if (!j.is_array() || (j.size() != 3 && j.size() != 4)) c.fail("expected a colour [r, g, b, a], got " + j.dump());
+  for (const json& e : j)
+    if (!e.is_number()) c.fail("expected a colour [r, g, b, a], got " + j.dump());
+  v = {j[0].get<float>(), j[1].get<float>(), j[2].get<float>(), j.size() == 4 ? j[3].get<float>() : 1.f};
+}
+void FieldTraits<Color>::dump(const Color& v, json& out) { out = json::array({v.r, v.g, v.b, v.a}); }
+
+void FieldTraits<LayerMask>::load(LayerMask& v, const json& j, const LoadContext& c) {
+  if (!j.is_array()) c.fail("expected a list of layer names, got " + kind(j));
+  v.bits = 0;
+  for (const json& n : j) {
+    const int l = n.is_string() ? c.engine->physics_settings().layer(n.get<std::string>()) : -1;
+    if (l < 0) c.fail("unknown layer " + n.dump());
+    v.bits |= 1u << l;
+  }
+}
+void FieldTraits<LayerMask>::dump(const LayerMask& v, json& out) {
+  // Bits only: the dump has no engine at hand. Tools map bits through the settings file.
+  out = v.bits;
+}
+
+void FieldTraits<const Template*>::load(const Template*& v, const json& j, const LoadContext& c) {
+  if (j.is_null()) {
+    v = nullptr;
+    return;
+  }
+  if (!j.is_string()) c.fail("expected a template name, got " + kind(j));
+  v = c.engine->content().find_template(j.get<std::string>(), c);
+}
+void FieldTraits<const Template*>::dump(const Template* const& v, json& out) {
+  out = v ? json(v->name) : json(nullptr);
+}
+
+namespace detail {
+
+GameObject* load_object_path(const json& j, const LoadContext& c) {
+  if (j.is_null()) return nullptr;
+  if (!j.is_string()) c.fail("expected an object path or null, got " + kind(j));
+  GameObject* o = c.resolve(j.get<std::string>());
+  if (!o) c.fail("no object at path '" + j.get<std::string>() + "'");
+  return o;
+}
+
+void dump_object_path(const GameObject* o, json& out) { out = o ? json(o->path()) : json(nullptr); }
+void dump_list(json& out) { out = json::array(); }
+json& push_back_null(json& list) {
+  list.push_back(nullptr);
+  return list.back();
+}
+void check_list(const json& j, const LoadContext& c) {
+  if (!j.is_array()) c.fail("expected a list, got " + kind(j));
+}
+size_t list_size(const json& j) { return j.size(); }
+const json& list_at(const json& j, size_t i) { return j[i]; }
+
+void load_enum(int& v, const json& j, const LoadContext& c, const std::vector<std::string>& names) {
+  if (j.is_string())
+    for (size_t i = 0; i < names.size(); ++i)
+      if (names[i] == j.get<std::string>()) {
+        v = static_cast<int>(i);
+        return;
+      }
+  std::string all;
+  for (const auto& n : names) all += (all.empty() ? "" : ", ") + n;
+  c.fail("expected one of " + all + ", got " + j.dump());
+}
+void dump_enum(int v, json& out, const std::vector<std::string>& names) {
+  out = v >= 0 && v < static_cast<int>(names.size()) ? json(names[v]) : json(v);
+}
+
+}  // namespace detail
+}  // namespace eng

@@ -1,0 +1,335 @@
+#include "engine/core/scene.hpp"
+
+#include <algorithm>
+
+#include "engine/core/engine.hpp"
+#include "engine/physics/physics_world.hpp"
+
+namespace eng {
+
+Scene::Scene(Engine& engine, std::string name)
+    : engine_(&engine), name_(std::move(name)), physics_(std::make_unique<PhysicsWorld>(*this)) {}
+
+Scene::~Scene() {
+  tearing_down_ = true;
+  for (auto& o : objects_)
+    for (auto& c : o->components_)
+      if (c->live_) {
+        c->live_ = false;
+        c->on_disable();
+      }
+  for (auto& o : objects_)
+    for (auto& c : o->components_)
+      if (c->awoken_) c->on_destroy();
+  for (auto& r : routines_)
+    if (r.handle) r.handle.destroy();
+  routines_.clear();
+  calls_.clear();
+  objects_.clear();
+}
+
+GameObject& Scene::create_object(std::string name, GameObject* parent) {
+  auto o = std::make_unique<GameObject>(*this, std::move(name));
+  GameObject* p = o.get();
+  objects_.push_back(std::move(o));
+  if (parent) {
+    p->parent_ = parent;
+    parent->children_.push_back(p);
+  }
+  if (loading()) {
+    loaded_.push_back(p);
+  } else {
+    p->live_ = true;
+    p->refresh_active(false);
+  }
+  return *p;
+}
+
+GameObject& Scene::adopt(std::unique_ptr<GameObject> o) {
+  GameObject* p = o.get();
+  p->scene_ = this;
+  objects_.push_back(std::move(o));
+  return *p;
+}
+
+void Scene::begin_load() { ++loading_depth_; }
+
+void Scene::end_load() {
+  if (--loading_depth_ > 0) return;
+  std::vector<GameObject*> batch;
+  batch.swap(loaded_);
+  for (GameObject* o : batch) o->live_ = true;
+  for (GameObject* o : batch)
+    if (!o->parent_ || std::find(batch.begin(), batch.end(), o->parent_) == batch.end()) o->refresh_active(false);
+  // Every awake of the batch before any on_enable: references between them are all in place.
+  for (GameObject* o : batch) {
+    if (!o->active_in_hierarchy_) continue;
+    for (size_t i = 0; i < o->components_.size(); ++i) {
+      Component& c = *o->components_[i];
+      if (!c.awoken_) {
+        c.awoken_ = true;
+        c.awake();
+      }
+    }
+  }
+  for (GameObject* o : batch) {
+    for (size_t i = 0; i < o->components_.size() && o->active_in_hierarchy_; ++i) {
+      Component& c = *o->components_[i];
+      if (c.awoken_ && c.enabled_ && !c.live_) {
+        c.live_ = true;
+        c.on_enable();
+        if (!c.started_) queue_start(c);
+      }
+    }
+  }
+}
+
+void Scene::abort_load() {
+  if (--loading_depth_ > 0) return;
+  for (GameObject* o : loaded_) {
+    o->removal_pending_ = true;
+    o->life_.end();
+    for (auto& c : o->components_) c->life_.end();
+    if (o->parent_ && !o->parent_->removal_pending_) {
+      auto& sib = o->parent_->children_;
+      sib.erase(std::remove(sib.begin(), sib.end(), o), sib.end());
+    }
+  }
+  loaded_.clear();
+  objects_.erase(std::remove_if(objects_.begin(), objects_.end(), [](const auto& o) { return !o->life_.token; }),
+                 objects_.end());
+}
+
+void Scene::destroy(GameObject& o) {
+  if (o.removal_pending_) return;
+  o.removal_pending_ = true;
+  removals_pending_ = true;
+  for (GameObject* ch : o.children_) destroy(*ch);
+}
+
+GameObject* Scene::find(std::string_view name) const {
+  for (const auto& o : objects_)
+    if (o->active_in_hierarchy_ && o->name_ == name) return o.get();
+  return nullptr;
+}
+
+GameObject* Scene::find_any(std::string_view name) const {
+  if (GameObject* o = find(name)) return o;
+  for (const auto& o : objects_)
+    if (o->name_ == name) return o.get();
+  return nullptr;
+}
+
+GameObject* Scene::find_with_tag(std::string_view tag) const {
+  for (const auto& o : objects_)
+    if (o->active_in_hierarchy_ && o->tag_ == tag) return o.get();
+  return nullptr;
+}
+
+GameObject* Scene::find_path(std::string_view path) const {
+  const size_t slash = path.find('/');
+  const std::string_view root = path.substr(0, slash);
+  for (const auto& o : objects_) {
+    if (o->parent_ || o->name_ != root) continue;
+    if (slash == std::string_view::npos) return o.get();
+    if (GameObject* f = o->find_child(path.substr(slash + 1))) return f;
+  }
+  return nullptr;
+}
+
+std::vector<GameObject*> Scene::roots() const {
+  std::vector<GameObject*> r;
+  for (const auto& o : objects_)
+    if (!o->parent_) r.push_back(o.get());
+  return r;
+}
+
+void Scene::queue_start(Component& c) {
+  if (c.start_queued_) return;
+  c.start_queued_ = true;
+  start_queue_.emplace_back(&c);
+}
+
+void Scene::run_starts() {
+  while (!start_queue_.empty()) {
+    start_scratch_.clear();
+    start_scratch_.swap(start_queue_);
+    for (Ref<Component>& r : start_scratch_) {
+      Component* c = r.get();
+      if (!c) continue;
+      c->start_queued_ = false;
+      if (c->started_ || !c->live_) continue;
+      c->started_ = true;
+      c->start();
+    }
+  }
+}
+
+void Scene::physics_step() {
+  run_starts();
+  Time& t = engine_->time();
+  t.in_physics_step = true;
+  for (size_t i = 0; i < objects_.size(); ++i) {
+    GameObject& o = *objects_[i];
+    if (!o.active_in_hierarchy_) continue;
+    for (size_t j = 0; j < o.components_.size(); ++j) {
+      Component& c = *o.components_[j];
+      if (c.live_ && c.started_) c.fixed_update();
+    }
+  }
+  physics_->step(Time::fixed_delta);
+  t.in_physics_step = false;
+}
+
+void Scene::update() {
+  run_starts();
+  for (size_t i = 0; i < objects_.size(); ++i) {
+    GameObject& o = *objects_[i];
+    if (!o.active_in_hierarchy_) continue;
+    for (size_t j = 0; j < o.components_.size(); ++j) {
+      Component& c = *o.components_[j];
+      if (c.live_ && c.started_) c.update();
+    }
+  }
+  physics_->dispatch_contacts();
+}
+
+void Scene::schedule_call(Component& c, const OperationInfo& op, float delay) {
+  calls_.push_back(Call{Ref<Component>(&c), &op, engine_->time().time + delay, call_seq_++});
+}
+
+void Scene::cancel_calls(Component& c) {
+  calls_.erase(std::remove_if(calls_.begin(), calls_.end(), [&](const Call& k) { return k.target.get() == &c; }),
+               calls_.end());
+}
+
+void Scene::start_routine(GameObject& owner, Routine r) {
+  Routine::Handle h = r.release();
+  if (!h) return;
+  if (!owner.active_in_hierarchy_ || owner.removal_pending_) {
+    h.destroy();
+    return;
+  }
+  routines_.push_back(RunningRoutine{Ref<GameObject>(&owner), h, engine_->time().frame, 0, false});
+  resume(routines_.back());
+  drop_dead_routines();
+}
+
+void Scene::stop_routines_of(GameObject& owner) {
+  for (auto& r : routines_)
+    if (r.owner.get() == &owner) r.stopped = true;
+}
+
+void Scene::resume(RunningRoutine& entry) {
+  // Copy out first: the routine may start others, which can move the vector.
+  Routine::Handle h = entry.handle;
+  const size_t index = static_cast<size_t>(&entry - routines_.data());
+  h.resume();
+  RunningRoutine& e = routines_[index];
+  if (h.done()) {
+    e.stopped = true;
+    return;
+  }
+  const Time& t = engine_->time();
+  auto& p = h.promise();
+  e.frame = t.frame;
+  if (p.wait == WaitKind::scaled_seconds) e.due = t.time + p.seconds;
+  if (p.wait == WaitKind::real_seconds) e.due = t.unscaled_time + p.seconds;
+}
+
+void Scene::drop_dead_routines() {
+  auto dead = [](RunningRoutine& r) {
+    GameObject* o = r.owner.get();
+    if (r.stopped || !o || !o->active_in_hierarchy_) {
+      if (r.handle) r.handle.destroy();
+      r.handle = {};
+      return true;
+    }
+    return false;
+  };
+  routines_.erase(std::remove_if(routines_.begin(), routines_.end(), dead), routines_.end());
+}
+
+void Scene::run_due_calls_and_routines() {
+  const Time& t = engine_->time();
+  // Delayed calls due now, in order of due time, then of scheduling.
+  due_scratch_.clear();
+  auto split = std::stable_partition(calls_.begin(), calls_.end(), [&](const Call& c) { return c.due > t.time; });
+  due_scratch_.assign(split, calls_.end());
+  calls_.erase(split, calls_.end());
+  std::stable_sort(due_scratch_.begin(), due_scratch_.end(),
+                   [](const Call& a, const Call& b) { return a.due != b.due ? a.due < b.due : a.seq < b.seq; });
+  for (Call& c : due_scratch_)
+    if (Component* target = c.target.get())
+      if (!target->object().removal_pending()) c.op->call(*target);
+
+  const size_t n = routines_.size();
+  for (size_t i = 0; i < n; ++i) {
+    RunningRoutine& r = routines_[i];
+    GameObject* o = r.owner.get();
+    if (r.stopped || !o || !o->active_in_hierarchy_) continue;
+    const WaitKind w = r.handle.promise().wait;
+    const bool due = (w == WaitKind::next_frame && r.frame < t.frame) ||
+                     (w == WaitKind::scaled_seconds && t.time >= r.due) ||
+                     (w == WaitKind::real_seconds && t.unscaled_time >= r.due) ||
+                     (w == WaitKind::none && r.frame < t.frame);
+    if (due) resume(routines_[i]);
+  }
+  drop_dead_routines();
+}
+
+void Scene::run_end_of_frame() {
+  const size_t n = routines_.size();
+  for (size_t i = 0; i < n; ++i) {
+    RunningRoutine& r = routines_[i];
+    if (r.stopped || !r.owner || !r.owner->active_in_hierarchy_) continue;
+    if (r.handle.promise().wait == WaitKind::end_of_frame) resume(routines_[i]);
+  }
+  drop_dead_routines();
+}
+
+void Scene::process_removals() {
+  if (!removals_pending_) return;
+  removals_pending_ = false;
+  // Deactivate first so colliders end their contacts while both sides still exist.
+  for (size_t i = 0; i < objects_.size(); ++i) {
+    GameObject& o = *objects_[i];
+    if (o.removal_pending_ && (!o.parent_ || !o.parent_->removal_pending_)) o.set_active(false);
+  }
+  physics_->dispatch_contacts();
+  for (size_t i = 0; i < objects_.size(); ++i) {
+    auto& o = objects_[i];
+    if (!o->removal_pending_ || !o->life_.token) continue;
+    if (o->active_in_hierarchy_) continue;  // marked during this pass: next frame
+    for (auto& c : o->components_) {
+      if (c->awoken_) c->on_destroy();
+      c->life_.end();
+    }
+    o->life_.end();
+    if (o->parent_ && !o->parent_->removal_pending_) {
+      auto& sib = o->parent_->children_;
+      sib.erase(std::remove(sib.begin(), sib.end(), o.get()), sib.end());
+    }
+  }
+  drop_dead_routines();
+  objects_.erase(std::remove_if(objects_.begin(), objects_.end(), [](const auto& o) { return !o->life_.token; }),
+                 objects_.end());
+  // Removals asked for during on_destroy wait for the next frame.
+  for (auto& o : objects_)
+    if (o->removal_pending_) removals_pending_ = true;
+}
+
+void Scene::take_persistent_from(Scene& old) {
+  std::vector<GameObject*> keep;
+  for (auto& o : old.objects_)
+    if (!o->parent_ && o->persistent_ && !o->removal_pending_) keep.push_back(o.get());
+  auto in_kept_tree = [&](GameObject* o) {
+    while (o->parent_) o = o->parent_;
+    return std::find(keep.begin(), keep.end(), o) != keep.end();
+  };
+  for (auto& o : old.objects_)
+    if (in_kept_tree(o.get())) adopt(std::move(o));
+  old.objects_.erase(std::remove(old.objects_.begin(), old.objects_.end(), nullptr), old.objects_.end());
+}
+
+}  // namespace eng

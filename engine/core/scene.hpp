@@ -1,0 +1,113 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/game_object.hpp"
+#include "engine/core/routine.hpp"
+
+namespace eng {
+
+class Engine;
+class PhysicsWorld;
+struct Template;
+
+// One loaded scene: its objects (in creation order), its physics world, its delayed calls and
+// routines. The engine drives it through the frame stages below.
+class Scene {
+ public:
+  Scene(Engine& engine, std::string name);
+  ~Scene();
+  Scene(const Scene&) = delete;
+  Scene& operator=(const Scene&) = delete;
+
+  Engine& engine() const { return *engine_; }
+  const std::string& name() const { return name_; }
+  PhysicsWorld& physics() const { return *physics_; }
+
+  // A new live object (its components go through awake as they are added).
+  GameObject& create_object(std::string name, GameObject* parent = nullptr);
+  // Copies a template; the copy's awake and on_enable run at once, start before its first frame.
+  GameObject& instantiate(const Template& t, Vec2 position, float rotation = 0, GameObject* parent = nullptr);
+  // Removal takes effect at the end of the frame; the object and its children read as empty after.
+  void destroy(GameObject& o);
+
+  GameObject* find(std::string_view name) const;           // first object active in the hierarchy
+  GameObject* find_any(std::string_view name) const;       // first active of that name, else first
+  GameObject* find_with_tag(std::string_view tag) const;   // first active object with the tag
+  GameObject* find_path(std::string_view path) const;      // "Root/Child", active or not
+  template <class T>
+  T* find_component() const {
+    for (const auto& o : objects_)
+      if (o->active_in_hierarchy())
+        if (T* t = o->template get_component<T>()) return t;
+    return nullptr;
+  }
+  const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+  std::vector<GameObject*> roots() const;
+
+  // Loading: objects created between begin_load and end_load go live together at end_load.
+  void begin_load();
+  void end_load();
+  void abort_load();  // a load failed: what it built never goes live and is removed
+  bool loading() const { return loading_depth_ > 0; }
+
+  // Frame stages, in the engine's order.
+  void run_starts();
+  void physics_step();  // every fixed_update, the world step, contact callbacks
+  void update();
+  void run_due_calls_and_routines();
+  void run_end_of_frame();
+  void process_removals();
+
+  // Delayed calls and routines (used through Component).
+  void schedule_call(Component& c, const OperationInfo& op, float delay);
+  void cancel_calls(Component& c);
+  void start_routine(GameObject& owner, Routine r);
+  void stop_routines_of(GameObject& owner);
+  size_t pending_calls() const { return calls_.size(); }
+  size_t running_routines() const { return routines_.size(); }
+
+  // Internal: lifecycle bookkeeping from GameObject.
+  void queue_start(Component& c);
+  GameObject& adopt(std::unique_ptr<GameObject> o);
+  void take_persistent_from(Scene& old);
+
+ private:
+  struct Call {
+    Ref<Component> target;
+    const OperationInfo* op;
+    double due;
+    uint64_t seq;
+  };
+  struct RunningRoutine {
+    Ref<GameObject> owner;
+    Routine::Handle handle;
+    int64_t frame;  // frame of the last wait
+    double due;     // for timed waits
+    bool stopped;
+  };
+  void resume(RunningRoutine& r);
+  void drop_dead_routines();
+
+  Engine* engine_;
+  std::string name_;
+  std::unique_ptr<PhysicsWorld> physics_;  // declared before objects_: outlives them
+  std::vector<std::unique_ptr<GameObject>> objects_;
+  std::vector<Ref<Component>> start_queue_;
+  std::vector<Ref<Component>> start_scratch_;
+  std::vector<Call> calls_;
+  std::vector<Call> due_scratch_;
+  std::vector<RunningRoutine> routines_;
+  uint64_t call_seq_ = 0;
+  int loading_depth_ = 0;
+  std::vector<GameObject*> loaded_;
+  bool removals_pending_ = false;
+  bool tearing_down_ = false;
+
+ public:
+  bool tearing_down() const { return tearing_down_; }
+};
+
+}  // namespace eng

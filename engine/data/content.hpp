@@ -1,0 +1,41 @@
+#pragma once
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "engine/core/fields.hpp"
+
+namespace eng {
+
+// A template: an object tree in data, spawned as copies (content/templates/NAME.json).
+struct Template {
+  std::string name;
+  std::string file;
+  std::shared_ptr<const nlohmann::json> data;
+};
+
+// The content folder: data files read once and kept.
+class Content {
+ public:
+  explicit Content(std::filesystem::path dir);
+  ~Content();
+  const std::filesystem::path& dir() const { return dir_; }
+  std::filesystem::path path(std::string_view relative) const { return dir_ / std::string(relative); }
+
+  // Reads and parses a JSON file of the content folder; throws DataError naming the file.
+  std::shared_ptr<const nlohmann::json> json_file(std::string_view relative);
+  const Template* find_template(const std::string& name, const LoadContext& c);  // fails through c
+  const Template& template_named(const std::string& name);                      // throws DataError
+  bool has_scene(std::string_view name) const;
+
+ private:
+  std::filesystem::path dir_;
+  std::map<std::string, std::shared_ptr<const nlohmann::json>, std::less<>> files_;
+  std::map<std::string, std::unique_ptr<Template>, std::less<>> templates_;
+};
+
+}  // namespace eng

@@ -1,0 +1,233 @@
+#include "engine/data/scene_loader.hpp"
+
+#include <nlohmann/json.hpp>
+#include <set>
+
+#include "engine/core/engine.hpp"
+#include "engine/core/scene.hpp"
+#include "engine/data/content.hpp"
+#include "engine/physics/physics_settings.hpp"
+#include "engine/physics/physics_world.hpp"
+
+namespace eng {
+
+using nlohmann::json;
+
+namespace {
+
+struct PendingFields {
+  Component* component;
+  const json* data;
+  LoadContext ctx;
+};
+
+class Builder {
+ public:
+  Builder(Scene& scene, std::string file) : scene_(scene) {
+    base_.engine = &scene.engine();
+    base_.scene = &scene;
+    base_.file = std::move(file);
+  }
+
+  GameObject& build(const json& d, GameObject* parent, GameObject* root, const LoadContext& ctx) {
+    LoadContext here = ctx;
+    here.field.clear();
+    if (!d.is_object()) here.fail("an object entry must be a JSON object, got " + std::string(d.type_name()));
+    static const std::set<std::string> keys = {"name", "tag", "layer", "active", "position", "rotation", "scale",
+                                               "persistent", "components", "children", "template"};
+    for (auto it = d.begin(); it != d.end(); ++it)
+      if (!keys.count(it.key())) {
+        here.field = it.key();
+        here.fail("unknown key (expected one of name, tag, layer, active, position, rotation, scale, persistent, "
+                  "components, children, template)");
+      }
+
+    GameObject* o = nullptr;
+    if (d.contains("template")) {
+      here.field = "template";
+      if (!d["template"].is_string()) here.fail("expected a template name");
+      const Template* t = scene_.engine().content().find_template(d["template"].get<std::string>(), here);
+      LoadContext tctx = base_;
+      tctx.file = t->file;
+      o = &build(*t->data, parent, nullptr, tctx);
+      root = root ? root : o;
+    } else {
+      const std::string name = d.value("name", std::string("Object"));
+      o = &scene_.create_object(name, parent);
+      if (!root) root = o;
+    }
+    if (d.contains("name")) {
+      here.field = "name";
+      if (!d["name"].is_string()) here.fail("expected a string");
+      o->set_name(d["name"].get<std::string>());
+    }
+    here.object = o->path();
+    here.root = root;
+    apply_transform(*o, d, here);
+    if (d.contains("components")) {
+      here.field = "components";
+      const json& cs = d["components"];
+      if (!cs.is_array()) here.fail("expected a list of components");
+      for (const json& c : cs) add_component(*o, c, here);
+    }
+    if (d.contains("children")) {
+      here.field = "children";
+      if (!d["children"].is_array()) here.fail("expected a list of objects");
+      for (const json& ch : d["children"]) build(ch, o, root, here);
+    }
+    return *o;
+  }
+
+  void load_fields() {
+    for (PendingFields& p : pending_) {
+      const ClassInfo& info = p.component->class_info();
+      for (auto it = p.data->begin(); it != p.data->end(); ++it) {
+        if (it.key() == "type" || it.key() == "enabled") continue;
+        p.ctx.field = info.name + "." + it.key();
+        const FieldInfo* f = info.field(it.key());
+        if (!f) p.ctx.fail("unknown field of " + info.name);
+        if (!f->load) p.ctx.fail("this field is read-only");
+        f->load(*p.component, it.value(), p.ctx);
+      }
+      if (p.data->contains("enabled")) {
+        p.ctx.field = info.name + ".enabled";
+        bool e = true;
+        FieldTraits<bool>::load(e, (*p.data)["enabled"], p.ctx);
+        p.component->set_enabled(e);
+      }
+    }
+    pending_.clear();
+  }
+
+  const LoadContext& base() const { return base_; }
+
+ private:
+  void apply_transform(GameObject& o, const json& d, LoadContext& c) {
+    if (d.contains("tag")) {
+      c.field = "tag";
+      std::string t;
+      FieldTraits<std::string>::load(t, d["tag"], c);
+      o.set_tag(t);
+    }
+    if (d.contains("layer")) {
+      c.field = "layer";
+      std::string l;
+      FieldTraits<std::string>::load(l, d["layer"], c);
+      const int idx = scene_.engine().physics_settings().layer(l);
+      if (idx < 0) c.fail("unknown layer '" + l + "'");
+      o.set_layer(idx);
+    }
+    if (d.contains("position")) {
+      c.field = "position";
+      Vec2 p;
+      FieldTraits<Vec2>::load(p, d["position"], c);
+      o.set_local_position(p);
+    }
+    if (d.contains("rotation")) {
+      c.field = "rotation";
+      float r = 0;
+      FieldTraits<float>::load(r, d["rotation"], c);
+      o.set_local_rotation(r);
+    }
+    if (d.contains("scale")) {
+      c.field = "scale";
+      Vec2 s;
+      FieldTraits<Vec2>::load(s, d["scale"], c);
+      o.set_local_scale(s);
+    }
+    if (d.contains("active")) {
+      c.field = "active";
+      bool a = true;
+      FieldTraits<bool>::load(a, d["active"], c);
+      o.set_active(a);
+    }
+    if (d.contains("persistent")) {
+      c.field = "persistent";
+      bool p = false;
+      FieldTraits<bool>::load(p, d["persistent"], c);
+      o.set_persistent(p);
+    }
+  }
+
+  void add_component(GameObject& o, const json& c, LoadContext& ctx) {
+    ctx.field = "components";
+    if (!c.is_object() || !c.contains("type") || !c["type"].is_string())
+      ctx.fail("each component needs a \"type\" naming its class");
+    const std::string type = c["type"].get<std::string>();
+    ctx.field = type;
+    // A template instance may override the fields of a component its template already has.
+    Component* comp = nullptr;
+    for (const auto& existing : o.components())
+      if (existing->class_info().name == type) comp = existing.get();
+    if (!comp) {
+      const ClassInfo* info = scene_.engine().classes().find(type);
+      if (!info) ctx.fail("unknown component type '" + type + "'");
+      if (!info->create) ctx.fail("'" + type + "' cannot be created from data");
+      comp = info->create(o);
+    }
+    pending_.push_back(PendingFields{comp, &c, ctx});
+  }
+
+  Scene& scene_;
+  LoadContext base_;
+  std::vector<PendingFields> pending_;
+};
+
+}  // namespace
+
+void load_scene_file(Scene& scene, const std::string& name) {
+  Content& content = scene.engine().content();
+  if (!content.has_scene(name))
+    throw DataError{content.path("scenes").string(), "", "", "no scene named '" + name + "'"};
+  const std::string rel = "scenes/" + name + ".json";
+  auto data = content.json_file(rel);
+  Builder b(scene, content.path(rel).string());
+  LoadContext c = b.base();
+  if (!data->is_object()) c.fail("a scene file is a JSON object with \"objects\"");
+  for (auto it = data->begin(); it != data->end(); ++it)
+    if (it.key() != "objects" && it.key() != "gravity") {
+      c.field = it.key();
+      c.fail("unknown key (expected objects, gravity)");
+    }
+  if (data->contains("gravity")) {
+    c.field = "gravity";
+    Vec2 g;
+    FieldTraits<Vec2>::load(g, (*data)["gravity"], c);
+    scene.physics().set_gravity(g);
+  }
+  c.field = "objects";
+  if (!data->contains("objects") || !(*data)["objects"].is_array()) c.fail("expected a list of objects");
+  scene.begin_load();
+  try {
+    for (const json& o : (*data)["objects"]) b.build(o, nullptr, nullptr, c);
+    b.load_fields();
+  } catch (...) {
+    scene.abort_load();
+    throw;
+  }
+  scene.end_load();
+}
+
+GameObject& build_from_data(Scene& scene, const json& data, GameObject* parent, const std::string& file) {
+  Builder b(scene, file);
+  GameObject& root = b.build(data, parent, nullptr, b.base());
+  b.load_fields();
+  return root;
+}
+
+GameObject& Scene::instantiate(const Template& t, Vec2 position, float rotation, GameObject* parent) {
+  begin_load();
+  GameObject* root = nullptr;
+  try {
+    root = &build_from_data(*this, *t.data, parent, t.file);
+  } catch (...) {
+    abort_load();
+    throw;
+  }
+  root->set_position(position);
+  root->set_rotation(rotation);
+  end_load();
+  return *root;
+}
+
+}  // namespace eng

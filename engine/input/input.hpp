@@ -1,0 +1,61 @@
+#pragma once
+#include <array>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/math.hpp"
+#include "engine/input/keys.hpp"
+
+namespace eng {
+
+struct PointerEvent {
+  enum class Kind { down, up, move } kind;
+  int id = 0;     // finger or mouse
+  Vec2 screen;    // window pixels, origin top-left
+};
+
+// Keys, the engine's own axes ("Horizontal": left/right or A/D, "Vertical": up/down or W/S) and
+// the pointer queue that the UI reads each frame.
+class Input {
+ public:
+  void key_event(Key k, bool down);
+  bool key(Key k) const { return held_[idx(k)]; }
+  bool key_down(Key k) const { return went_down_[idx(k)]; }  // during this frame
+  bool key_up(Key k) const { return went_up_[idx(k)]; }
+  float axis(std::string_view name) const;
+
+  void pointer_event(const PointerEvent& e) { pointers_.push_back(e); }
+  std::vector<PointerEvent>& pointer_queue() { return pointers_; }
+
+  void end_frame();  // clears this frame's edges
+
+ private:
+  static size_t idx(Key k) { return static_cast<size_t>(k); }
+  std::array<bool, static_cast<size_t>(Key::count)> held_{}, went_down_{}, went_up_{};
+  std::vector<PointerEvent> pointers_;
+};
+
+// Named virtual axes and buttons, fed by on-screen touch buttons, keys and scripts.
+class VirtualInput {
+ public:
+  float axis(std::string_view name) const;  // 0 when never set
+  void set_axis(std::string_view name, float v);
+  bool button(std::string_view name) const;       // held
+  bool button_down(std::string_view name) const;  // pressed during this frame
+  bool button_up(std::string_view name) const;
+  void press(std::string_view name);
+  void release(std::string_view name);
+  void end_frame();
+  const std::map<std::string, float, std::less<>>& axes() const { return axes_; }
+
+ private:
+  struct Button {
+    bool held = false, down = false, up = false;
+  };
+  std::map<std::string, float, std::less<>> axes_;
+  std::map<std::string, Button, std::less<>> buttons_;
+};
+
+}  // namespace eng

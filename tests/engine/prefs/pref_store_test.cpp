@@ -1,0 +1,403 @@
+#include "engine/prefs/pref_store.hpp"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <limits>
+#include <random>
+#include <regex>
+#include <sys/stat.h>
+
+#include "tests/engine/prefs/pref_test_support.hpp"
+
+namespace eng {
+namespace {
+
+using test::count_files;
+using test::RawDb;
+using test::read_bytes;
+using test::TempDir;
+using test::write_bytes;
+
+constexpr int int_def = 7;
+constexpr float float_def = 7.5f;
+
+TEST(PrefStore, KindsAndDefaults) {
+  struct Case {
+    const char* what;
+    std::function<void(PrefStore&)> write;
+    bool has;
+    int want_int;
+    float want_float;
+  };
+  const Case cases[] = {
+      {"absent key", [](PrefStore&) {}, false, int_def, float_def},
+      {"int", [](PrefStore& s) { s.set_int("Coins", 3); }, true, 3, float_def},
+      {"float", [](PrefStore& s) { s.set_float("Coins", 2.5f); }, true, int_def, 2.5f},
+      {"float replaces int", [](PrefStore& s) { s.set_int("Coins", 3); s.set_float("Coins", 2.5f); }, true, int_def, 2.5f},
+      {"int replaces float", [](PrefStore& s) { s.set_float("Coins", 2.5f); s.set_int("Coins", 4); }, true, 4, float_def},
+      {"keys are case-sensitive", [](PrefStore& s) { s.set_int("coins", 3); s.set_int("COINS", 3); }, false, int_def, float_def},
+      {"delete all", [](PrefStore& s) { s.set_int("Coins", 3); s.set_float("Score", 1.f); s.delete_all(); }, false, int_def, float_def},
+      {"stored zero is not the default", [](PrefStore& s) { s.set_int("Coins", 0); }, true, 0, float_def},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    PrefStore s;
+    c.write(s);
+    EXPECT_EQ(s.has("Coins"), c.has);
+    EXPECT_EQ(s.get_int("Coins", int_def), c.want_int);
+    EXPECT_EQ(s.get_float("Coins", float_def), c.want_float);
+  }
+}
+
+TEST(PrefStore, EntriesAreSortedWithTheirKinds) {
+  PrefStore s;
+  s.set_int("b", 1);
+  s.set_float("a", 2.f);
+  s.set_int("B", 3);
+  std::vector<std::pair<std::string, size_t>> got;
+  for (const auto& [key, value] : s.entries()) got.emplace_back(key, value.index());
+  const std::vector<std::pair<std::string, size_t>> want = {{"B", 0}, {"a", 1}, {"b", 0}};
+  EXPECT_EQ(got, want);
+}
+
+TEST(PrefStore, MemoryStoreNeverTouchesDisk) {
+  TempDir dir;
+  const auto old_cwd = std::filesystem::current_path();
+  std::filesystem::current_path(dir.path());  // anything written relative to "here" would show up
+  {
+    PrefStore s;
+    s.set_int("Coins", 1);
+    s.maybe_flush(0.0);
+    s.maybe_flush(10.0);
+    s.flush();
+    EXPECT_EQ(s.get_int("Coins", 0), 1);
+    EXPECT_TRUE(s.file().empty());
+    EXPECT_EQ(s.warning(), "");
+  }
+  std::filesystem::current_path(old_cwd);
+  EXPECT_EQ(count_files(dir.path()), 0u);
+}
+
+// Every value, of both kinds, reads back bit for bit after a flush and a reopen.
+TEST(PrefStore, FlushThenReopenReadsBackExactly) {
+  const float floats[] = {0.f,
+                          -0.f,
+                          1.f,
+                          0.1f,
+                          -1234.5678f,
+                          16777217.f,  // rounds to a float; whatever float it is must come back
+                          3.4028235e38f,
+                          -3.4028235e38f,
+                          std::numeric_limits<float>::min(),
+                          std::numeric_limits<float>::denorm_min(),
+                          std::numeric_limits<float>::infinity(),
+                          -std::numeric_limits<float>::infinity(),
+                          std::nextafter(1.f, 2.f)};
+  const int ints[] = {0, 1, -1, 123456789, std::numeric_limits<int>::max(), std::numeric_limits<int>::min()};
+  // Keys that would break SQL built from strings, and keys that differ only in case.
+  const std::string odd_keys[] = {"", "it's \"quoted\"; DROP TABLE prefs; --", "Ünïcødé ключ", "hp13", "HP13",
+                                  std::string("nul\0inside", 10)};
+
+  TempDir dir;
+  const auto file = dir / "save.db";
+  {
+    PrefStore s(file);
+    ASSERT_EQ(s.warning(), "");
+    for (size_t i = 0; i < std::size(floats); ++i) s.set_float("f" + std::to_string(i), floats[i]);
+    for (size_t i = 0; i < std::size(ints); ++i) s.set_int("i" + std::to_string(i), ints[i]);
+    for (size_t i = 0; i < std::size(odd_keys); ++i) s.set_int(odd_keys[i], static_cast<int>(i) + 100);
+    s.set_float("nan", std::numeric_limits<float>::quiet_NaN());
+    s.flush();
+  }
+  PrefStore s(file);
+  EXPECT_EQ(s.warning(), "");
+  for (size_t i = 0; i < std::size(floats); ++i) {
+    SCOPED_TRACE(floats[i]);
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(s.get_float("f" + std::to_string(i), float_def)),
+              std::bit_cast<std::uint32_t>(floats[i]));
+  }
+  for (size_t i = 0; i < std::size(ints); ++i) EXPECT_EQ(s.get_int("i" + std::to_string(i), int_def), ints[i]);
+  for (size_t i = 0; i < std::size(odd_keys); ++i) EXPECT_EQ(s.get_int(odd_keys[i], int_def), static_cast<int>(i) + 100);
+  EXPECT_TRUE(std::isnan(s.get_float("nan", float_def)));
+  EXPECT_EQ(s.entries().size(), std::size(floats) + std::size(ints) + std::size(odd_keys) + 1);
+}
+
+TEST(PrefStore, FlushPersistsKindChangesAndDeleteAll) {
+  TempDir dir;
+  const auto file = dir / "save.db";
+  {
+    PrefStore s(file);
+    s.set_int("Upgrades", 3);
+    s.set_float("Coins", 10.f);
+    s.set_float("hp1", 1.f);
+    s.flush();
+    s.delete_all();
+    s.set_float("Upgrades", 0.5f);  // back, with the other kind
+    s.set_int("Sta", 2);
+    s.flush();
+  }
+  PrefStore s(file);
+  std::vector<std::string> keys;
+  for (const auto& [key, value] : s.entries()) keys.push_back(key);
+  EXPECT_EQ(keys, (std::vector<std::string>{"Sta", "Upgrades"}));
+  EXPECT_EQ(s.get_int("Upgrades", int_def), int_def);
+  EXPECT_EQ(s.get_float("Upgrades", float_def), 0.5f);
+  EXPECT_EQ(s.get_int("Sta", int_def), 2);
+
+  // And an emptied store stays empty.
+  s.delete_all();
+  s.flush();
+  PrefStore again(file);
+  EXPECT_TRUE(again.entries().empty());
+}
+
+TEST(PrefStore, DestructorFlushes) {
+  TempDir dir;
+  const auto file = dir / "save.db";
+  {
+    PrefStore s(file);
+    s.set_float("Crystals", 41.f);
+  }
+  EXPECT_EQ(PrefStore(file).get_float("Crystals", 0.f), 41.f);
+}
+
+TEST(PrefStore, CreatesTheMissingFolder) {
+  TempDir dir;
+  const auto file = dir.path() / "a" / "b" / "save.db";
+  {
+    PrefStore s(file);
+    EXPECT_EQ(s.warning(), "");
+    EXPECT_EQ(s.file(), file);
+    s.set_int("Sta", 1);
+  }
+  EXPECT_TRUE(std::filesystem::is_regular_file(file));
+  EXPECT_EQ(PrefStore(file).get_int("Sta", 0), 1);
+}
+
+TEST(PrefStore, MaybeFlushWaitsASecond) {
+  TempDir dir;
+  const auto file = dir / "save.db";
+  PrefStore s(file);
+  RawDb disk(file);
+
+  s.maybe_flush(100.0);  // starts the clock
+  s.set_float("Crystals", 1.f);
+  s.maybe_flush(100.5);
+  s.maybe_flush(100.99);
+  EXPECT_EQ(disk.value("Crystals"), std::nullopt);
+  s.maybe_flush(101.0);
+  EXPECT_EQ(disk.value("Crystals"), "1.0");
+
+  s.set_float("Crystals", 2.f);
+  s.maybe_flush(101.9);
+  EXPECT_EQ(disk.value("Crystals"), "1.0");
+  s.maybe_flush(102.5);
+  EXPECT_EQ(disk.value("Crystals"), "2.0");
+
+  // Nothing changed: no write at all, however much time passes.
+  const long long version = disk.data_version();
+  s.set_float("Crystals", 2.f);  // the run counter rewriting the same value every frame
+  s.maybe_flush(200.0);
+  s.flush();
+  EXPECT_EQ(disk.data_version(), version);
+
+  // A clock that restarts (a smaller value) restarts the wait instead of stopping the flushes.
+  s.maybe_flush(5.0);
+  s.set_float("Crystals", 3.f);
+  s.maybe_flush(5.5);
+  EXPECT_EQ(disk.value("Crystals"), "2.0");
+  s.maybe_flush(6.0);
+  EXPECT_EQ(disk.value("Crystals"), "3.0");
+}
+
+TEST(PrefStore, FailedFlushKeepsFileAndRetries) {
+  TempDir dir;
+  const auto file = dir / "save.db";
+  PrefStore s(file);
+  s.set_float("Coins", 1.f);
+  s.flush();
+
+  RawDb other(file);
+  ASSERT_EQ(other.exec("BEGIN IMMEDIATE"), SQLITE_OK);  // holds the write lock
+  s.set_float("Coins", 2.f);
+  s.set_int("Sta", 1);
+  s.flush();
+  EXPECT_NE(s.warning().find("could not write the save file " + file.string()), std::string::npos) << s.warning();
+  EXPECT_EQ(s.get_float("Coins", 0.f), 2.f);
+  EXPECT_EQ(other.value("Coins"), "1.0");
+  EXPECT_EQ(other.value("Sta"), std::nullopt);
+  ASSERT_EQ(other.exec("ROLLBACK"), SQLITE_OK);
+
+  s.flush();
+  EXPECT_EQ(s.warning(), "");
+  EXPECT_EQ(other.value("Coins"), "2.0");
+  EXPECT_EQ(other.value("Sta"), "1");
+}
+
+TEST(PrefStore, UnopenablePathRunsInMemory) {
+  TempDir dir;
+  const auto file = dir / "save.db";
+  std::filesystem::create_directory(file);  // a folder where the file should be
+  {
+    PrefStore s(file);
+    EXPECT_NE(s.warning().find(file.string()), std::string::npos) << s.warning();
+    EXPECT_NE(s.warning().find("could not be opened"), std::string::npos) << s.warning();
+    s.set_int("Sta", 1);
+    s.flush();
+    s.maybe_flush(0.0);
+    s.maybe_flush(2.0);
+    EXPECT_EQ(s.get_int("Sta", 0), 1);
+  }
+  EXPECT_TRUE(std::filesystem::is_directory(file));
+  EXPECT_EQ(count_files(file), 0u);
+  EXPECT_EQ(count_files(dir.path()), 1u);
+}
+
+TEST(PrefStore, ReadOnlyFileKeepsItsContents) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root ignores file permissions";
+  TempDir dir;
+  const auto file = dir / "save.db";
+  {
+    PrefStore s(file);
+    s.set_float("Score", 12.f);
+  }
+  const std::string before = read_bytes(file);
+  ::chmod(file.c_str(), 0444);
+  {
+    PrefStore s(file);
+    EXPECT_EQ(s.get_float("Score", 0.f), 12.f);
+    EXPECT_NE(s.warning().find("can only be read"), std::string::npos) << s.warning();
+    s.set_float("Score", 13.f);
+  }
+  EXPECT_EQ(read_bytes(file), before);
+}
+
+// Values edited by hand in a sqlite3 shell are taken when they fit the key's kind.
+TEST(PrefStore, HandEditedNumbersAreRead) {
+  TempDir dir;
+  const auto file = dir / "save.db";
+  PrefStore(file).flush();  // our schema, empty
+  {
+    RawDb raw(file);
+    ASSERT_EQ(raw.exec("INSERT INTO prefs VALUES('Coins', 1, 5000), ('Sta', 0, 3.0), ('Score', 1, 0.1), "
+                       "('Rubies', 1, NULL)"),
+              SQLITE_OK);
+  }
+  PrefStore s(file);
+  EXPECT_EQ(s.warning(), "");
+  EXPECT_EQ(s.get_float("Coins", 0.f), 5000.f);
+  EXPECT_EQ(s.get_int("Sta", 0), 3);
+  EXPECT_EQ(s.get_float("Score", 0.f), 0.1f);
+  EXPECT_TRUE(std::isnan(s.get_float("Rubies", 0.f)));
+}
+
+std::string random_bytes(size_t n) {
+  std::mt19937 rng(1234);
+  std::string out(n, '\0');
+  for (char& c : out) c = static_cast<char>(rng());
+  return out;
+}
+
+void make_db(const std::filesystem::path& file, const std::string& sql) {
+  RawDb raw(file);
+  ASSERT_EQ(raw.exec(sql), SQLITE_OK) << sql;
+}
+
+constexpr const char* our_table =
+    "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value) WITHOUT ROWID;";
+
+// A save large enough to span many pages, cut in half.
+void make_truncated(const std::filesystem::path& file) {
+  {
+    PrefStore s(file);
+    for (int i = 0; i < 3000; ++i) s.set_float("key number " + std::to_string(i), static_cast<float>(i));
+  }
+  std::filesystem::resize_file(file, std::filesystem::file_size(file) / 2);
+}
+
+TEST(PrefStore, UnreadableFileIsMovedAsideAndTheStoreStartsEmpty) {
+  struct Case {
+    const char* what;
+    std::function<void(const std::filesystem::path&)> make;
+    const char* reason;  // part of the message
+  };
+  const Case cases[] = {
+      {"random bytes", [](const auto& f) { write_bytes(f, random_bytes(4096)); }, "file is not a database"},
+      {"text file", [](const auto& f) { write_bytes(f, "Crystals=100\nRubies=5\n"); }, "file is not a database"},
+      {"truncated database", make_truncated, ""},
+      {"wrong columns", [](const auto& f) { make_db(f, "CREATE TABLE prefs(name TEXT, amount REAL);"); },
+       "prefs table has the columns (name TEXT, amount REAL)"},
+      {"value column with a type",
+       [](const auto& f) { make_db(f, "CREATE TABLE prefs(key TEXT PRIMARY KEY, kind INTEGER, value TEXT);"); },
+       "prefs table has the columns"},
+      {"another program's database", [](const auto& f) { make_db(f, "CREATE TABLE scores(x);"); },
+       "without a prefs table"},
+      {"unknown kind", [](const auto& f) { make_db(f, std::string(our_table) + "INSERT INTO prefs VALUES('Coins', 7, 5);"); },
+       "the key 'Coins' has the unknown kind 7"},
+      {"text value",
+       [](const auto& f) { make_db(f, std::string(our_table) + "INSERT INTO prefs VALUES('Coins', 1, 'lots');"); },
+       "the float key 'Coins' holds text"},
+      {"int out of range",
+       [](const auto& f) { make_db(f, std::string(our_table) + "INSERT INTO prefs VALUES('Sta', 0, 10000000000);"); },
+       "not a 32-bit integer"},
+  };
+  const std::regex moved_name(R"(save\.db\.unreadable-\d{8}-\d{6}(-\d+)?)");
+
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir dir;
+    const auto file = dir / "save.db";
+    c.make(file);
+    const std::string original = read_bytes(file);
+    {
+      PrefStore s(file);
+      const std::string& w = s.warning();
+      EXPECT_TRUE(s.entries().empty());
+      EXPECT_EQ(w.rfind("The save file " + file.string() + " could not be read (", 0), 0u) << w;
+      EXPECT_NE(w.find(c.reason), std::string::npos) << w;
+      const auto at = w.find("moved to ");
+      const auto end = w.find(" and the game starts with an empty save.");
+      ASSERT_NE(at, std::string::npos) << w;
+      ASSERT_NE(end, std::string::npos) << w;
+      const std::filesystem::path moved = w.substr(at + 9, end - at - 9);
+      EXPECT_EQ(moved.parent_path(), dir.path());
+      EXPECT_TRUE(std::regex_match(moved.filename().string(), moved_name)) << moved;
+      EXPECT_EQ(read_bytes(moved), original);  // nothing lost
+
+      s.set_float("Crystals", 5.f);  // usable, and saves to a new file
+    }
+    EXPECT_EQ(count_files(dir.path()), 2u);
+    PrefStore reopened(file);
+    EXPECT_EQ(reopened.warning(), "");
+    EXPECT_EQ(reopened.get_float("Crystals", 0.f), 5.f);
+  }
+}
+
+// A journal beside an unreadable file goes with it: left behind, SQLite could roll it into the new save.
+TEST(PrefStore, SideFilesMoveWithTheUnreadableFile) {
+  TempDir dir;
+  const auto file = dir / "save.db";
+  const auto journal = dir / "save.db-journal";
+  write_bytes(file, random_bytes(4096));
+  write_bytes(journal, std::string(512, '\0'));  // SQLite leaves a zeroed journal alone
+  {
+    PrefStore s(file);
+    ASSERT_NE(s.warning().find("moved to "), std::string::npos) << s.warning();
+    s.set_int("Sta", 1);
+  }
+  EXPECT_FALSE(std::filesystem::exists(journal));
+  size_t moved_journals = 0;
+  for (const auto& e : std::filesystem::directory_iterator(dir.path())) {
+    const std::string name = e.path().filename().string();
+    if (name.starts_with("save.db.unreadable-") && name.ends_with("-journal")) ++moved_journals;
+  }
+  EXPECT_EQ(moved_journals, 1u);
+  EXPECT_EQ(PrefStore(file).get_int("Sta", 0), 1);
+}
+
+}  // namespace
+}  // namespace eng

@@ -1,0 +1,33 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "synth.h"
+
+namespace sfx {
+
+struct sound_recipe {
+  std::string name;
+  buffer (*make)();
+};
+
+// Every sound the synthesiser knows, effects first, then loops.
+const std::vector<sound_recipe>& all_sounds();
+
+// Effects (one-shots).
+buffer make_jump();
+buffer make_land();
+buffer make_slide();
+buffer make_dash();
+buffer make_click();
+buffer make_hurt();
+buffer make_revive();
+buffer make_gameover();
+buffer make_pickup();
+buffer make_energy();
+// Loops: their length is exact and their end runs straight into their start.
+buffer make_music_menu();
+buffer make_music_run();
+buffer make_avalanche();
+
+}  // namespace sfx
