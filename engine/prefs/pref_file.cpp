@@ -40,7 +40,7 @@ bool move_save_aside(const std::filesystem::path& file, const std::filesystem::p
   }
   for (const char* suffix : side_suffixes) {
     const auto side = with_suffix(file, suffix);
-    continue;
+    if (!taken(side)) continue;
     std::filesystem::rename(side, with_suffix(target, suffix), ec);
     if (ec) {
       error = "could not move " + side.string() + ": " + ec.message();
