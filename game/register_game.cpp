@@ -1,0 +1,12 @@
+#include "game/register_game.hpp"
+
+namespace game {
+
+void register_game_classes(eng::ClassRegistry& r) {
+  register_player_classes(r);
+  register_controls_classes(r);
+  register_run_classes(r);
+  register_world_classes(r);
+}
+
+}  // namespace game

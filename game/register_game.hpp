@@ -1,0 +1,16 @@
+#pragma once
+
+namespace eng {
+class ClassRegistry;
+}
+
+namespace game {
+// Registers every behaviour class of the game by name, for scenes, templates and scripts.
+void register_game_classes(eng::ClassRegistry& r);
+
+// Each subsystem lists its own classes.
+void register_player_classes(eng::ClassRegistry& r);    // game/player/register_player.cpp
+void register_controls_classes(eng::ClassRegistry& r);  // game/player/register_controls.cpp
+void register_run_classes(eng::ClassRegistry& r);       // game/run/register_run.cpp
+void register_world_classes(eng::ClassRegistry& r);     // game/world/register_world.cpp
+}  // namespace game
