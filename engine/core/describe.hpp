@@ -17,9 +17,10 @@ namespace eng {
 #define ENG_BASIC_TRAITS(T, NAME)                                            \
   template <>                                                                \
   struct FieldTraits<T> {                                                    \
+    using value_type = T;                                                    \
     static constexpr const char* type = NAME;                                \
-    static void load(T& v, const nlohmann::json& j, const LoadContext& c);   \
-    static void dump(const T& v, nlohmann::json& out);                       \
+    static void load(value_type& v, const nlohmann::json& j, const LoadContext& c); \
+    static void dump(const value_type& v, nlohmann::json& out);              \
   };
 ENG_BASIC_TRAITS(bool, "bool")
 ENG_BASIC_TRAITS(int, "int")

@@ -95,6 +95,7 @@ class GameObject {
 
  private:
   friend class Scene;
+  friend class Component;
   void attach(std::unique_ptr<Component> c);
   void refresh_active(bool notify);
   void notify_transform_changed();
