@@ -86,6 +86,7 @@ TEST_F(Timing, CallsRunInDueOrderThenSchedulingOrder) {
   auto& other = e->scene()->create_object("B").add_component<Recorder>();
   other.label = "b";
   r->label = "a";
+  e->frame(frame);
   journal.clear();
   other.invoke("Ping", 0.2f);
   r->invoke("Ping", 0.1f);
