@@ -30,8 +30,7 @@ std::filesystem::path unreadable_name(const std::filesystem::path& file, const s
   return candidate;
 }
 
-bool move_save_aside(const std::filesystem::path& file, const std::filesystem::path& target,
-                     std::string& error) {
+bool move_save_aside(const std::filesystem::path& file, const std::filesystem::path& target, std::string& error) {
   std::error_code ec;
   std::filesystem::rename(file, target, ec);
   if (ec) {

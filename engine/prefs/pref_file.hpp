@@ -12,7 +12,6 @@ std::filesystem::path unreadable_name(const std::filesystem::path& file, const s
 // Renames file to target, together with SQLite's side files (-journal, -wal, -shm) so that a stale
 // journal can never be applied to the new save that takes the old name. Nothing is deleted.
 // Returns false with a reason in error if any rename failed.
-bool move_save_aside(const std::filesystem::path& file, const std::filesystem::path& target,
-                     std::string& error);
+bool move_save_aside(const std::filesystem::path& file, const std::filesystem::path& target, std::string& error);
 
 }  // namespace eng

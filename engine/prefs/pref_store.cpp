@@ -92,8 +92,7 @@ std::string in_quotes(std::string_view key) { return "'" + std::string(key) + "'
 
 // Reads one row's value for its kind. Numbers are converted when they fit the kind (a value edited
 // by hand in a sqlite3 shell); anything else makes the file unreadable.
-bool read_value(const Statement& rows, int kind, const std::string& key, PrefStore::Value& out,
-                std::string& reason) {
+bool read_value(const Statement& rows, int kind, const std::string& key, PrefStore::Value& out, std::string& reason) {
   sqlite3_stmt* s = rows.get();
   const int type = sqlite3_column_type(s, 2);
   if (kind == kind_int) {
@@ -131,8 +130,8 @@ bool read_value(const Statement& rows, int kind, const std::string& key, PrefSto
     reason = "the float key " + in_quotes(key) + " holds " + rows.text(2) + ", which is out of range";
     return false;
   }
-  reason = "the float key " + in_quotes(key) + " holds " + (type == SQLITE_TEXT ? "text" : "binary data") +
-           ", not a number";
+  reason =
+      "the float key " + in_quotes(key) + " holds " + (type == SQLITE_TEXT ? "text" : "binary data") + ", not a number";
   return false;
 }
 
@@ -176,7 +175,7 @@ OpenResult check_schema(sqlite3* db, bool& fresh) {
   }
   if (rc != SQLITE_DONE) return failure(db, rc);
   if (!match || n != std::size(expected_columns))
-    return unreadable("its prefs table has the columns (" + found + ") instead of (key TEXT, kind INTEGER, value)");
+    return unreadable("its prefs table has the columns " + found + " instead of key TEXT, kind INTEGER, value");
   return {};
 }
 
@@ -291,8 +290,8 @@ void PrefStore::open() {
     compose_warning();
     return;
   }
-  const std::string moved = "The save file " + shown_ + " could not be read (" + r.reason + "); it was moved to " +
-                            target.string();
+  const std::string moved =
+      "The save file " + shown_ + " could not be read (" + r.reason + "); it was moved to " + target.string();
   OpenResult fresh = open_file(path, db_, table_);
   if (fresh.outcome != Outcome::ok) {
     close();

@@ -1,6 +1,7 @@
 #include "engine/prefs/pref_store.hpp"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <bit>
 #include <cmath>
@@ -9,7 +10,6 @@
 #include <limits>
 #include <random>
 #include <regex>
-#include <sys/stat.h>
 
 #include "tests/engine/prefs/pref_test_support.hpp"
 
@@ -37,10 +37,31 @@ TEST(PrefStore, KindsAndDefaults) {
       {"absent key", [](PrefStore&) {}, false, int_def, float_def},
       {"int", [](PrefStore& s) { s.set_int("Coins", 3); }, true, 3, float_def},
       {"float", [](PrefStore& s) { s.set_float("Coins", 2.5f); }, true, int_def, 2.5f},
-      {"float replaces int", [](PrefStore& s) { s.set_int("Coins", 3); s.set_float("Coins", 2.5f); }, true, int_def, 2.5f},
-      {"int replaces float", [](PrefStore& s) { s.set_float("Coins", 2.5f); s.set_int("Coins", 4); }, true, 4, float_def},
-      {"keys are case-sensitive", [](PrefStore& s) { s.set_int("coins", 3); s.set_int("COINS", 3); }, false, int_def, float_def},
-      {"delete all", [](PrefStore& s) { s.set_int("Coins", 3); s.set_float("Score", 1.f); s.delete_all(); }, false, int_def, float_def},
+      {"float replaces int",
+       [](PrefStore& s) {
+         s.set_int("Coins", 3);
+         s.set_float("Coins", 2.5f);
+       },
+       true, int_def, 2.5f},
+      {"int replaces float",
+       [](PrefStore& s) {
+         s.set_float("Coins", 2.5f);
+         s.set_int("Coins", 4);
+       },
+       true, 4, float_def},
+      {"keys are case-sensitive",
+       [](PrefStore& s) {
+         s.set_int("coins", 3);
+         s.set_int("COINS", 3);
+       },
+       false, int_def, float_def},
+      {"delete all",
+       [](PrefStore& s) {
+         s.set_int("Coins", 3);
+         s.set_float("Score", 1.f);
+         s.delete_all();
+       },
+       false, int_def, float_def},
       {"stored zero is not the default", [](PrefStore& s) { s.set_int("Coins", 0); }, true, 0, float_def},
   };
   for (const Case& c : cases) {
@@ -99,8 +120,8 @@ TEST(PrefStore, FlushThenReopenReadsBackExactly) {
                           std::nextafter(1.f, 2.f)};
   const int ints[] = {0, 1, -1, 123456789, std::numeric_limits<int>::max(), std::numeric_limits<int>::min()};
   // Keys that would break SQL built from strings, and keys that differ only in case.
-  const std::string odd_keys[] = {"", "it's \"quoted\"; DROP TABLE prefs; --", "Ünïcødé ключ", "hp13", "HP13",
-                                  std::string("nul\0inside", 10)};
+  const std::string odd_keys[] = {"",     "it's \"quoted\"; DROP TABLE prefs; --", "Ünïcødé ключ", "hp13",
+                                  "HP13", std::string("nul\0inside", 10)};
 
   TempDir dir;
   const auto file = dir / "save.db";
@@ -121,7 +142,8 @@ TEST(PrefStore, FlushThenReopenReadsBackExactly) {
               std::bit_cast<std::uint32_t>(floats[i]));
   }
   for (size_t i = 0; i < std::size(ints); ++i) EXPECT_EQ(s.get_int("i" + std::to_string(i), int_def), ints[i]);
-  for (size_t i = 0; i < std::size(odd_keys); ++i) EXPECT_EQ(s.get_int(odd_keys[i], int_def), static_cast<int>(i) + 100);
+  for (size_t i = 0; i < std::size(odd_keys); ++i)
+    EXPECT_EQ(s.get_int(odd_keys[i], int_def), static_cast<int>(i) + 100);
   EXPECT_TRUE(std::isnan(s.get_float("nan", float_def)));
   EXPECT_EQ(s.entries().size(), std::size(floats) + std::size(ints) + std::size(odd_keys) + 1);
 }
@@ -215,27 +237,61 @@ TEST(PrefStore, MaybeFlushWaitsASecond) {
 }
 
 TEST(PrefStore, FailedFlushKeepsFileAndRetries) {
+  struct Case {
+    const char* what;
+    const char* hold;  // run on a second connection, kept open during the first flush
+  };
+  const Case cases[] = {
+      {"another writer holds the file", "BEGIN IMMEDIATE"},              // the flush cannot begin
+      {"a reader holds the file", "BEGIN; SELECT count(*) FROM prefs"},  // the flush cannot commit
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir dir;
+    const auto file = dir / "save.db";
+    PrefStore s(file);
+    s.set_float("Coins", 1.f);
+    s.flush();
+
+    RawDb other(file);
+    ASSERT_EQ(other.exec(c.hold), SQLITE_OK);
+    s.set_float("Coins", 2.f);
+    s.set_int("Sta", 1);
+    s.flush();
+    EXPECT_NE(s.warning().find("could not write the save file " + file.string()), std::string::npos) << s.warning();
+    EXPECT_EQ(s.get_float("Coins", 0.f), 2.f);
+    ASSERT_EQ(other.exec("ROLLBACK"), SQLITE_OK);
+    EXPECT_EQ(other.value("Coins"), "1.0");  // the file still holds the previous table
+    EXPECT_EQ(other.value("Sta"), std::nullopt);
+
+    s.flush();
+    EXPECT_EQ(s.warning(), "");
+    EXPECT_EQ(other.value("Coins"), "2.0");
+    EXPECT_EQ(other.value("Sta"), "1");
+  }
+}
+
+// A file locked by another program (a second copy of the game) is not broken: it stays where it is.
+TEST(PrefStore, LockedFileIsNotMovedAside) {
   TempDir dir;
   const auto file = dir / "save.db";
+  {
+    PrefStore s(file);
+    s.set_float("Score", 12.f);
+  }
+  {
+    RawDb other(file);
+    ASSERT_EQ(other.exec("BEGIN EXCLUSIVE"), SQLITE_OK);
+    PrefStore s(file);
+    EXPECT_NE(s.warning().find("could not be opened"), std::string::npos) << s.warning();
+    EXPECT_TRUE(s.entries().empty());
+    s.set_float("Score", 1.f);  // runs in memory, and must not overwrite the file later
+    ASSERT_EQ(other.exec("ROLLBACK"), SQLITE_OK);
+  }
+  EXPECT_EQ(count_files(dir.path()), 1u);
   PrefStore s(file);
-  s.set_float("Coins", 1.f);
-  s.flush();
-
-  RawDb other(file);
-  ASSERT_EQ(other.exec("BEGIN IMMEDIATE"), SQLITE_OK);  // holds the write lock
-  s.set_float("Coins", 2.f);
-  s.set_int("Sta", 1);
-  s.flush();
-  EXPECT_NE(s.warning().find("could not write the save file " + file.string()), std::string::npos) << s.warning();
-  EXPECT_EQ(s.get_float("Coins", 0.f), 2.f);
-  EXPECT_EQ(other.value("Coins"), "1.0");
-  EXPECT_EQ(other.value("Sta"), std::nullopt);
-  ASSERT_EQ(other.exec("ROLLBACK"), SQLITE_OK);
-
-  s.flush();
   EXPECT_EQ(s.warning(), "");
-  EXPECT_EQ(other.value("Coins"), "2.0");
-  EXPECT_EQ(other.value("Sta"), "1");
+  EXPECT_EQ(s.get_float("Score", 0.f), 12.f);
 }
 
 TEST(PrefStore, UnopenablePathRunsInMemory) {
@@ -330,13 +386,14 @@ TEST(PrefStore, UnreadableFileIsMovedAsideAndTheStoreStartsEmpty) {
       {"text file", [](const auto& f) { write_bytes(f, "Crystals=100\nRubies=5\n"); }, "file is not a database"},
       {"truncated database", make_truncated, ""},
       {"wrong columns", [](const auto& f) { make_db(f, "CREATE TABLE prefs(name TEXT, amount REAL);"); },
-       "prefs table has the columns (name TEXT, amount REAL)"},
+       "prefs table has the columns name TEXT, amount REAL instead of"},
       {"value column with a type",
        [](const auto& f) { make_db(f, "CREATE TABLE prefs(key TEXT PRIMARY KEY, kind INTEGER, value TEXT);"); },
        "prefs table has the columns"},
       {"another program's database", [](const auto& f) { make_db(f, "CREATE TABLE scores(x);"); },
        "without a prefs table"},
-      {"unknown kind", [](const auto& f) { make_db(f, std::string(our_table) + "INSERT INTO prefs VALUES('Coins', 7, 5);"); },
+      {"unknown kind",
+       [](const auto& f) { make_db(f, std::string(our_table) + "INSERT INTO prefs VALUES('Coins', 7, 5);"); },
        "the key 'Coins' has the unknown kind 7"},
       {"text value",
        [](const auto& f) { make_db(f, std::string(our_table) + "INSERT INTO prefs VALUES('Coins', 1, 'lots');"); },
@@ -375,6 +432,103 @@ TEST(PrefStore, UnreadableFileIsMovedAsideAndTheStoreStartsEmpty) {
     EXPECT_EQ(reopened.warning(), "");
     EXPECT_EQ(reopened.get_float("Crystals", 0.f), 5.f);
   }
+}
+
+// A crash in the middle of a write leaves the database half-written with a journal beside it: the
+// next open rolls the journal back and finds the previous save, whole.
+TEST(PrefStore, CrashDuringAWriteLeavesThePreviousSave) {
+  TempDir dir;
+  const auto file = dir / "save.db";
+  constexpr int keys = 2000;
+  {
+    PrefStore s(file);
+    for (int i = 0; i < keys; ++i) s.set_int("key number " + std::to_string(i), i);
+  }
+  const std::string before = read_bytes(file);
+  const auto crashed = dir / "crashed.db";
+  {
+    RawDb writer(file);
+    // A one-page cache makes the writer spill changed pages into the file before it commits.
+    ASSERT_EQ(writer.exec("PRAGMA cache_size = 1; BEGIN; UPDATE prefs SET value = -1;"), SQLITE_OK);
+    // What the disk holds if the machine stops now.
+    write_bytes(crashed, read_bytes(file));
+    write_bytes(dir / "crashed.db-journal", read_bytes(dir / "save.db-journal"));
+    ASSERT_EQ(writer.exec("ROLLBACK"), SQLITE_OK);
+  }
+  ASSERT_NE(read_bytes(crashed), before) << "the write did not reach the file; the test proves nothing";
+
+  PrefStore s(crashed);
+  EXPECT_EQ(s.warning(), "");
+  ASSERT_EQ(s.entries().size(), static_cast<size_t>(keys));
+  for (int i = 0; i < keys; i += 97) EXPECT_EQ(s.get_int("key number " + std::to_string(i), -2), i);
+  EXPECT_FALSE(std::filesystem::exists(dir / "crashed.db-journal"));
+}
+
+// Stands in for a crash at the worst moment of a commit: when SQLite is about to delete the journal,
+// the pages are in the file but the transaction is not yet final. The shim copies the file and its
+// journal right then, at every commit, so the copy is what a disk holds after a power cut at the
+// last one. (This is how the rollback journal commits; a WAL file commits without a delete.)
+class CrashAtCommit {
+ public:
+  CrashAtCommit(std::filesystem::path file, std::filesystem::path copy)
+      : file_(std::move(file)), copy_(std::move(copy)) {
+    real_ = sqlite3_vfs_find(nullptr);
+    shim_ = *real_;
+    shim_.zName = "crash-at-commit";
+    shim_.xDelete = &on_delete;
+    active_ = this;
+    sqlite3_vfs_register(&shim_, 1);
+  }
+  ~CrashAtCommit() {
+    sqlite3_vfs_unregister(&shim_);
+    active_ = nullptr;
+  }
+  int commits_seen() const { return commits_; }
+
+ private:
+  static int on_delete(sqlite3_vfs*, const char* name, int sync_dir) {
+    CrashAtCommit& self = *active_;
+    if (std::string_view(name).ends_with("-journal")) {
+      ++self.commits_;
+      write_bytes(self.copy_, read_bytes(self.file_));
+      auto journal_copy = self.copy_;
+      journal_copy += "-journal";
+      write_bytes(journal_copy, read_bytes(name));
+    }
+    return self.real_->xDelete(self.real_, name, sync_dir);
+  }
+  static inline CrashAtCommit* active_ = nullptr;
+  std::filesystem::path file_, copy_;
+  sqlite3_vfs* real_ = nullptr;
+  sqlite3_vfs shim_{};
+  int commits_ = 0;
+};
+
+// A flush is one transaction: a crash during it leaves the whole previous table, not a mix.
+TEST(PrefStore, CrashDuringAFlushLeavesThePreviousSave) {
+  TempDir dir;
+  const auto file = dir / "save.db";
+  const auto crashed = dir / "crashed.db";
+  constexpr int keys = 500;
+  {
+    PrefStore s(file);
+    for (int i = 0; i < keys; ++i) s.set_int("key number " + std::to_string(i), i);
+  }
+  {
+    CrashAtCommit crash(file, crashed);
+    PrefStore s(file);
+    for (int i = 0; i < keys; ++i) s.set_int("key number " + std::to_string(i), -i - 1);
+    s.delete_all();
+    s.set_int("key number 0", 1000);
+    s.flush();
+    EXPECT_EQ(crash.commits_seen(), 1);
+  }
+  EXPECT_EQ(PrefStore(file).get_int("key number 0", 0), 1000);
+
+  PrefStore s(crashed);
+  EXPECT_EQ(s.warning(), "");
+  ASSERT_EQ(s.entries().size(), static_cast<size_t>(keys));
+  for (int i = 0; i < keys; ++i) EXPECT_EQ(s.get_int("key number " + std::to_string(i), -2), i);
 }
 
 // A journal beside an unreadable file goes with it: left behind, SQLite could roll it into the new save.

@@ -3,6 +3,7 @@
 // looks at the file behind the store's back.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <filesystem>
@@ -11,7 +12,6 @@
 #include <optional>
 #include <random>
 #include <string>
-#include <unistd.h>
 
 namespace eng::test {
 
@@ -20,9 +20,8 @@ class TempDir {
   TempDir() {
     static std::atomic<int> counter{0};
     std::random_device rd;
-    path_ = std::filesystem::temp_directory_path() /
-            ("voskari-prefs-" + std::to_string(::getpid()) + "-" + std::to_string(counter++) + "-" +
-             std::to_string(rd()));
+    path_ = std::filesystem::temp_directory_path() / ("voskari-prefs-" + std::to_string(::getpid()) + "-" +
+                                                      std::to_string(counter++) + "-" + std::to_string(rd()));
     std::filesystem::create_directories(path_);
   }
   ~TempDir() {
@@ -55,9 +54,7 @@ inline size_t count_files(const std::filesystem::path& dir) {
 // A second connection to the save file, used to prepare files and to see what is really on disk.
 class RawDb {
  public:
-  explicit RawDb(const std::filesystem::path& p) {
-    EXPECT_EQ(sqlite3_open(p.c_str(), &db_), SQLITE_OK);
-  }
+  explicit RawDb(const std::filesystem::path& p) { EXPECT_EQ(sqlite3_open(p.c_str(), &db_), SQLITE_OK); }
   ~RawDb() { sqlite3_close(db_); }
   RawDb(const RawDb&) = delete;
   RawDb& operator=(const RawDb&) = delete;
