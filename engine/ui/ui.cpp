@@ -1,0 +1,258 @@
+#include "engine/ui/ui.hpp"
+
+#include <algorithm>
+
+#include "engine/core/engine.hpp"
+#include "engine/core/game_object.hpp"
+#include "engine/core/scene.hpp"
+#include "engine/input/axis_touch_button.hpp"
+#include "engine/input/input.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/sprite_renderer.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "engine/ui/slider.hpp"
+#include "engine/ui/text.hpp"
+
+namespace eng {
+
+namespace {
+constexpr size_t max_pointers = 16;
+
+// Only layout and looks: such an element hands the pointer to an ancestor that can use it.
+bool carries_only_ui_parts(const GameObject& o) {
+  for (const auto& c : o.components()) {
+    const Component* p = c.get();
+    if (!dynamic_cast<const RectTransform*>(p) && !dynamic_cast<const Image*>(p) && !dynamic_cast<const Text*>(p))
+      return false;
+  }
+  return true;
+}
+
+// A sprite in the world that acts as a button: hit-tested through the camera on its sprite's box.
+bool is_world_button(const GameObject& o) {
+  if (o.get_component<RectTransform>()) return false;
+  const SpriteRenderer* sr = o.get_component<SpriteRenderer>();
+  const Button* b = o.get_component<Button>();
+  return sr && sr->enabled() && b && b->enabled();
+}
+
+// Drawn later = on top: sorting layer, then order, then creation.
+bool drawn_after(const SpriteRenderer& a, const SpriteRenderer& b) {
+  if (a.sorting_index() != b.sorting_index()) return a.sorting_index() > b.sorting_index();
+  if (a.order != b.order) return a.order > b.order;
+  return a.creation_serial() > b.creation_serial();
+}
+}  // namespace
+
+Ui::Ui(Engine& engine) : engine_(&engine) {
+  presses_.reserve(max_pointers);
+  canvases_.reserve(8);
+  elements_.reserve(256);
+}
+
+Ui::~Ui() = default;
+
+void Ui::set_screen_size(int w, int h) {
+  w_ = std::max(1, w);
+  h_ = std::max(1, h);
+}
+
+bool Ui::is_pointer_target(const GameObject& o) {
+  if (const Image* img = o.get_component<Image>(); img && img->enabled() && img->raycast_target) return true;
+  const Button* b = o.get_component<Button>();
+  return b && b->enabled();
+}
+
+GameObject* Ui::handler_of(GameObject& hit) {
+  if (!carries_only_ui_parts(hit)) return &hit;
+  for (GameObject* a = hit.parent(); a && !a->get_component<Canvas>(); a = a->parent())
+    if (!carries_only_ui_parts(*a)) return a;
+  return &hit;
+}
+
+bool Ui::accepts(const GameObject& h) const {
+  if (!h.active_in_hierarchy() || h.removal_pending()) return false;
+  const Button* b = h.get_component<Button>();
+  return !b || !b->enabled() || b->interactable();
+}
+
+bool Ui::held(int pointer_id) const {
+  for (const Press& p : presses_)
+    if (p.pointer == pointer_id && p.target) return true;
+  return false;
+}
+
+GameObject* Ui::hit_ui(Scene& scene, Vec2 px) {
+  collect_ui(scene, w_, h_, canvases_, elements_);
+  for (size_t i = elements_.size(); i-- > 0;) {
+    const UiElement& e = elements_[i];
+    if (!is_pointer_target(*e.object)) continue;
+    if (e.rect().contains(e.frame.from_screen(px))) return handler_of(*e.object);
+  }
+  return nullptr;
+}
+
+GameObject* Ui::hit_test(Scene& scene, Vec2 px) {
+  if (GameObject* o = hit_ui(scene, px)) return o;
+  return hit_world(scene, px);
+}
+
+bool Ui::dispatch(Scene& scene, Ref<GameObject> ref, Hook hook) {
+  for (size_t i = 0;; ++i) {
+    if (engine_->scene() != &scene) return false;
+    GameObject* o = ref.get();
+    if (!o || i >= o->components().size()) break;
+    // A release reaches a hidden object too, so nothing stays held; presses and clicks do not.
+    if (hook != Hook::up && !o->active_in_hierarchy()) break;
+    Component& c = *o->components()[i];
+    if (!c.enabled()) continue;
+    switch (hook) {
+      case Hook::down:
+        c.on_pointer_down();
+        break;
+      case Hook::up:
+        c.on_pointer_up();
+        break;
+      case Hook::click:
+        c.on_pointer_click();
+        break;
+    }
+  }
+  return engine_->scene() == &scene;
+}
+
+void Ui::drag_slider(Slider& s, Vec2 px) {
+  // The fill's parent (its "fill area") spans the value range when it has a rect; else the slider.
+  const RectTransform* area = nullptr;
+  if (GameObject* f = s.fill.get())
+    if (GameObject* p = f->parent(); p && p != &s.object()) area = p->get_component<RectTransform>();
+  if (!area) area = s.object().get_component<RectTransform>();
+  if (!area) return;
+  const Canvas* cv = area->canvas();
+  const CanvasFrame frame = cv ? cv->frame(w_, h_) : CanvasFrame::fit({320, 180}, w_, h_);
+  const UiRect r = area->node(frame).rect();
+  if (r.w <= 0) return;
+  s.set_normalized_value((frame.from_screen(px).x - r.x) / r.w);
+}
+
+void Ui::process_input(Scene& scene) {
+  // Presses on objects that are gone (removed, or the scene changed) must not hold a pointer slot.
+  presses_.erase(std::remove_if(presses_.begin(), presses_.end(), [](const Press& p) { return !p.target; }),
+                 presses_.end());
+  std::vector<PointerEvent>& queue = engine_->input().pointer_queue();
+  for (size_t i = 0; i < queue.size(); ++i) {
+    const PointerEvent e = queue[i];
+    auto pressed = std::find_if(presses_.begin(), presses_.end(), [&](const Press& p) { return p.pointer == e.id; });
+    switch (e.kind) {
+      case PointerEvent::Kind::down: {
+        if (pressed != presses_.end()) {
+          // A second press of the same pointer ends the first without a click.
+          const Ref<GameObject> old = pressed->target;
+          presses_.erase(pressed);
+          if (!dispatch(scene, old, Hook::up)) return;
+        }
+        GameObject* hit = hit_test(scene, e.screen);
+        if (!hit || !accepts(*hit) || presses_.size() >= max_pointers) break;  // swallowed
+        Press p;
+        p.pointer = e.id;
+        p.target = hit->ref();
+        if (Slider* s = hit->get_component<Slider>(); s && s->interactable && s->active_and_enabled()) p.drag = s;
+        presses_.push_back(p);
+        if (!dispatch(scene, p.target, Hook::down)) return;
+        if (Slider* s = p.drag.get()) drag_slider(*s, e.screen);
+        break;
+      }
+      case PointerEvent::Kind::move:
+        if (pressed != presses_.end())
+          if (Slider* s = pressed->drag.get(); s && s->interactable && s->active_and_enabled())
+            drag_slider(*s, e.screen);
+        break;
+      case PointerEvent::Kind::up: {
+        if (pressed == presses_.end()) break;
+        const Ref<GameObject> target = pressed->target;
+        presses_.erase(pressed);
+        if (!dispatch(scene, target, Hook::up)) return;
+        GameObject* t = target.get();
+        if (t && hit_test(scene, e.screen) == t && accepts(*t))
+          if (!dispatch(scene, target, Hook::click)) return;
+        break;
+      }
+    }
+  }
+  process_keys(scene);
+}
+
+bool Ui::process_keys(Scene& scene) {
+  const Input& in = engine_->input();
+  const auto& objects = scene.objects();
+  for (size_t i = 0; i < objects.size(); ++i) {
+    GameObject& o = *objects[i];
+    Button* b = o.get_component<Button>();
+    if (!b || b->keys.empty()) continue;
+    bool down = false, up = false, held_now = false;
+    for (const KeyBinding& k : b->keys) {
+      down = down || in.key_down(k.key);
+      up = up || in.key_up(k.key);
+      held_now = held_now || in.key(k.key);
+    }
+    if (!down && !up) continue;
+    const Ref<Button> button(b);
+    const Ref<GameObject> ref = o.ref();
+    // Release first: a key let go and pressed again within one frame is a click and a new press.
+    if (b->key_held_ && up && (!held_now || down)) {
+      b->key_held_ = false;
+      if (!dispatch(scene, ref, Hook::up)) return false;
+      if (button && button->accepts_input() && !dispatch(scene, ref, Hook::click)) return false;
+    }
+    if (!button || button->key_held_ || !down || !button->accepts_input()) continue;
+    button->key_held_ = true;
+    if (!dispatch(scene, ref, Hook::down)) return false;
+    if (!held_now && button) {  // pressed and let go within the frame
+      button->key_held_ = false;
+      if (!dispatch(scene, ref, Hook::up)) return false;
+      if (button && button->accepts_input() && !dispatch(scene, ref, Hook::click)) return false;
+    }
+  }
+  return true;
+}
+
+const char* Ui::click_refusal(const GameObject& o) const {
+  if (!o.active_in_hierarchy() || o.removal_pending()) return "not shown";
+  if (!is_pointer_target(o) && !is_world_button(o)) return "not a button or pointer target";
+  if (!accepts(*handler_of(const_cast<GameObject&>(o)))) return "not interactable";
+  return nullptr;
+}
+
+bool Ui::click(GameObject& o) {
+  if (click_refusal(o)) return false;
+  Scene& scene = o.scene();
+  const Ref<GameObject> h = handler_of(o)->ref();
+  if (!dispatch(scene, h, Hook::down) || !dispatch(scene, h, Hook::up)) return true;
+  if (h && accepts(*h)) dispatch(scene, h, Hook::click);
+  return true;
+}
+
+GameObject* Ui::hit_world(Scene& scene, Vec2 px) {
+  const Camera* cam = Camera::main(scene);
+  if (!cam) return nullptr;
+  const Vec2 p = cam->screen_to_world(px, w_, h_);
+  GameObject* best = nullptr;
+  const SpriteRenderer* best_sr = nullptr;
+  for (const auto& o : scene.objects()) {
+    if (!o->active_in_hierarchy() || o->removal_pending() || !is_world_button(*o)) continue;
+    const SpriteRenderer& sr = *o->get_component<SpriteRenderer>();
+    if (!sr.current_sprite()) continue;
+    const Bounds b = sr.bounds();
+    if (p.x < b.min.x || p.x > b.max.x || p.y < b.min.y || p.y > b.max.y) continue;
+    if (!best_sr || drawn_after(sr, *best_sr)) {
+      best = o.get();
+      best_sr = &sr;
+    }
+  }
+  return best;
+}
+
+}  // namespace eng
