@@ -1,0 +1,156 @@
+#include "app/cli.hpp"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+namespace voskari {
+
+namespace {
+
+double parse_number(const std::string& flag, const std::string& v) {
+  double d = 0;
+  const char* end = v.data() + v.size();
+  auto [p, ec] = std::from_chars(v.data(), end, d);
+  if (ec != std::errc() || p != end || v.empty() || !std::isfinite(d))
+    throw UsageError(flag + " expects a number, got '" + v + "'");
+  return d;
+}
+
+template <class I>
+I parse_whole(const std::string& flag, const std::string& v, const char* what) {
+  I n = 0;
+  const char* end = v.data() + v.size();
+  auto [p, ec] = std::from_chars(v.data(), end, n);
+  if (ec != std::errc() || p != end || v.empty())
+    throw UsageError(flag + " expects " + what + ", got '" + v + "'");
+  return n;
+}
+
+}  // namespace
+
+std::string usage_text() {
+  return R"(Usage:
+  voskari [--scene NAME] [--seed N] [--save-dir DIR] [--content DIR] [--script FILE]
+          [--seconds S | --frames N] [--screenshot FILE] [--dump FILE]
+  voskari --headless [--scene NAME] [--seconds S | --frames N] [--fps F] [--seed N]
+          [--save-dir DIR] [--content DIR] [--script FILE] [--dump FILE] [--realtime]
+
+  --headless         run without window or sound device, as fast as it can, with a fixed
+                     frame time of 1/fps
+  --scene NAME       the scene to start in (default Game)
+  --seconds S        how long to run, in seconds of unscaled game time: ceil(S × fps) frames
+                     headless (default 10 s); in the window, until then (default: until closed)
+  --frames N         how many frames to run instead
+  --fps F            headless frames per second (default 60, at least 3)
+  --seed N           the random seed (default 1); the same seed and script give the same dump
+  --save-dir DIR     where the save store (save.db) lives (default: the user's data folder)
+  --content DIR      another content folder (default: the built one)
+  --script FILE      timed actions, one per line: TIME ACTION ARGS...
+  --dump FILE        write the state of the scene as JSON at the end ('-': standard output)
+  --realtime         pace headless frames at wall-clock speed
+  --screenshot FILE  window only, with --seconds S: write a PNG of the window after S seconds
+                     and exit
+  --help             this text
+
+Script actions (TIME in seconds of unscaled game time; each runs before the first frame at
+which that much time has passed, actions due together in file order; '#' starts a comment):
+  call OBJECT COMPONENT OPERATION    set OBJECT COMPONENT FIELD VALUE (VALUE is JSON)
+  press BUTTON    release BUTTON     axis NAME VALUE    key KEY down|up    click OBJECT
+  pref int|float KEY VALUE           pref delete-all    scene NAME         dump FILE
+
+Exit codes: 0 done, 1 could not run (for example no window), 2 bad flag or script,
+3 bad data file (the message names the file, the object and the field).
+)";
+}
+
+Options parse_command_line(const std::vector<std::string>& args) {
+  Options o;
+  for (size_t i = 0; i < args.size(); ++i) {
+    std::string flag = args[i];
+    std::optional<std::string> inline_value;
+    if (flag.rfind("--", 0) == 0) {
+      const size_t eq = flag.find('=');
+      if (eq != std::string::npos) {
+        inline_value = flag.substr(eq + 1);
+        flag = flag.substr(0, eq);
+      }
+    }
+    auto value = [&]() -> std::string {
+      if (inline_value) return *inline_value;
+      if (i + 1 >= args.size()) throw UsageError(flag + " needs a value");
+      return args[++i];
+    };
+    auto no_value = [&] {
+      if (inline_value) throw UsageError(flag + " takes no value");
+    };
+
+    if (flag == "--help" || flag == "-h") {
+      no_value();
+      o.help = true;
+    } else if (flag == "--headless") {
+      no_value();
+      o.headless = true;
+    } else if (flag == "--realtime") {
+      no_value();
+      o.realtime = true;
+    } else if (flag == "--scene") {
+      o.scene = value();
+      if (o.scene.empty()) throw UsageError("--scene needs a scene name");
+    } else if (flag == "--seconds") {
+      const double s = parse_number(flag, value());
+      if (s < 0) throw UsageError("--seconds must be 0 or more");
+      o.seconds = s;
+    } else if (flag == "--frames") {
+      const int64_t n = parse_whole<int64_t>(flag, value(), "a whole number of frames");
+      if (n < 0) throw UsageError("--frames must be 0 or more");
+      o.frames = n;
+    } else if (flag == "--fps") {
+      o.fps = parse_number(flag, value());
+      o.fps_given = true;
+      if (o.fps < min_fps) throw UsageError("--fps must be at least 3 (a frame lasts at most 1/3 s)");
+    } else if (flag == "--seed") {
+      o.seed = parse_whole<uint64_t>(flag, value(), "a whole number from 0");
+    } else if (flag == "--save-dir") {
+      const std::string v = value();
+      if (v.empty()) throw UsageError("--save-dir needs a folder");
+      o.save_dir = v;
+    } else if (flag == "--content") {
+      const std::string v = value();
+      if (v.empty()) throw UsageError("--content needs a folder");
+      o.content_dir = v;
+    } else if (flag == "--script") {
+      o.script = value();
+    } else if (flag == "--dump") {
+      o.dump = value();
+      if (o.dump->empty()) throw UsageError("--dump needs a file name ('-' for standard output)");
+    } else if (flag == "--screenshot") {
+      o.screenshot = value();
+      if (o.screenshot->empty()) throw UsageError("--screenshot needs a file name");
+    } else if (flag.rfind("-", 0) == 0) {
+      throw UsageError("unknown flag '" + flag + "'");
+    } else {
+      throw UsageError("unexpected argument '" + flag + "'");
+    }
+  }
+  if (o.help) return o;
+  if (o.seconds && o.frames) throw UsageError("give --seconds or --frames, not both");
+  if (o.headless) {
+    if (o.screenshot) throw UsageError("--screenshot needs the window: leave out --headless");
+  } else {
+    if (o.fps_given) throw UsageError("--fps is for --headless runs (the window runs at the display's pace)");
+    if (o.realtime) throw UsageError("--realtime is for --headless runs (the window always runs in real time)");
+    if (o.screenshot && !o.seconds) throw UsageError("--screenshot needs --seconds S: when to take it");
+  }
+  return o;
+}
+
+int64_t headless_frame_count(const Options& o) {
+  if (o.frames) return *o.frames;
+  const double seconds = o.seconds.value_or(default_headless_seconds);
+  const double n = std::ceil(seconds * o.fps - 1e-9);
+  if (n >= static_cast<double>(std::numeric_limits<int64_t>::max())) return std::numeric_limits<int64_t>::max();
+  return n < 0 ? 0 : static_cast<int64_t>(n);
+}
+
+}  // namespace voskari

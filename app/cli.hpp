@@ -1,0 +1,47 @@
+#pragma once
+// The command line (see usage_text() for the flags and their defaults).
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace voskari {
+
+// A bad flag: the message, then the usage, on stderr; exit code 2.
+struct UsageError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+struct Options {
+  bool help = false;
+  bool headless = false;
+  std::string scene = "Game";
+  std::optional<double> seconds;
+  std::optional<int64_t> frames;
+  double fps = 60;
+  bool fps_given = false;
+  uint64_t seed = 1;
+  std::optional<std::filesystem::path> save_dir;     // default: the user's save folder
+  std::optional<std::filesystem::path> content_dir;  // default: the built content
+  std::optional<std::string> script;
+  std::optional<std::string> dump;        // "-": standard output
+  std::optional<std::string> screenshot;  // window mode, with --seconds
+  bool realtime = false;
+};
+
+// How long a headless run lasts without --seconds or --frames.
+constexpr double default_headless_seconds = 10;
+// The engine caps a frame at 1/3 s; a lower rate would silently run slower than asked.
+constexpr double min_fps = 3;
+
+// Reads the flags (argv without the program name). Throws UsageError.
+Options parse_command_line(const std::vector<std::string>& args);
+std::string usage_text();
+
+// Frames a headless run lasts: --frames, else ceil(seconds × fps) (the first frame at which the
+// unscaled time reaches the requested seconds).
+int64_t headless_frame_count(const Options& o);
+
+}  // namespace voskari

@@ -1,0 +1,28 @@
+#include "app/headless.hpp"
+
+#include <chrono>
+#include <thread>
+
+#include "app/session.hpp"
+
+namespace voskari {
+
+int run_headless(const Options& options) {
+  Session session(options, /*audio_device=*/false);
+  eng::Engine& engine = session.engine();
+  const int64_t frames = headless_frame_count(options);
+  const double frame_seconds = 1.0 / options.fps;
+  using clock = std::chrono::steady_clock;
+  const clock::time_point start = clock::now();
+  for (int64_t i = 0; i < frames; ++i) {
+    session.before_frame();
+    engine.frame(frame_seconds);
+    if (options.realtime)
+      std::this_thread::sleep_until(start + std::chrono::duration_cast<clock::duration>(
+                                                std::chrono::duration<double>(frame_seconds * static_cast<double>(i + 1))));
+  }
+  session.finish();
+  return 0;
+}
+
+}  // namespace voskari

@@ -1,0 +1,43 @@
+#pragma once
+// What window and headless runs share: making the engine, the save store's warning, the script.
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+
+#include "app/cli.hpp"
+#include "engine/core/engine.hpp"
+#include "engine/data/script.hpp"
+
+namespace voskari {
+
+// A failure that is neither a bad flag nor bad data (exit code 1).
+struct RunError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+class Session {
+ public:
+  // Reads the script (ScriptError), makes the engine with every class registered (DataError for
+  // bad settings), checks the start scene exists (UsageError) and loads it (DataError).
+  Session(const Options& options, bool audio_device);
+  ~Session();
+
+  eng::Engine& engine() { return *engine_; }
+  // Runs the script actions due before the next frame.
+  void before_frame();
+  // After the last frame: reports script actions whose time never came, writes --dump, flushes the
+  // save store and reports a save warning not yet shown.
+  void finish();
+
+ private:
+  void show_save_warning();
+
+  const Options& options_;
+  std::unique_ptr<eng::Engine> engine_;
+  std::optional<eng::ScriptRunner> script_;
+  std::string last_warning_;
+  std::set<std::string> shown_warnings_;  // each line of the store's warning once
+};
+
+}  // namespace voskari

@@ -1,0 +1,91 @@
+#include "app/windowed.hpp"
+
+#include <SDL.h>
+
+#include <iostream>
+#include <optional>
+
+#include "app/session.hpp"
+#include "engine/core/scene.hpp"
+#include "engine/render/atlas.hpp"
+#include "engine/render/window.hpp"
+#include "engine/ui/ui_painter.hpp"
+
+namespace voskari {
+
+namespace {
+
+// Without vsync (software rendering, e.g. under xvfb) the loop would spin: hold it to this rate.
+constexpr double min_frame_seconds = 1.0 / 120.0;
+
+// SDL for the process; sound is optional (the engine then keeps its silent backend state).
+struct SdlLibrary {
+  SdlLibrary() {
+    if (SDL_Init(SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0)
+      throw RunError(std::string("cannot start SDL: ") + SDL_GetError());
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+      std::cerr << "voskari: no sound device (" << SDL_GetError() << "); playing without sound\n";
+  }
+  ~SdlLibrary() { SDL_Quit(); }
+};
+
+}  // namespace
+
+int run_windowed(const Options& options) {
+  SdlLibrary sdl;
+  Session session(options, /*audio_device=*/true);
+  eng::Engine& engine = session.engine();
+
+  std::optional<eng::Window> window;
+  try {
+    window.emplace(eng::atlas_for(engine));
+  } catch (const std::runtime_error& e) {
+    throw RunError(std::string(e.what()) + " (use --headless to run without a window)");
+  }
+  SDL_Renderer* sdl_renderer = window->sdl_renderer();
+  window->renderer().draw_ui = [&](SDL_Renderer* r, eng::Atlas& atlas) {
+    if (eng::Scene* s = engine.scene()) {
+      int w = 0, h = 0;
+      window->output_size(w, h);
+      eng::draw_ui(r, atlas, *s, w, h);
+    }
+  };
+  engine.render = [&](eng::Scene& s) { window->present(s); };
+
+  int exit_code = 0;
+  const double ticks = static_cast<double>(SDL_GetPerformanceFrequency());
+  uint64_t last = SDL_GetPerformanceCounter();
+  while (true) {
+    if (!window->poll(engine)) break;
+    const uint64_t now = SDL_GetPerformanceCounter();
+    const double real = static_cast<double>(now - last) / ticks;
+    last = now;
+    session.before_frame();
+    engine.frame(real);
+
+    const eng::Time& t = engine.time();
+    const bool done = (options.frames && t.frame >= *options.frames) ||
+                      (options.seconds && t.unscaled_time + 1e-6 >= *options.seconds);
+    if (done) {
+      if (options.screenshot) {
+        std::string error;
+        if (!window->screenshot(*options.screenshot, error)) {
+          std::cerr << "voskari: cannot write the screenshot: " << error << "\n";
+          exit_code = 1;
+        }
+      }
+      break;
+    }
+    const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / ticks;
+    if (spent < min_frame_seconds) SDL_Delay(static_cast<Uint32>((min_frame_seconds - spent) * 1000.0));
+  }
+
+  session.finish();
+  engine.render = nullptr;
+  window->renderer().draw_ui = nullptr;
+  eng::release_ui_painter(sdl_renderer);  // its textures go before the renderer
+  window.reset();
+  return exit_code;
+}
+
+}  // namespace voskari

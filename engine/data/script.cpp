@@ -1,0 +1,369 @@
+#include "engine/data/script.hpp"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <limits>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "engine/core/engine.hpp"
+#include "engine/core/scene.hpp"
+#include "engine/data/content.hpp"
+#include "engine/data/state_dump.hpp"
+#include "engine/input/input.hpp"
+#include "engine/input/keys.hpp"
+#include "engine/prefs/pref_store.hpp"
+#include "engine/ui/ui.hpp"
+
+namespace eng {
+
+using nlohmann::json;
+using Kind = ScriptAction::Kind;
+
+namespace {
+
+// A timed action is due when its time has been reached, give or take float rounding of the
+// accumulated frame times (1/50 s as a float is a hair under 0.02).
+constexpr double due_tolerance = 1e-6;
+
+struct ActionSpec {
+  const char* name;
+  Kind kind;
+  const char* usage;  // the words after the action name
+  size_t words;       // how many
+};
+
+// `pref` and `set` are handled apart: `pref` has forms, `set` takes the rest of the line as VALUE.
+constexpr ActionSpec specs[] = {
+    {"call", Kind::call, "OBJECT COMPONENT OPERATION", 3},
+    {"set", Kind::set, "OBJECT COMPONENT FIELD VALUE", 4},
+    {"press", Kind::press, "BUTTON", 1},
+    {"release", Kind::release, "BUTTON", 1},
+    {"axis", Kind::axis, "NAME VALUE", 2},
+    {"key", Kind::key, "KEY down|up", 2},
+    {"click", Kind::click, "OBJECT", 1},
+    {"pref", Kind::pref_int, "int|float KEY VALUE, or pref delete-all", 0},
+    {"scene", Kind::scene, "NAME", 1},
+    {"dump", Kind::dump, "FILE", 1},
+};
+
+std::string action_names() {
+  std::string s;
+  for (const ActionSpec& a : specs) s += (s.empty() ? "" : ", ") + std::string(a.name);
+  return s;
+}
+
+struct Word {
+  std::string text;
+  size_t offset;  // where it starts in the line
+};
+
+class LineParser {
+ public:
+  LineParser(const std::string& file, int line) : file_(file), line_(line) {}
+
+  [[noreturn]] void fail(const std::string& message) const {
+    throw ScriptError(file_ + ":" + std::to_string(line_) + ": " + message);
+  }
+
+  // The line without its comment: a `#` that starts a word, outside a quoted string.
+  std::string_view strip_comment(std::string_view line) const {
+    bool in_string = false;
+    for (size_t i = 0; i < line.size(); ++i) {
+      const char ch = line[i];
+      if (in_string) {
+        if (ch == '\\') ++i;
+        else if (ch == '"') in_string = false;
+      } else if (ch == '"') {
+        in_string = true;
+      } else if (ch == '#' && (i == 0 || is_space(line[i - 1]))) {
+        return line.substr(0, i);
+      }
+    }
+    if (in_string) fail("a quoted word is not closed with \"");
+    return line;
+  }
+
+  std::vector<Word> split(std::string_view line) const {
+    std::vector<Word> words;
+    size_t i = 0;
+    while (true) {
+      while (i < line.size() && is_space(line[i])) ++i;
+      if (i >= line.size()) break;
+      const size_t start = i;
+      if (line[i] == '"') {
+        ++i;
+        while (i < line.size() && line[i] != '"') i += line[i] == '\\' ? 2 : 1;
+        ++i;  // past the closing quote (strip_comment has checked there is one)
+        const std::string_view quoted = line.substr(start, i - start);
+        if (i < line.size() && !is_space(line[i])) fail("a space must follow the quoted word " + std::string(quoted));
+        json j;
+        try {
+          j = json::parse(quoted);
+        } catch (const json::exception&) {
+          fail("bad quoted word " + std::string(quoted));
+        }
+        words.push_back({j.get<std::string>(), start});
+      } else {
+        while (i < line.size() && !is_space(line[i])) ++i;
+        words.push_back({std::string(line.substr(start, i - start)), start});
+      }
+    }
+    return words;
+  }
+
+  double time(const std::string& w) const {
+    double v = 0;
+    if (!parse_double(w, v) || v < 0) fail("expected a time in seconds (a number, 0 or more), got '" + w + "'");
+    return v;
+  }
+
+  double number(const std::string& w, const char* what) const {
+    double v = 0;
+    if (!parse_double(w, v)) fail(std::string("expected a number for ") + what + ", got '" + w + "'");
+    if (std::fabs(v) > std::numeric_limits<float>::max()) fail(std::string(what) + " is too large: '" + w + "'");
+    return v;
+  }
+
+  int integer(const std::string& w, const char* what) const {
+    int v = 0;
+    const char* end = w.data() + w.size();
+    auto [p, ec] = std::from_chars(w.data(), end, v);
+    if (ec != std::errc() || p != end) fail(std::string("expected a whole number for ") + what + ", got '" + w + "'");
+    return v;
+  }
+
+ private:
+  static bool is_space(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
+  static bool parse_double(const std::string& w, double& v) {
+    const char* begin = w.data();
+    const char* end = begin + w.size();
+    if (begin != end && *begin == '+') ++begin;  // from_chars takes no plus sign
+    auto [p, ec] = std::from_chars(begin, end, v);
+    return ec == std::errc() && p == end && begin != end && std::isfinite(v);
+  }
+
+  const std::string& file_;
+  int line_;
+};
+
+ScriptAction parse_line(std::string_view raw, const std::string& file, int line_no, bool& empty) {
+  LineParser p(file, line_no);
+  const std::string_view line = p.strip_comment(raw);
+  std::vector<Word> words = p.split(line);
+  empty = words.empty();
+  ScriptAction a;
+  if (empty) return a;
+  a.line = line_no;
+  a.source = std::string(raw);
+  while (!a.source.empty() && (a.source.back() == '\r' || a.source.back() == ' ')) a.source.pop_back();
+  a.time = p.time(words[0].text);
+  if (words.size() < 2) p.fail("a time needs an action after it (" + action_names() + ")");
+  const std::string& name = words[1].text;
+  const ActionSpec* spec = nullptr;
+  for (const ActionSpec& s : specs)
+    if (name == s.name) spec = &s;
+  if (!spec) p.fail("unknown action '" + name + "' (expected one of " + action_names() + ")");
+  a.kind = spec->kind;
+  const std::string usage = std::string(spec->name) + " " + spec->usage;
+  const size_t given = words.size() - 2;
+
+  if (a.kind == Kind::set) {
+    if (given < 4) p.fail("missing words: expected " + usage);
+    for (size_t i = 2; i < 5; ++i) a.args.push_back(words[i].text);
+    // VALUE is the rest of the line, so lists and quoted text may hold spaces.
+    std::string_view rest = line.substr(words[5].offset);
+    while (!rest.empty() && (rest.back() == ' ' || rest.back() == '\t' || rest.back() == '\r')) rest.remove_suffix(1);
+    try {
+      a.value = std::make_shared<const json>(json::parse(rest));
+    } catch (const json::exception&) {
+      p.fail("VALUE is not valid JSON: " + std::string(rest) + " (write true/false, numbers, \"text\", [x, y] or null)");
+    }
+    return a;
+  }
+
+  if (a.kind == Kind::pref_int) {
+    if (given == 1 && words[2].text == "delete-all") {
+      a.kind = Kind::pref_delete_all;
+      return a;
+    }
+    if (given == 0) p.fail("missing words: expected " + usage);
+    const std::string& form = words[2].text;
+    if (form != "int" && form != "float" && form != "delete-all")
+      p.fail("expected pref int, pref float or pref delete-all, got pref " + form);
+    if (form == "delete-all") p.fail("too many words: pref delete-all takes nothing after it");
+    if (given < 3) p.fail("missing words: expected pref " + form + " KEY VALUE");
+    if (given > 3) p.fail("too many words: expected pref " + form + " KEY VALUE");
+    a.args.push_back(words[3].text);
+    if (form == "int") {
+      a.integer = p.integer(words[4].text, "the value");
+    } else {
+      a.kind = Kind::pref_float;
+      a.number = p.number(words[4].text, "the value");
+    }
+    return a;
+  }
+
+  if (given < spec->words) p.fail("missing words: expected " + usage);
+  if (given > spec->words) p.fail("too many words: expected " + usage);
+  for (size_t i = 2; i < words.size(); ++i) a.args.push_back(words[i].text);
+
+  switch (a.kind) {
+    case Kind::axis:
+      a.number = p.number(a.args[1], "the axis value");
+      break;
+    case Kind::key: {
+      const Key k = key_from_name(a.args[0]);
+      if (k == Key::unknown) p.fail("unknown key '" + a.args[0] + "'");
+      a.integer = static_cast<int>(k);
+      if (a.args[1] != "down" && a.args[1] != "up") p.fail("expected down or up after the key, got '" + a.args[1] + "'");
+      a.down = a.args[1] == "down";
+      break;
+    }
+    default:
+      break;
+  }
+  return a;
+}
+
+}  // namespace
+
+Script parse_script(std::string_view text, const std::string& file) {
+  Script s;
+  s.file = file;
+  int line_no = 0;
+  size_t pos = 0;
+  while (pos <= text.size()) {
+    size_t end = text.find('\n', pos);
+    if (end == std::string_view::npos) end = text.size();
+    ++line_no;
+    bool empty = false;
+    ScriptAction a = parse_line(text.substr(pos, end - pos), file, line_no, empty);
+    if (!empty) s.actions.push_back(std::move(a));
+    pos = end + 1;
+  }
+  return s;
+}
+
+Script load_script(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw ScriptError(path + ": cannot read the script file");
+  std::stringstream ss;
+  ss << in.rdbuf();
+  if (in.bad()) throw ScriptError(path + ": cannot read the script file");
+  return parse_script(ss.str(), path);
+}
+
+ScriptRunner::ScriptRunner(Script script) : script_(std::move(script)) {
+  order_.resize(script_.actions.size());
+  for (size_t i = 0; i < order_.size(); ++i) order_[i] = i;
+  std::stable_sort(order_.begin(), order_.end(),
+                   [&](size_t a, size_t b) { return script_.actions[a].time < script_.actions[b].time; });
+  due_.reserve(order_.size());
+}
+
+void ScriptRunner::run_due(Engine& engine, double now) {
+  if (next_ >= order_.size() || script_.actions[order_[next_]].time > now + due_tolerance) return;
+  due_.clear();
+  while (next_ < order_.size() && script_.actions[order_[next_]].time <= now + due_tolerance) due_.push_back(order_[next_++]);
+  std::sort(due_.begin(), due_.end());  // due together: file order
+  for (size_t i : due_) run(engine, script_.actions[i]);
+}
+
+std::vector<const ScriptAction*> ScriptRunner::pending() const {
+  std::vector<const ScriptAction*> out;
+  for (size_t i = next_; i < order_.size(); ++i) out.push_back(&script_.actions[order_[i]]);
+  std::sort(out.begin(), out.end(), [](const ScriptAction* a, const ScriptAction* b) { return a->line < b->line; });
+  return out;
+}
+
+void ScriptRunner::fail(const ScriptAction& a, const std::string& message) const {
+  throw ScriptError(script_.file + ":" + std::to_string(a.line) + ": " + message);
+}
+
+void ScriptRunner::run(Engine& engine, const ScriptAction& a) {
+  auto object = [&](const std::string& name) -> GameObject& {
+    Scene* s = engine.scene();
+    if (!s) fail(a, "no scene is loaded");
+    GameObject* o = s->find_any(name);
+    if (!o && name.find('/') != std::string::npos) o = s->find_path(name);
+    if (!o) fail(a, "no object named '" + name + "' in scene '" + s->name() + "'");
+    return *o;
+  };
+  auto component = [&](GameObject& o, const std::string& cls) -> Component& {
+    Component* c = o.get_component(cls);
+    if (!c) fail(a, "object '" + o.path() + "' has no component '" + cls + "'");
+    return *c;
+  };
+
+  switch (a.kind) {
+    case Kind::call: {
+      Component& c = component(object(a.args[0]), a.args[1]);
+      const OperationInfo* op = c.class_info().operation(a.args[2]);
+      if (!op) fail(a, a.args[1] + " has no operation '" + a.args[2] + "'");
+      op->call(c);
+      break;
+    }
+    case Kind::set: {
+      GameObject& o = object(a.args[0]);
+      Component& c = component(o, a.args[1]);
+      const FieldInfo* f = c.class_info().field(a.args[2]);
+      if (!f) fail(a, a.args[1] + " has no field '" + a.args[2] + "'");
+      if (!f->load) fail(a, "field '" + a.args[2] + "' of " + a.args[1] + " is read-only");
+      LoadContext ctx;
+      ctx.engine = &engine;
+      ctx.scene = &o.scene();
+      ctx.file = script_.file + ":" + std::to_string(a.line);
+      ctx.object = o.path();
+      ctx.field = c.class_info().name + "." + f->name;
+      try {
+        f->load(c, *a.value, ctx);
+      } catch (const DataError& e) {
+        fail(a, "cannot set " + ctx.field + " of '" + ctx.object + "' to " + a.value->dump() + ": " + e.message);
+      }
+      break;
+    }
+    case Kind::press:
+      engine.virtual_input().press(a.args[0]);
+      break;
+    case Kind::release:
+      engine.virtual_input().release(a.args[0]);
+      break;
+    case Kind::axis:
+      engine.virtual_input().set_axis(a.args[0], static_cast<float>(a.number));
+      break;
+    case Kind::key:
+      engine.input().key_event(static_cast<Key>(a.integer), a.down);
+      break;
+    case Kind::click: {
+      GameObject& o = object(a.args[0]);
+      if (!engine.ui().click(o)) fail(a, "'" + a.args[0] + "' has no button");
+      break;
+    }
+    case Kind::pref_int:
+      engine.prefs().set_int(a.args[0], a.integer);
+      break;
+    case Kind::pref_float:
+      engine.prefs().set_float(a.args[0], static_cast<float>(a.number));
+      break;
+    case Kind::pref_delete_all:
+      engine.prefs().delete_all();
+      break;
+    case Kind::scene:
+      if (!engine.content().has_scene(a.args[0]))
+        fail(a, "no scene named '" + a.args[0] + "' in " + engine.content().path("scenes").string());
+      engine.load_scene(a.args[0]);
+      break;
+    case Kind::dump:
+      try {
+        write_state_dump(engine, a.args[0]);
+      } catch (const std::runtime_error& e) {
+        throw std::runtime_error(script_.file + ":" + std::to_string(a.line) + ": " + e.what());
+      }
+      break;
+  }
+}
+
+}  // namespace eng
