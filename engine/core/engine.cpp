@@ -80,7 +80,7 @@ void Engine::frame(double real_seconds) {
   }
   input_->end_frame();
   virtual_input_->end_frame();
-  audio_->update();
+  audio_->update(t.unscaled_delta);
   prefs_->maybe_flush(t.unscaled_time);
   if (!pending_scene_.empty()) load_scene(pending_scene_);
 }

@@ -19,10 +19,10 @@ std::string DataError::what() const {
 
 GameObject* LoadContext::resolve(std::string_view path) const {
   if (root) {
-    if (path == root->name()) return root;
-    const std::string prefix = root->name() + "/";
-    if (path.substr(0, prefix.size()) == prefix) return root->find_child(path.substr(prefix.size()));
-    if (GameObject* o = root->find_child(path)) return o;
+    if (path == root_name) return root;
+    const std::string prefix = root_name + "/";
+    if (path.substr(0, prefix.size()) == prefix)
+      if (GameObject* o = root->find_child(path.substr(prefix.size()))) return o;
   }
   return scene ? scene->find_path(path) : nullptr;
 }

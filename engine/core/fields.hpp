@@ -27,6 +27,7 @@ struct LoadContext {
   Engine* engine = nullptr;
   Scene* scene = nullptr;
   GameObject* root = nullptr;  // template root; null when loading a scene (paths are from the scene)
+  std::string root_name;       // the root's name in its own file (an instance may rename it)
   std::string file;
   std::string object;  // path of the object being loaded, for messages
   std::string field;

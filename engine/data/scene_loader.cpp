@@ -34,6 +34,8 @@ class Builder {
     LoadContext here = ctx;
     here.field.clear();
     if (!d.is_object()) here.fail("an object entry must be a JSON object, got " + std::string(d.type_name()));
+    if (d.contains("name") && d["name"].is_string())
+      here.object = (parent ? parent->path() + "/" : std::string()) + d["name"].get<std::string>();
     static const std::set<std::string> keys = {"name", "tag", "layer", "active", "position", "rotation", "scale",
                                                "persistent", "components", "children", "template"};
     for (auto it = d.begin(); it != d.end(); ++it)
@@ -63,7 +65,10 @@ class Builder {
       o->set_name(d["name"].get<std::string>());
     }
     here.object = o->path();
-    here.root = root;
+    if (here.root != root) {
+      here.root = root;
+      here.root_name = root->name();
+    }
     apply_transform(*o, d, here);
     if (d.contains("components")) {
       here.field = "components";

@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/data/content.hpp"
+#include "tests/engine/core/core_test_classes.hpp"
+
+using namespace coretest;
+namespace fs = std::filesystem;
+
+namespace {
+
+class SceneLoading : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    journal.clear();
+    dir = fs::temp_directory_path() / ("voskari_load_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                                       "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir);
+    fs::create_directories(dir / "scenes");
+    fs::create_directories(dir / "templates");
+    write("templates/Puff.json",
+          R"({"name": "Puff", "components": [{"type": "Recorder", "label": "puff", "target": "Puff/Core"}],
+              "children": [{"name": "Core"}]})");
+  }
+  void TearDown() override { fs::remove_all(dir); }
+  void write(const std::string& rel, const std::string& text) { std::ofstream(dir / rel) << text; }
+  std::unique_ptr<eng::Engine> engine() {
+    auto e = std::make_unique<eng::Engine>(eng::EngineOptions{dir, "", 1, false});
+    e->classes().add<Recorder>();
+    return e;
+  }
+  std::string load_error(const std::string& scene_text) {
+    write("scenes/Bad.json", scene_text);
+    auto e = engine();
+    try {
+      e->load_scene("Bad");
+    } catch (const eng::DataError& err) {
+      return err.what();
+    }
+    return "";
+  }
+  fs::path dir;
+};
+
+}  // namespace
+
+TEST_F(SceneLoading, ObjectsReferencesAndTemplateOverrides) {
+  write("scenes/Main.json", R"({"objects": [
+    {"name": "Hero", "tag": "Player", "position": [10, 20], "scale": [-1, 1],
+     "components": [{"type": "Recorder", "label": "hero", "speed": 2.5, "target": "Spot/Inner"}]},
+    {"name": "Spot", "active": false, "children": [{"name": "Inner"}]},
+    {"template": "Puff", "name": "BigPuff", "position": [5, 5],
+     "components": [{"type": "Recorder", "speed": 9}]}
+  ]})");
+  auto e = engine();
+  try {
+    e->load_scene("Main");
+  } catch (const eng::DataError& err) {
+    FAIL() << err.what();
+  }
+  eng::Scene& s = *e->scene();
+  eng::GameObject* hero = s.find("Hero");
+  ASSERT_NE(hero, nullptr);
+  EXPECT_EQ(hero->tag(), "Player");
+  EXPECT_EQ(hero->position(), eng::Vec2(10, 20));
+  auto* r = hero->get_component<Recorder>();
+  ASSERT_NE(r, nullptr);
+  EXPECT_EQ(r->speed, 2.5f);
+  EXPECT_EQ(r->target.get(), s.find_path("Spot/Inner")) << "a reference to an inactive object resolves";
+  EXPECT_FALSE(s.find_path("Spot/Inner")->active_in_hierarchy());
+
+  eng::GameObject* puff = s.find("BigPuff");
+  ASSERT_NE(puff, nullptr);
+  auto* pr = puff->get_component<Recorder>();
+  EXPECT_EQ(pr->label, "puff") << "template values stay";
+  EXPECT_EQ(pr->speed, 9.f) << "the instance overrides a field";
+  EXPECT_EQ(pr->target.get(), puff->find_child("Core")) << "template paths are inside the copy";
+  EXPECT_EQ(puff->components().size(), 1u);
+}
+
+TEST_F(SceneLoading, InstantiateRunsAwakeAtOnceAndStartBeforeTheFirstFrame) {
+  write("scenes/Empty.json", R"({"objects": []})");
+  auto e = engine();
+  e->load_scene("Empty");
+  const eng::Template& t = e->content().template_named("Puff");
+  eng::GameObject& a = e->scene()->instantiate(t, {3, 4});
+  eng::GameObject& b = e->scene()->instantiate(t, {7, 8});
+  EXPECT_EQ(journal, (std::vector<std::string>{"puff:awake", "puff:enable", "puff:awake", "puff:enable"}));
+  EXPECT_EQ(a.position(), eng::Vec2(3, 4));
+  EXPECT_EQ(b.get_component<Recorder>()->target.get(), b.find_child("Core")) << "each copy points into itself";
+  e->frame(1.0 / 60);
+  EXPECT_EQ(journal.back(), "puff:start");
+  EXPECT_EQ(a.get_component<Recorder>()->updates, 1);
+}
+
+TEST_F(SceneLoading, BadDataNamesFileObjectAndField) {
+  struct Case {
+    const char* scene;
+    std::vector<std::string> expected;  // parts of the message
+  };
+  const Case cases[] = {
+      {R"({"objects": [{"name": "Hero", "components": [{"type": "Recorder", "speed": "fast"}]}]})",
+       {"Bad.json", "'Hero'", "Recorder.speed", "expected a number"}},
+      {R"({"objects": [{"name": "Hero", "components": [{"type": "Recorder", "sped": 1}]}]})",
+       {"'Hero'", "Recorder.sped", "unknown field"}},
+      {R"({"objects": [{"name": "Hero", "components": [{"type": "Nope"}]}]})", {"'Hero'", "unknown component type 'Nope'"}},
+      {R"({"objects": [{"name": "Hero", "components": [{"type": "Recorder", "target": "Ghost"}]}]})",
+       {"'Hero'", "Recorder.target", "no object at path 'Ghost'"}},
+      {R"({"objects": [{"name": "P", "children": [{"name": "Kid", "colour": 1}]}]})", {"'P/Kid'", "colour", "unknown key"}},
+      {R"({"objects": [{"template": "Missing"}]})", {"no template named 'Missing'"}},
+      {R"({"objects": [ )", {"Bad.json", "not valid JSON"}},
+      {R"({"objects": [{"name": "Hero", "layer": "Nowhere"}]})", {"'Hero'", "layer", "unknown layer 'Nowhere'"}},
+  };
+  for (const Case& c : cases) {
+    const std::string msg = load_error(c.scene);
+    ASSERT_FALSE(msg.empty()) << c.scene;
+    for (const std::string& part : c.expected) EXPECT_NE(msg.find(part), std::string::npos) << msg << "\nmissing: " << part;
+  }
+  EXPECT_TRUE(journal.empty()) << "nothing of a bad scene goes live";
+}
