@@ -10,6 +10,8 @@ struct SDL_Texture;
 
 namespace eng {
 
+class Engine;
+
 // One sprite image. Sizes are in pixels; art is made at 4 pixels per unit (world or UI units).
 struct Sprite {
   std::string name;
@@ -21,18 +23,38 @@ struct Sprite {
 };
 
 // The sprites of content/sprites, loaded on first use. Without a renderer only sizes are read.
+// Each sprite has its own texture (no packed sheet): the art is small and few, and SDL batches
+// copies well enough. A Sprite, once found, stays at the same address for the atlas's lifetime,
+// so components resolve names once and keep the pointer.
 class Atlas {
  public:
   explicit Atlas(std::filesystem::path sprites_dir);
   ~Atlas();
+  Atlas(const Atlas&) = delete;
+  Atlas& operator=(const Atlas&) = delete;
+
   void set_renderer(SDL_Renderer* r);  // makes textures from then on (and for sprites already read)
+  SDL_Renderer* renderer() const { return renderer_; }
   const Sprite* find(std::string_view name);  // null if there is no such sprite
   bool exists(std::string_view name) const;
+  const std::filesystem::path& dir() const { return dir_; }
+  // Why the last find() of a missing or unreadable sprite failed ("no file ...", "not a PNG ...").
+  const std::string& last_error() const { return last_error_; }
 
  private:
+  std::filesystem::path file_of(std::string_view name) const;
+  void make_texture(Sprite& s);
+
   std::filesystem::path dir_;
   SDL_Renderer* renderer_ = nullptr;
   std::map<std::string, std::unique_ptr<Sprite>, std::less<>> sprites_;
+  std::string last_error_;
 };
+
+// The atlas of an engine's content folder (<content>/sprites). The engine has no slot for it, so
+// atlases are kept per folder for the process: data loading (sprite names are checked when a scene
+// loads, with or without a window) and the window share one. The window attaches its renderer.
+Atlas& atlas_for(Engine& engine);
+Atlas& atlas_for_dir(const std::filesystem::path& sprites_dir);
 
 }  // namespace eng

@@ -1,0 +1,101 @@
+#include "engine/render/atlas.hpp"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <system_error>
+
+#include "engine/core/engine.hpp"
+#include "engine/data/content.hpp"
+
+namespace eng {
+
+namespace {
+// Sprite names come from data files: plain names only, so a name can never reach outside the folder.
+bool plain_name(std::string_view n) {
+  if (n.empty() || n == "." || n == "..") return false;
+  for (char ch : n)
+    if (ch == '/' || ch == '\\' || ch == ':' || ch == '\0') return false;
+  return true;
+}
+}  // namespace
+
+Atlas::Atlas(std::filesystem::path sprites_dir) : dir_(std::move(sprites_dir)) {}
+
+Atlas::~Atlas() { set_renderer(nullptr); }
+
+std::filesystem::path Atlas::file_of(std::string_view name) const { return dir_ / (std::string(name) + ".png"); }
+
+void Atlas::set_renderer(SDL_Renderer* r) {
+  if (r == renderer_) return;
+  // Textures belong to one renderer: drop the old ones before making new ones.
+  for (auto& [name, s] : sprites_)
+    if (s->texture) {
+      if (renderer_) SDL_DestroyTexture(s->texture);
+      s->texture = nullptr;
+    }
+  renderer_ = r;
+  if (renderer_)
+    for (auto& [name, s] : sprites_) make_texture(*s);
+}
+
+void Atlas::make_texture(Sprite& s) {
+  SDL_Texture* t = IMG_LoadTexture(renderer_, file_of(s.name).string().c_str());
+  if (!t) {
+    SDL_LogError(SDL_LOG_CATEGORY_RENDER, "sprite '%s': no texture: %s", s.name.c_str(), IMG_GetError());
+    return;
+  }
+  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  // The art is drawn smaller or larger than its 4 px per unit on most screens: filter it.
+  SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+  s.texture = t;
+}
+
+bool Atlas::exists(std::string_view name) const {
+  if (sprites_.find(name) != sprites_.end()) return true;
+  std::error_code ec;
+  return plain_name(name) && std::filesystem::is_regular_file(file_of(name), ec);
+}
+
+const Sprite* Atlas::find(std::string_view name) {
+  auto it = sprites_.find(name);
+  if (it != sprites_.end()) return it->second.get();
+  if (!plain_name(name)) {
+    last_error_ = "'" + std::string(name) + "' is not a sprite name";
+    return nullptr;
+  }
+  const std::filesystem::path file = file_of(name);
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(file, ec)) {
+    last_error_ = "no file " + file.string();
+    return nullptr;
+  }
+  SDL_Surface* img = IMG_Load(file.string().c_str());
+  if (!img) {
+    last_error_ = "cannot read " + file.string() + ": " + IMG_GetError();
+    return nullptr;
+  }
+  auto s = std::make_unique<Sprite>();
+  s->name = std::string(name);
+  s->width = img->w;
+  s->height = img->h;
+  SDL_FreeSurface(img);  // the pixels are read again for the texture: headless runs keep none
+  if (renderer_) make_texture(*s);
+  Sprite* raw = s.get();
+  sprites_.emplace(raw->name, std::move(s));
+  return raw;
+}
+
+Atlas& atlas_for_dir(const std::filesystem::path& sprites_dir) {
+  static std::map<std::string, std::unique_ptr<Atlas>, std::less<>> atlases;
+  std::error_code ec;
+  std::filesystem::path key = std::filesystem::weakly_canonical(sprites_dir, ec);
+  if (ec) key = sprites_dir;
+  auto it = atlases.find(key.string());
+  if (it == atlases.end()) it = atlases.emplace(key.string(), std::make_unique<Atlas>(key)).first;
+  return *it->second;
+}
+
+Atlas& atlas_for(Engine& engine) { return atlas_for_dir(engine.content().dir() / "sprites"); }
+
+}  // namespace eng
