@@ -1,33 +1,44 @@
 #pragma once
 #include <array>
+#include <cstdint>
 #include <filesystem>
+#include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/fields.hpp"
 
 namespace eng {
 
-// The 32 named layers and which pairs collide, from content/settings/physics.json:
+// The 32 named layers and which pairs collide, from content/settings/layers.json:
 //   {"layers": ["Default", "Player", ...], "ignore": [["ImmunePlayer", "Hazard"], ...],
 //    "sorting_layers": ["Background", "Default", "Foreground"]}
-// Every pair collides unless listed under "ignore".
+// Layer i is the i-th name; layer 0 is "Default". Every pair collides unless listed under
+// "ignore". Without a file there is the one layer "Default" and the one sorting layer "Default".
 class PhysicsSettings {
  public:
+  static constexpr int layer_count = 32;
+
   PhysicsSettings();
-  void load(const std::filesystem::path& file);  // throws DataError
-  int layer(std::string_view name) const;        // -1 if unknown
-  const std::string& layer_name(int layer) const;
-  bool collides(int a, int b) const { return (masks_[a] >> b) & 1u; }
-  uint32_t mask(int layer) const { return masks_[layer]; }
+  // Replaces the settings with the file's. On a bad file throws DataError naming it and keeps the
+  // settings it had.
+  void load(const std::filesystem::path& file);
+  int layer(std::string_view name) const;          // -1 if unknown
+  const std::string& layer_name(int layer) const;  // empty for an unnamed or out-of-range layer
+  bool collides(int a, int b) const { return valid(a) && valid(b) && ((masks_[a] >> b) & 1u); }
+  uint32_t mask(int layer) const { return valid(layer) ? masks_[layer] : 0u; }
   void set_collides(int a, int b, bool c);
+  // Code-side masks; an unknown name is a programming error (std::logic_error).
   LayerMask mask_of(std::initializer_list<std::string_view> names) const;
   int sorting_layer(std::string_view name) const;  // -1 if unknown
   const std::string& sorting_layer_name(int i) const;
+  const std::vector<std::string>& sorting_layers() const { return sorting_; }
 
  private:
-  std::array<std::string, 32> names_;
-  std::array<uint32_t, 32> masks_;
+  static bool valid(int l) { return l >= 0 && l < layer_count; }
+  std::array<std::string, layer_count> names_;
+  std::array<uint32_t, layer_count> masks_;
   std::vector<std::string> sorting_;
 };
 

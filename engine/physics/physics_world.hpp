@@ -19,6 +19,13 @@ constexpr float units_per_metre = 100.f;
 // The scene's Box2D world. Contacts that begin or end during a step, or when a collider is
 // disabled or removed, are queued and delivered to both sides by dispatch_contacts(), in the order
 // they happened.
+//
+// Delivery: for a begin or end between colliders A and B, every component of A's object, then of
+// A's body's object when that is another object, gets on_trigger_enter/exit (either is a trigger)
+// or on_collision_enter/exit with `other` = B; then the same for B with `other` = A. Every enter is
+// matched by one exit, also when a side is disabled, deactivated or removed (its components get
+// the exit too, so contact counts stay balanced). A side whose collider has been removed is
+// skipped. Nothing is delivered while the scene tears down.
 class PhysicsWorld {
  public:
   explicit PhysicsWorld(Scene& scene);
@@ -31,15 +38,17 @@ class PhysicsWorld {
   Vec2 gravity() const { return gravity_; }  // units/s², (0, -9.81) unless the scene says otherwise
   void set_gravity(Vec2 g);
 
-  void step(float dt);        // bodies' before_step, the Box2D step, bodies' after_step, dispatch
-  void dispatch_contacts();   // deliver queued begin/end callbacks
+  void step(float dt);       // bodies' before_step, the Box2D step, bodies' after_step, dispatch
+  void dispatch_contacts();  // deliver queued begin/end callbacks
 
   // Colliders overlapping the shape, triggers included, whose object's layer is in the mask.
-  // `out` is cleared first; returns it. Order is deterministic.
+  // `out` is cleared first; returns it. Each collider once, in creation order.
   std::vector<Collider2D*>& overlap_box(Vec2 centre, Vec2 size, float angle_degrees, LayerMask mask,
                                         std::vector<Collider2D*>& out);
-  std::vector<Collider2D*>& overlap_circle(Vec2 centre, float radius, LayerMask mask,
-                                           std::vector<Collider2D*>& out);
+  std::vector<Collider2D*>& overlap_circle(Vec2 centre, float radius, LayerMask mask, std::vector<Collider2D*>& out);
+
+  size_t body_count() const;      // Rigidbody2D bodies in this world
+  size_t touching_pairs() const;  // pairs of colliders touching now
 
   // Adapter internals (Rigidbody2D, Collider2D).
   void register_body(Rigidbody2D& b);
