@@ -1,0 +1,28 @@
+#pragma once
+// Keeps the camera on the hero: eases toward the target's position plus an offset. With the
+// offset's x at about a sixth of the view's width the hero runs a third of the way in from the
+// left edge, with most of the view ahead of it.
+#include "engine/core/component.hpp"
+#include "engine/core/handle.hpp"
+#include "engine/core/math.hpp"
+
+namespace eng {
+class GameObject;
+}
+
+namespace game {
+
+class CameraFollow : public eng::Component {
+  ENG_COMPONENT(CameraFollow)
+ public:
+  eng::Ref<eng::GameObject> target;
+  eng::Vec2 offset{110, 80};  // camera centre relative to the target, units
+  float smoothing = 8;        // how fast the gap closes, per second; 0 or less: no easing
+
+  void start() override;  // starts on the target, not gliding in from where the scene put it
+  void update() override;
+
+  eng::Vec2 goal() const;  // where the camera heads now
+};
+
+}  // namespace game
