@@ -1,0 +1,160 @@
+// The run scene as shipped: the hero and its parts, the runner, the camera, the backgrounds and a
+// course the hero can run, loaded from content/scenes/Game.json with every class registered.
+#include <gtest/gtest.h>
+
+#include "engine/audio/audio_source.hpp"
+#include "engine/core/engine.hpp"
+#include "engine/core/scene.hpp"
+#include "engine/input/axis_touch_button.hpp"
+#include "engine/input/input.hpp"
+#include "engine/physics/box_collider2d.hpp"
+#include "engine/physics/capsule_collider2d.hpp"
+#include "engine/physics/circle_collider2d.hpp"
+#include "engine/physics/physics_settings.hpp"
+#include "engine/physics/rigidbody2d.hpp"
+#include "engine/register_engine.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/sprite_renderer.hpp"
+#include "engine/ui/slider.hpp"
+#include "game/player/PlatformerCharacter2D.hpp"
+#include "game/player/Runner.hpp"
+#include "game/player/SpriteAfterImage.hpp"
+#include "game/register_game.hpp"
+#include "game/world/CameraFollow.hpp"
+#include "game/world/Parallax.hpp"
+
+namespace {
+
+class GameScene : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    eng::EngineOptions o;
+    o.content_dir = VOSKARI_CONTENT_DIR;
+    e = std::make_unique<eng::Engine>(o);
+    eng::register_engine_classes(e->classes());
+    game::register_game_classes(e->classes());
+    e->load_scene("Game");
+    s = e->scene();
+    hero = s->find("Character");
+    ASSERT_NE(hero, nullptr);
+    pc = hero->get_component<game::PlatformerCharacter2D>();
+    ASSERT_NE(pc, nullptr);
+  }
+  void run(double seconds) {
+    for (int i = 0, n = static_cast<int>(seconds * 50 + 0.5); i < n; ++i) e->frame(0.02);
+  }
+  std::unique_ptr<eng::Engine> e;
+  eng::Scene* s = nullptr;
+  eng::GameObject* hero = nullptr;
+  game::PlatformerCharacter2D* pc = nullptr;
+};
+
+TEST_F(GameScene, TheHeroIsBuiltAsTheControllerExpects) {
+  EXPECT_EQ(hero->tag(), "Player");
+  EXPECT_EQ(hero->layer(), e->physics_settings().layer("Player"));
+  for (const char* child : {"GroundCheck", "CeilingCheck", "SlidePorohySpawnPoint", "Magnit"})
+    EXPECT_NE(hero->find_child(child), nullptr) << child;
+  eng::GameObject* magnet = hero->find_child("Magnit");
+  EXPECT_EQ(magnet->tag(), "Magnit");
+  EXPECT_EQ(magnet->layer(), e->physics_settings().layer("Magnet"));
+  EXPECT_FALSE(magnet->active_self());
+  ASSERT_NE(magnet->get_component<eng::CircleCollider2D>(), nullptr);
+  EXPECT_TRUE(magnet->get_component<eng::CircleCollider2D>()->is_trigger());
+
+  const auto* body = hero->get_component<eng::Rigidbody2D>();
+  ASSERT_NE(body, nullptr);
+  EXPECT_EQ(body->body_type(), eng::BodyType::dynamic_body);
+  EXPECT_EQ(body->mass(), 1.f);
+  EXPECT_EQ(body->gravity_scale(), 80.f);
+  EXPECT_EQ(body->constraints(), eng::Constraints::freeze_rotation);
+
+  ASSERT_TRUE(pc->colBase);
+  ASSERT_TRUE(pc->colSlide);
+  EXPECT_NE(pc->colBase.get(), pc->colSlide.get());
+  EXPECT_TRUE(pc->colBase->enabled());
+  EXPECT_FALSE(pc->colSlide->enabled());
+  EXPECT_EQ(pc->colBase->size(), (eng::Vec2{20, 40}));
+  EXPECT_LT(pc->colSlide->size().y, 20.f) << "the low collider";
+  EXPECT_EQ(pc->colSlide->object().parent(), hero);
+  EXPECT_EQ(pc->colSlide->object().get_component<eng::Rigidbody2D>(), nullptr) << "part of the hero's body";
+
+  EXPECT_FALSE(pc->m_AirControl);
+  EXPECT_EQ(pc->m_WhatIsGround, e->physics_settings().mask_of({"Ground"}));
+  EXPECT_EQ(pc->m_GroundCheck.get(), hero->find_child("GroundCheck"));
+  EXPECT_NE(pc->JumpPorohy, nullptr);
+  EXPECT_NE(pc->SlidePorohy, nullptr);
+  EXPECT_NE(pc->EnergyRegenEffect, nullptr);
+  for (auto* sound : {&pc->JumpSound, &pc->FallSound, &pc->SlideSound, &pc->DashSound}) EXPECT_TRUE(*sound);
+  EXPECT_EQ(pc->JumpSound->object().name(), "JumpSound");
+  EXPECT_EQ(pc->SlideEnabled.get(), s->find_path("Canvas/Down"));
+  EXPECT_EQ(pc->SlideDisabled.get(), s->find_path("Canvas/DownDisabled"));
+  EXPECT_EQ(pc->DashEnabled.get(), s->find_path("Canvas/Dash"));
+  EXPECT_EQ(pc->DashDisabled.get(), s->find_path("Canvas/DashDisabled"));
+  ASSERT_TRUE(pc->EnergySlider);
+  EXPECT_EQ(&pc->EnergySlider->object(), s->find_path("Canvas/EnergyBar"));
+  EXPECT_FALSE(pc->StartRun) << "the start button starts the run";
+
+  auto* trail = hero->get_component<game::SpriteAfterImage>();
+  ASSERT_NE(trail, nullptr);
+  EXPECT_FALSE(trail->enabled());
+  EXPECT_EQ(trail->mainSpriteRenderer.get(), hero->get_component<eng::SpriteRenderer>());
+}
+
+TEST_F(GameScene, RunnerCameraAndBackgroundsAreInPlace) {
+  eng::GameObject* right = s->find("RightButton");
+  ASSERT_NE(right, nullptr);
+  auto* button = right->get_component<eng::AxisTouchButton>();
+  ASSERT_NE(button, nullptr);
+  EXPECT_EQ(button->axisName, "Horizontal");
+  EXPECT_EQ(button->axisValue, 1.f);
+  EXPECT_NE(s->find_component<game::Runner>(), nullptr);
+
+  eng::GameObject* cam = s->find("Main Camera");
+  ASSERT_NE(cam, nullptr);
+  EXPECT_EQ(cam->tag(), "MainCamera");
+  EXPECT_EQ(cam->get_component<eng::Camera>()->half_height, 180.f);
+  EXPECT_EQ(cam->get_component<game::CameraFollow>()->target.get(), hero);
+
+  int layers = 0;
+  for (const auto& o : s->objects())
+    if (auto* p = o->get_component<game::Parallax>()) {
+      ++layers;
+      EXPECT_EQ(p->camera.get(), cam) << o->name();
+      EXPECT_GT(p->length, 0.f) << o->name();
+    }
+  EXPECT_GE(layers, 3);
+}
+
+TEST_F(GameScene, StandingStillAtTheStartThenRunningOnceStarted) {
+  run(1);
+  EXPECT_TRUE(pc->m_Grounded);
+  EXPECT_NEAR(hero->position().x, 0, 0.01f) << "the axis is pushed but the run has not started";
+  EXPECT_EQ(e->virtual_input().axis("Horizontal"), 1.f) << "the runner has pushed the axis already";
+  int puffs = 0;
+  for (const auto& o : s->objects()) puffs += o->name() == "JumpPorohy";
+  EXPECT_EQ(puffs, 0) << "standing on the ground at the start spawns nothing";
+  pc->StartRun = true;
+  run(4);
+  EXPECT_TRUE(pc->m_Grounded);
+  EXPECT_NEAR(hero->get_component<eng::Rigidbody2D>()->velocity().x, 125.f, 1e-3f);
+  EXPECT_NEAR(hero->position().x, 500, 3);
+}
+
+// Jump timings that carry the hero over every gap and platform: the course can be run.
+TEST_F(GameScene, TheCourseCanBeRunToItsLongLastStrip) {
+  pc->StartRun = true;
+  const double jumps[] = {8.0, 14.32, 15.32, 21.68, 22.8};
+  double t = 0;
+  for (double at : jumps) {
+    run(at - t);
+    t = at;
+    ASSERT_TRUE(pc->m_Grounded) << "on something to jump from at " << at << " s, x = " << hero->position().x;
+    pc->Jump();
+  }
+  run(30 - t);
+  EXPECT_TRUE(pc->m_Grounded);
+  EXPECT_NEAR(hero->position().y, 22, 1) << "on the ground level";
+  EXPECT_GT(hero->position().x, 3600) << "about 30 s of running";
+}
+
+}  // namespace
