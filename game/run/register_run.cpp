@@ -1,0 +1,9 @@
+#include "engine/core/registry.hpp"
+#include "game/register_game.hpp"
+#include "game/run/Damage.hpp"
+
+namespace game {
+
+void register_run_classes(eng::ClassRegistry& r) { r.add<Damage>(); }
+
+}  // namespace game
