@@ -294,7 +294,12 @@ void ScriptRunner::run(Engine& engine, const ScriptAction& a) {
   };
   auto component = [&](GameObject& o, const std::string& cls) -> Component& {
     Component* c = o.get_component(cls);
-    if (!c) fail(a, "object '" + o.path() + "' has no component '" + cls + "'");
+    if (!c) {
+      std::string known;
+      for (const auto& k : o.components()) known += (known.empty() ? "" : ", ") + k->class_info().name;
+      fail(a, "object '" + o.path() + "' has no component '" + cls + "'" +
+                  (known.empty() ? " (it has none)" : " (it has: " + known + ")"));
+    }
     return *c;
   };
 
@@ -302,7 +307,12 @@ void ScriptRunner::run(Engine& engine, const ScriptAction& a) {
     case Kind::call: {
       Component& c = component(object(a.args[0]), a.args[1]);
       const OperationInfo* op = c.class_info().operation(a.args[2]);
-      if (!op) fail(a, a.args[1] + " has no operation '" + a.args[2] + "'");
+      if (!op) {
+        std::string known;
+        for (const OperationInfo& k : c.class_info().operations) known += (known.empty() ? "" : ", ") + k.name;
+        fail(a, a.args[1] + " has no operation '" + a.args[2] + "'" +
+                    (known.empty() ? " (it has none)" : " (it has: " + known + ")"));
+      }
       op->call(c);
       break;
     }

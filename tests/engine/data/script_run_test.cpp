@@ -114,8 +114,8 @@ TEST(ScriptRun, MissingNamesFailWithTheLine) {
   };
   const Case cases[] = {
       {"0 call Nobody Probe Bump", "no object named 'Nobody'"},
-      {"0 call Parent Camera Shake", "object 'Parent' has no component 'Camera'"},
-      {"0 call Parent Probe Explode", "Probe has no operation 'Explode'"},
+      {"0 call Parent Camera Shake", "object 'Parent' has no component 'Camera' (it has: Probe)"},
+      {"0 call Parent Probe Explode", "Probe has no operation 'Explode' (it has: Bump)"},
       {"0 set Parent Probe colour 1", "Probe has no field 'colour'"},
       {"0 set Parent Probe count 1.5", "cannot set Probe.count of 'Parent' to 1.5: expected a whole number"},
       {"0 set Parent Probe target \"Nowhere\"", "no object at path 'Nowhere'"},
