@@ -96,7 +96,7 @@ void CanvasButtons::start() {
 
   if (eng::GameObject* hit = scene().find(names::HitSound)) LeavesSource = hit->get_component<eng::AudioSource>();
 
-  // The opening menu: the run's controls appear with the start button.
+  // The opening menu: the run's controls stay hidden until the start button is pressed.
   show(EnergyBar, false);
   show(pausebutton, false);
   show(Up, false);
