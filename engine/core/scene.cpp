@@ -212,7 +212,8 @@ void Scene::start_routine(GameObject& owner, Routine r) {
   }
   routines_.push_back(RunningRoutine{Ref<GameObject>(&owner), h, engine_->time().frame, 0, false});
   resume(routines_.back());
-  drop_dead_routines();
+  // One that ended at once waits for the end of the pass to be dropped: this may be a routine
+  // starting another during a pass, and dropping now would shift the entries the pass walks.
 }
 
 void Scene::stop_routines_of(GameObject& owner) {
