@@ -169,3 +169,68 @@ TEST(Trail, FadesStartedBeforeTheDashEndsFinishAfterIt) {
 }
 
 }  // namespace
+
+namespace {
+
+// How many frames each after-image dropped from now on stays out. An after-image is one drop: the
+// same sprite object dropped again (the pool reuses it, even within one frame) at another place
+// is another after-image. Those already fading at the start are not counted.
+std::vector<int> lifetimes(HeroWorld& w, int frames) {
+  struct Out {
+    eng::Ref<eng::GameObject> o;
+    eng::Vec2 at;
+    int age = 0;
+    bool done = false, counted = true;
+  };
+  std::vector<Out> seen;
+  auto note = [&](bool at_start) {
+    for (eng::GameObject* o : dropped(w)) {
+      const bool fresh = !at_start || o->get_component<eng::SpriteRenderer>()->color() == w.trail->initialColor;
+      bool known = false;
+      for (Out& s : seen)
+        if (!s.done && s.o.get() == o) {
+          if (s.at == o->position())
+            known = true;
+          else
+            s.done = true;  // taken back and dropped again elsewhere
+        }
+      if (!known) seen.push_back({eng::Ref<eng::GameObject>(o), o->position(), 0, false, fresh});
+    }
+  };
+  note(true);
+  for (int i = 0; i < frames; ++i) {
+    w.frame();
+    for (Out& s : seen)
+      if (!s.done) {
+        if (s.o && s.o->parent() == nullptr && s.o->active_self() && s.o->position() == s.at)
+          ++s.age;
+        else
+          s.done = true;
+      }
+    note(false);
+  }
+  std::vector<int> out;
+  for (const Out& s : seen)
+    if (s.done && s.counted) out.push_back(s.age);
+  return out;
+}
+
+TEST(Trail, EveryAfterImageFadesForTheSameTimeWhileThePoolIsReused) {
+  HeroWorld w;
+  w.prefs().set_int("DashUnlock", 1);
+  w.prefs().set_int("DashCharges", 1);
+  w.build_standing();
+  w.start_running();
+  w.run(0.2);
+  // Running, the hero keeps dropping after-images for the whole 0.36 s, so the first ones come
+  // back to the pool, and go out again, while new ones are still being dropped.
+  w.pc->Dash();
+  std::vector<int> ages = lifetimes(w, 24);
+  w.pc->Dash();  // a second dash while the first one's last after-images still fade
+  const std::vector<int> second = lifetimes(w, 40);
+  ages.insert(ages.end(), second.begin(), second.end());
+  ASSERT_GE(ages.size(), 30u);
+  for (size_t i = 0; i < ages.size(); ++i) EXPECT_EQ(ages[i], ages[0]) << "after-image " << i << " of " << ages.size();
+}
+
+}  // namespace
