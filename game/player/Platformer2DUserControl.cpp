@@ -9,8 +9,7 @@
 namespace game {
 
 ENG_DESCRIBE(Platformer2DUserControl) {
-  c.field("m_Character", &Platformer2DUserControl::m_Character)
-      .field("m_Jump", &Platformer2DUserControl::m_Jump);
+  c.field("m_Character", &Platformer2DUserControl::m_Character).field("m_Jump", &Platformer2DUserControl::m_Jump);
 }
 
 void Platformer2DUserControl::awake() { m_Character = object().get_component<PlatformerCharacter2D>(); }

@@ -19,7 +19,7 @@
 namespace game {
 
 namespace {
-constexpr float RunSpeed = 125;           // units/s at axis value 1
+constexpr float RunSpeed = 125;            // units/s at axis value 1
 constexpr eng::Vec2 GroundTestSize{3, 1};  // box centred on the GroundCheck point
 constexpr float JumpImpulse = 300;
 constexpr float LowJumpImpulse = 200;
@@ -39,11 +39,16 @@ constexpr int DoubledLeafLevel = 4;  // X2Upgrades from which a leaf may give tw
 // Seconds between timed refills by refill level; level 0 (and anything unknown) keeps the field.
 float regen_every(int level, float current) {
   switch (level) {
-    case 1: return 45;
-    case 2: return 30;
-    case 3: return 15;
-    case 4: return 8;
-    default: return current;
+    case 1:
+      return 45;
+    case 2:
+      return 30;
+    case 3:
+      return 15;
+    case 4:
+      return 8;
+    default:
+      return current;
   }
 }
 
@@ -201,13 +206,12 @@ void PlatformerCharacter2D::HandleJumpAnFall() {
 }
 
 void PlatformerCharacter2D::Move(float move, bool crouch, bool jump) {
-  (void)jump;  // jumps start only through Jump()
+  (void)jump;            // jumps start only through Jump()
   if (DashBool) return;  // the dash impulse carries the hero; it does not turn either
   if (m_Anim) m_Anim->set_bool(anim::StartRun, StartRun);
   if (!m_Grounded && !m_AirControl) return;
   if (crouch) move *= m_CrouchSpeed;
-  if (eng::Rigidbody2D* body = m_Rigidbody2D.get())
-    body->set_velocity({move * m_MaxSpeed, body->velocity().y});
+  if (eng::Rigidbody2D* body = m_Rigidbody2D.get()) body->set_velocity({move * m_MaxSpeed, body->velocity().y});
   if ((move > 0 && !m_FacingRight) || (move < 0 && m_FacingRight)) Flip();
 }
 

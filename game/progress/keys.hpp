@@ -66,15 +66,15 @@ inline constexpr std::string_view MagnetUpgrades = "MagnetUpgrades";
 inline constexpr std::string_view X2Upgrades = "X2Upgrades";
 
 // Settings and progress flags.
-inline constexpr std::string_view musicVolume = "musicVolume";  // float, decibels
-inline constexpr std::string_view soundVolume = "soundVolume";  // float, decibels
-inline constexpr std::string_view SetAudio = "SetAudio";        // int
-inline constexpr std::string_view MuteMusic = "MuteMusic";      // int
-inline constexpr std::string_view MuteSound = "MuteSound";      // int
-inline constexpr std::string_view ControlsLeft = "ControlsLeft";    // int
-inline constexpr std::string_view ControlsRight = "ControlsRight";  // int
+inline constexpr std::string_view musicVolume = "musicVolume";                // float, decibels
+inline constexpr std::string_view soundVolume = "soundVolume";                // float, decibels
+inline constexpr std::string_view SetAudio = "SetAudio";                      // int
+inline constexpr std::string_view MuteMusic = "MuteMusic";                    // int
+inline constexpr std::string_view MuteSound = "MuteSound";                    // int
+inline constexpr std::string_view ControlsLeft = "ControlsLeft";              // int
+inline constexpr std::string_view ControlsRight = "ControlsRight";            // int
 inline constexpr std::string_view TutorialIsFinished = "TutorialIsFinished";  // int
-inline constexpr std::string_view Lvl2 = "Lvl2";      // float
-inline constexpr std::string_view issold = "issold";  // float
+inline constexpr std::string_view Lvl2 = "Lvl2";                              // float
+inline constexpr std::string_view issold = "issold";                          // float
 
 }  // namespace game::keys

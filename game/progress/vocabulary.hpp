@@ -7,9 +7,9 @@
 namespace game {
 
 namespace tags {
-inline constexpr std::string_view Player = "Player";  // the hero while not dashing
+inline constexpr std::string_view Player = "Player";              // the hero while not dashing
 inline constexpr std::string_view PlayersDash = "Player's Dash";  // the hero during a dash
-inline constexpr std::string_view Admob = "Admob";  // carries the run counter and the video flows
+inline constexpr std::string_view Admob = "Admob";                // carries the run counter and the video flows
 inline constexpr std::string_view Canvas = "Canvas";
 inline constexpr std::string_view Magnit = "Magnit";  // the hero's magnet field
 inline constexpr std::string_view Enemy = "Enemy";

@@ -68,14 +68,13 @@ TEST_P(HeroRunning, HorizontalSpeedIsAxisTimesTheRunSpeed) {
   EXPECT_EQ(w.anim->get_bool("StartRun"), c.start_run) << c.what;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, HeroRunning,
-    ::testing::Values(RunCase{"running right", true, false, false, 1, 125},
-                      RunCase{"half axis", true, false, false, 0.5f, 62.5f},
-                      RunCase{"running left", true, false, false, -1, -125},
-                      RunCase{"crouching", true, false, true, 1, 125 * 0.36f},
-                      RunCase{"dead", true, true, false, 1, 0},
-                      RunCase{"before the run", false, false, false, 1, 0}));
+INSTANTIATE_TEST_SUITE_P(Table, HeroRunning,
+                         ::testing::Values(RunCase{"running right", true, false, false, 1, 125},
+                                           RunCase{"half axis", true, false, false, 0.5f, 62.5f},
+                                           RunCase{"running left", true, false, false, -1, -125},
+                                           RunCase{"crouching", true, false, true, 1, 125 * 0.36f},
+                                           RunCase{"dead", true, true, false, 1, 0},
+                                           RunCase{"before the run", false, false, false, 1, 0}));
 
 TEST(HeroRunning, SlowingZonesChangeTheSpeedThroughSettedSpeed) {
   HeroWorld w;

@@ -34,8 +34,8 @@ TEST_P(LevelsAtCreation, RefillIntervalAndMagnetDurationComeFromTheBoughtLevels)
 
 INSTANTIATE_TEST_SUITE_P(Table, LevelsAtCreation,
                          ::testing::Values(LevelCase{0, 12, 0, 10}, LevelCase{1, 45, 1, 7}, LevelCase{2, 30, 2, 13},
-                                           LevelCase{3, 15, 3, 13}, LevelCase{4, 8, 4, 13},
-                                           LevelCase{4, 8, 5, 20}, LevelCase{4, 8, 6, 20}));
+                                           LevelCase{3, 15, 3, 13}, LevelCase{4, 8, 4, 13}, LevelCase{4, 8, 5, 20},
+                                           LevelCase{4, 8, 6, 20}));
 
 TEST(LevelsAtCreation, AbsentKeysGiveZeroOrKeepTheFieldsOwnValue) {
   HeroWorld w;

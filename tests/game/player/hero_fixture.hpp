@@ -142,7 +142,9 @@ class HeroWorld {
   bool shown(const std::string& path) { return find(path).active_in_hierarchy(); }
   eng::AudioSource& sound(const std::string& name) { return *find(name).get_component<eng::AudioSource>(); }
   eng::CapsuleCollider2D& col_base() { return *hero->get_component<eng::CapsuleCollider2D>(); }
-  eng::CapsuleCollider2D& col_slide() { return *find("Character/SlideCollider").get_component<eng::CapsuleCollider2D>(); }
+  eng::CapsuleCollider2D& col_slide() {
+    return *find("Character/SlideCollider").get_component<eng::CapsuleCollider2D>();
+  }
   float bar() { return find("Buttons/EnergyBar").get_component<eng::Slider>()->value(); }
 
   void set_axis(float v) { engine->virtual_input().set_axis("Horizontal", v); }

@@ -1,8 +1,9 @@
+#include "game/progress/tier.hpp"
+
 #include <gtest/gtest.h>
 
 #include "engine/prefs/pref_store.hpp"
 #include "game/progress/keys.hpp"
-#include "game/progress/tier.hpp"
 
 namespace {
 
@@ -27,8 +28,7 @@ TEST_P(TierFlag, OnlyExactlyOneCounts) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, TierFlag,
-                         ::testing::Values(TierCase{"bought", true, 1.f, true},
-                                           TierCase{"zero", true, 0.f, false},
+                         ::testing::Values(TierCase{"bought", true, 1.f, true}, TierCase{"zero", true, 0.f, false},
                                            TierCase{"two", true, 2.f, false},
                                            TierCase{"just under one", true, 0.999f, false},
                                            TierCase{"just over one", true, 1.0001f, false},

@@ -13,9 +13,11 @@ using herotest::HeroWorld;
 
 TEST(DestroyInXSeconds, RemovesItsObjectAfterTheDelayEvenIfHiddenMeanwhile) {
   HeroWorld w;
-  eng::GameObject& shown = w.spawn(R"({"name": "Puff", "components": [{"type": "DestroyInXSeconds", "DestroyAfter": 0.4}],
+  eng::GameObject& shown =
+      w.spawn(R"({"name": "Puff", "components": [{"type": "DestroyInXSeconds", "DestroyAfter": 0.4}],
                                        "children": [{"name": "Bit"}]})");
-  eng::GameObject& hidden = w.spawn(R"({"name": "Puff2", "components": [{"type": "DestroyInXSeconds", "DestroyAfter": 0.4}]})");
+  eng::GameObject& hidden =
+      w.spawn(R"({"name": "Puff2", "components": [{"type": "DestroyInXSeconds", "DestroyAfter": 0.4}]})");
   eng::Ref<eng::GameObject> a(&shown), b(&hidden), child(shown.find_child("Bit"));
   hidden.set_active(false);
   w.run(0.38);
@@ -80,11 +82,11 @@ TEST_P(ParallaxLeap, ShiftsByOneWidthWhenTheCameraGetsMoreThanAWidthAhead) {
 
 // t = camera x × (1 − effect) against startpos ± length (start 10, length 100).
 INSTANTIATE_TEST_SUITE_P(Table, ParallaxLeap,
-                         ::testing::Values(LeapCase{0.5f, 200, 10},     // t = 100: within
-                                           LeapCase{0.5f, 240, 110},    // t = 120 > 110
-                                           LeapCase{0.5f, -200, -90},   // t = −100 < −90
-                                           LeapCase{0.f, 111, 110},     // stays put, leapfrogs
-                                           LeapCase{1.f, 5000, 10}));   // moves with the camera
+                         ::testing::Values(LeapCase{0.5f, 200, 10},    // t = 100: within
+                                           LeapCase{0.5f, 240, 110},   // t = 120 > 110
+                                           LeapCase{0.5f, -200, -90},  // t = −100 < −90
+                                           LeapCase{0.f, 111, 110},    // stays put, leapfrogs
+                                           LeapCase{1.f, 5000, 10}));  // moves with the camera
 
 TEST(Parallax, KeepsLeapfroggingAsTheCameraTravels) {
   ParallaxWorld pw(0.5f);
