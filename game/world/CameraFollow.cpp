@@ -11,7 +11,8 @@ namespace game {
 ENG_DESCRIBE(CameraFollow) {
   c.field("target", &CameraFollow::target)
       .field("offset", &CameraFollow::offset)
-      .field("smoothing", &CameraFollow::smoothing);
+      .field("smoothing", &CameraFollow::smoothing)
+      .field("vertical_smoothing", &CameraFollow::vertical_smoothing);
 }
 
 eng::Vec2 CameraFollow::goal() const {
@@ -26,14 +27,10 @@ void CameraFollow::start() {
 void CameraFollow::update() {
   if (!target) return;  // the hero is gone: the camera stays where it is
   const eng::Vec2 to = goal();
-  if (smoothing <= 0) {
-    object().set_position(to);
-    return;
-  }
   // Exponential easing: frame-rate independent, never overshoots, holds still while paused.
-  const float k = 1 - std::exp(-smoothing * time().delta());
+  auto ease = [&](float rate) { return rate <= 0 ? 1.f : 1 - std::exp(-rate * time().delta()); };
   const eng::Vec2 from = object().position();
-  object().set_position(from + (to - from) * k);
+  object().set_position({from.x + (to.x - from.x) * ease(smoothing), from.y + (to.y - from.y) * ease(vertical_smoothing)});
 }
 
 }  // namespace game

@@ -18,6 +18,8 @@ class CameraFollow : public eng::Component {
   eng::Ref<eng::GameObject> target;
   eng::Vec2 offset{110, 80};  // camera centre relative to the target, units
   float smoothing = 8;        // how fast the gap closes, per second; 0 or less: no easing
+  // The same for height; lower keeps the ground in view through a jump instead of chasing it.
+  float vertical_smoothing = 8;
 
   void start() override;  // starts on the target, not gliding in from where the scene put it
   void update() override;

@@ -65,19 +65,7 @@ const json& object(const json& dump, const std::string& path) {
 
 bool active(const json& dump, const std::string& path) { return object(dump, path)["active"].get<bool>(); }
 
-// Whether the built Game scene gives the hero its health component.
-bool hero_has_health() {
-  std::ifstream in(fs::path(VOSKARI_CONTENT_DIR) / "scenes" / "Game.json");
-  const json scene = json::parse(in);
-  for (const json& o : scene["objects"])
-    if (o.value("name", "") == "Character")
-      for (const json& c : o["components"])
-        if (c.value("type", "") == "Damage") return true;
-  return false;
-}
-
 TEST(Scenario, DeathOpensTheRevivePanelAndReviveProtectsForFiveSeconds) {
-  if (!hero_has_health()) GTEST_SKIP() << "the Game scene's Character carries no Damage yet";
   HeadlessRun r("death");
   ASSERT_EQ(r.run(R"(
 0.5 call Canvas CanvasButtons StartRun

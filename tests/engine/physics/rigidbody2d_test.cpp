@@ -57,7 +57,9 @@ TEST_P(Landing, DroppedShapeComesToRestOnTheFloor) {
   }
   steps(150);
   EXPECT_NEAR(o.position().y, c.expected_y, 1.5f);
-  if (c.tilt == 0) EXPECT_NEAR(o.position().x, 0, 0.5f);
+  if (c.tilt == 0) {
+    EXPECT_NEAR(o.position().x, 0, 0.5f);
+  }
   EXPECT_NEAR(rb.velocity().y, 0, 1.f);
   EXPECT_NEAR(std::fabs(std::remainder(o.rotation(), 180.f)), c.expected_rotation, 1.f);
   EXPECT_EQ(rb.position().y, o.position().y) << "the object follows its body";

@@ -263,7 +263,9 @@ TEST(GameAnimations, HeroFollowsTheControllerFlags) {
     steps[i].act();
     a.step(steps[i].seconds);
     EXPECT_EQ(a.current_state(), steps[i].state) << "step " << i;
-    if (steps[i].sprite) EXPECT_EQ(h.sr->sprite_name(), steps[i].sprite) << "step " << i;
+    if (steps[i].sprite) {
+      EXPECT_EQ(h.sr->sprite_name(), steps[i].sprite) << "step " << i;
+    }
   }
 }
 

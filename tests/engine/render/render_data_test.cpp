@@ -86,9 +86,10 @@ TEST(RenderData, BadDataNamesFileAndFault) {
       EXPECT_NE(msg.find(c.expected), std::string::npos) << c.what << ": " << msg;
       EXPECT_NE(err.file.find(scene + ".json"), std::string::npos) << c.what << ": " << msg;
       EXPECT_EQ(err.object, "Thing") << c.what;
-      if (c.names_animation_file)
+      if (c.names_animation_file) {
         EXPECT_NE(err.message.find((content.dir() / "animations" / (scene + ".json")).string()), std::string::npos)
             << c.what << ": " << msg;
+      }
     }
   }
 }

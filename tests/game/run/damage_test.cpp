@@ -41,7 +41,9 @@ std::shared_ptr<const eng::AnimationController> probe_animation() {
   a->name = "probe";
   using K = eng::AnimationController::ParamKind;
   a->parameters = {{"Death", K::boolean, 0}, {"Dying", K::trigger, 0}, {"Revived", K::trigger, 0}};
-  a->states.push_back(eng::AnimationController::State{"idle"});
+  eng::AnimationController::State idle;
+  idle.name = "idle";
+  a->states.push_back(idle);
   return a;
 }
 
