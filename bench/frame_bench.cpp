@@ -2,17 +2,20 @@
 // Targets: the 1,000-body frame well under 1 ms on one core; the headless run at least 1,000× faster
 // than real time (see the "speedup" counter).
 #include <benchmark/benchmark.h>
+#include <box2d/box2d.h>
 
 #include <cmath>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "engine/core/describe.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/data/content.hpp"
 #include "engine/physics/box_collider2d.hpp"
+#include "engine/physics/physics_world.hpp"
 #include "engine/physics/rigidbody2d.hpp"
 #include "engine/register_engine.hpp"
 #include "game/register_game.hpp"
@@ -84,20 +87,23 @@ class Sway : public eng::Component {
 };
 ENG_DESCRIBE(Sway) { c.field("phase", &Sway::phase); }
 
-// 1,000 dynamic bodies on the ground, every other one a trigger box (without gravity, at the same
-// height) passing through its neighbours; one frame of exactly one physics step per iteration.
+// 1,000 dynamic 10-unit boxes on the ground, every other one a trigger (without gravity, at the
+// same height), all swaying so none sleeps; one frame of exactly one physics step per iteration.
+// The argument is the spacing: at 12 units every trigger is always inside a neighbour (the worst
+// case), at 40 they meet now and then.
 void BM_ThousandBodiesFrame(benchmark::State& state) {
+  constexpr int bodies = 1000;
+  const float spacing = static_cast<float>(state.range(0));
   auto e = make_engine();
   e->set_scene(std::make_unique<eng::Scene>(*e, "Stress"));
   eng::Scene& s = *e->scene();
   eng::GameObject& ground = s.create_object("Ground");
   ground.set_position({0, -10});
-  ground.add_component<eng::BoxCollider2D>().set_size({20000, 20});
-  constexpr int bodies = 1000;
+  ground.add_component<eng::BoxCollider2D>().set_size({bodies * spacing + 1000, 20});
   for (int i = 0; i < bodies; ++i) {
     const bool trigger = i % 2 == 1;
     eng::GameObject& o = s.create_object(trigger ? "Trigger" : "Box");
-    o.set_position({static_cast<float>(i) * 12.f - 6000.f, 5.f});
+    o.set_position({(static_cast<float>(i) - bodies / 2.f) * spacing, 5.f});
     auto& rb = o.add_component<eng::Rigidbody2D>();
     rb.set_gravity_scale(trigger ? 0.f : 80.f);
     rb.set_constraints(eng::Constraints::freeze_rotation);
@@ -110,8 +116,53 @@ void BM_ThousandBodiesFrame(benchmark::State& state) {
   for (int i = 0; i < 100; ++i) e->frame(step);  // settled on the ground
   for (auto _ : state) e->frame(step);
   state.counters["bodies"] = bodies;
+  state.counters["touching_pairs"] = static_cast<double>(s.physics().touching_pairs());
 }
-BENCHMARK(BM_ThousandBodiesFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ThousandBodiesFrame)->Arg(12)->Arg(40)->Unit(benchmark::kMicrosecond);
+
+// The floor under the frame above: the same 1,000 boxes in a bare Box2D world, stepped directly
+// with the engine's iterations, with no engine around it.
+void BM_ThousandBodiesBox2DOnly(benchmark::State& state) {
+  constexpr int bodies = 1000;
+  const float spacing = static_cast<float>(state.range(0)) / eng::units_per_metre;
+  const float size = 10.f / eng::units_per_metre;
+  b2World world({0, -9.81f / eng::units_per_metre});
+  b2BodyDef gd;
+  gd.position.Set(0, -10.f / eng::units_per_metre);
+  b2PolygonShape ground_shape;
+  ground_shape.SetAsBox((bodies * spacing + 1000.f / eng::units_per_metre) / 2, 10.f / eng::units_per_metre);
+  world.CreateBody(&gd)->CreateFixture(&ground_shape, 0);
+  std::vector<b2Body*> list;
+  for (int i = 0; i < bodies; ++i) {
+    const bool trigger = i % 2 == 1;
+    b2BodyDef bd;
+    bd.type = b2_dynamicBody;
+    bd.position.Set((static_cast<float>(i) - bodies / 2.f) * spacing, size / 2);
+    bd.gravityScale = trigger ? 0.f : 80.f;
+    bd.fixedRotation = true;
+    b2PolygonShape box;
+    box.SetAsBox(size / 2, size / 2);
+    b2FixtureDef fd;
+    fd.shape = &box;
+    fd.density = 1;
+    fd.isSensor = trigger;
+    b2Body* b = world.CreateBody(&bd);
+    b->CreateFixture(&fd);
+    list.push_back(b);
+  }
+  float t = 0;
+  auto step = [&] {
+    t += static_cast<float>(eng::Time::fixed_delta);
+    for (int i = 0; i < bodies; ++i) {
+      const float vx = 30.f * std::sin(t * 2.f + static_cast<float>(i) * 0.37f) / eng::units_per_metre;
+      list[static_cast<size_t>(i)]->SetLinearVelocity({vx, list[static_cast<size_t>(i)]->GetLinearVelocity().y});
+    }
+    world.Step(static_cast<float>(eng::Time::fixed_delta), 8, 3);
+  };
+  for (int i = 0; i < 100; ++i) step();
+  for (auto _ : state) step();
+}
+BENCHMARK(BM_ThousandBodiesBox2DOnly)->Arg(12)->Arg(40)->Unit(benchmark::kMicrosecond);
 
 // What `voskari --headless --seconds 600` does: load the run scene, start the run, 36,000 frames.
 void BM_GameHeadlessTenMinutes(benchmark::State& state) {

@@ -23,7 +23,7 @@ std::unique_ptr<AlDevice> AlDevice::open(const std::string& device_name, std::st
   if (!device) {
     error = device_name.empty() ? "no sound device could be opened"
                                 : "the sound device '" + device_name + "' could not be opened";
-    error += " (" + alc_error_text(nullptr) + ")";
+    // No device: OpenAL's error code here says nothing useful (OpenAL Soft reports "Out of Memory").
     return nullptr;
   }
   ALCcontext* context = alcCreateContext(device, nullptr);

@@ -5,6 +5,7 @@ namespace eng {
 void Input::key_event(Key k, bool down) {
   const size_t i = idx(k);
   if (k == Key::unknown || i >= held_.size()) return;
+  if (down != held_[i]) any_edge_ = true;
   if (down && !held_[i]) went_down_[i] = true;
   if (!down && held_[i]) went_up_[i] = true;
   held_[i] = down;
@@ -22,6 +23,7 @@ float Input::axis(std::string_view name) const {
 void Input::end_frame() {
   went_down_.fill(false);
   went_up_.fill(false);
+  any_edge_ = false;
   pointers_.clear();
 }
 

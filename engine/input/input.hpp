@@ -24,6 +24,7 @@ class Input {
   bool key(Key k) const { return held_[idx(k)]; }
   bool key_down(Key k) const { return went_down_[idx(k)]; }  // during this frame
   bool key_up(Key k) const { return went_up_[idx(k)]; }
+  bool any_key_edge() const { return any_edge_; }  // some key went down or up during this frame
   float axis(std::string_view name) const;
 
   void pointer_event(const PointerEvent& e) { pointers_.push_back(e); }
@@ -34,6 +35,7 @@ class Input {
  private:
   static size_t idx(Key k) { return static_cast<size_t>(k); }
   std::array<bool, static_cast<size_t>(Key::count)> held_{}, went_down_{}, went_up_{};
+  bool any_edge_ = false;
   std::vector<PointerEvent> pointers_;
 };
 

@@ -187,6 +187,7 @@ void Ui::process_input(Scene& scene) {
 
 bool Ui::process_keys(Scene& scene) {
   const Input& in = engine_->input();
+  if (!in.any_key_edge()) return true;  // nothing pressed or let go: no button to look for
   const auto& objects = scene.objects();
   for (size_t i = 0; i < objects.size(); ++i) {
     GameObject& o = *objects[i];
