@@ -28,7 +28,7 @@ namespace {
 // accumulated frame times (1/50 s as a float is a hair under 0.02).
 constexpr double due_tolerance = 1e-6;
 
-struct ActionSpec {
+struct ActionForm {
   const char* name;
   Kind kind;
   const char* usage;  // the words after the action name
@@ -36,7 +36,7 @@ struct ActionSpec {
 };
 
 // `pref` and `set` are handled apart: `pref` has forms, `set` takes the rest of the line as VALUE.
-constexpr ActionSpec specs[] = {
+constexpr ActionForm specs[] = {
     {"call", Kind::call, "OBJECT COMPONENT OPERATION", 3},
     {"set", Kind::set, "OBJECT COMPONENT FIELD VALUE", 4},
     {"press", Kind::press, "BUTTON", 1},
@@ -51,7 +51,7 @@ constexpr ActionSpec specs[] = {
 
 std::string action_names() {
   std::string s;
-  for (const ActionSpec& a : specs) s += (s.empty() ? "" : ", ") + std::string(a.name);
+  for (const ActionForm& a : specs) s += (s.empty() ? "" : ", ") + std::string(a.name);
   return s;
 }
 
@@ -162,8 +162,8 @@ ScriptAction parse_line(std::string_view raw, const std::string& file, int line_
   a.time = p.time(words[0].text);
   if (words.size() < 2) p.fail("a time needs an action after it (" + action_names() + ")");
   const std::string& name = words[1].text;
-  const ActionSpec* spec = nullptr;
-  for (const ActionSpec& s : specs)
+  const ActionForm* spec = nullptr;
+  for (const ActionForm& s : specs)
     if (name == s.name) spec = &s;
   if (!spec) p.fail("unknown action '" + name + "' (expected one of " + action_names() + ")");
   a.kind = spec->kind;

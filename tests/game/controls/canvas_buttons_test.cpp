@@ -11,7 +11,7 @@
 #include "engine/ui/ui.hpp"
 #include "game/player/CanvasButtons.hpp"
 #include "game/player/PlatformerCharacter2D.hpp"
-#include "tests/game/controls/game_world.hpp"
+#include "tests/game/game_world.hpp"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "game/player/LongClickButton.hpp"
 #include "game/player/PlatformerCharacter2D.hpp"
 #include "game/player/Pressandhold.hpp"
-#include "tests/game/controls/game_world.hpp"
+#include "tests/game/game_world.hpp"
 
 namespace {
 

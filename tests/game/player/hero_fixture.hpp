@@ -29,51 +29,16 @@
 #include "game/player/Platformer2DUserControl.hpp"
 #include "game/player/PlatformerCharacter2D.hpp"
 #include "game/player/SpriteAfterImage.hpp"
-#include "game/register_game.hpp"
+#include "tests/game/game_world.hpp"
 
 namespace herotest {
 
 constexpr double frame_seconds = 1.0 / 50;
 constexpr float rest_y = 21.5f;  // the hero's centre when standing on the upper strip (top at 0)
 
-class HeroWorld {
+class HeroWorld : public gametest::GameWorld {
  public:
-  HeroWorld() {
-    eng::EngineOptions o;
-    o.content_dir = VOSKARI_CONTENT_DIR;
-    engine = std::make_unique<eng::Engine>(o);
-    eng::register_engine_classes(engine->classes());
-    game::register_player_classes(engine->classes());
-    game::register_world_classes(engine->classes());
-    engine->set_scene(std::make_unique<eng::Scene>(*engine, "Test"));
-  }
-
-  eng::Scene& scene() { return *engine->scene(); }
-  eng::PrefStore& prefs() { return engine->prefs(); }
-
-  // Builds objects from scene-style JSON (one object or a list); they go live together.
-  eng::GameObject& spawn(const std::string& json_text) {
-    const nlohmann::json data = nlohmann::json::parse(json_text);
-    std::vector<const nlohmann::json*> list;
-    if (data.is_array())
-      for (const auto& d : data) list.push_back(&d);
-    else
-      list.push_back(&data);
-    eng::GameObject* first = nullptr;
-    scene().begin_load();
-    try {
-      for (const nlohmann::json* d : list) {
-        eng::GameObject& o = eng::build_from_data(scene(), *d, nullptr, "hero test world");
-        if (!first) first = &o;
-      }
-    } catch (const eng::DataError& e) {
-      scene().abort_load();
-      ADD_FAILURE() << e.what();
-      throw;
-    }
-    scene().end_load();
-    return *first;
-  }
+  HeroWorld() : GameWorld(frame_seconds) {}
 
   // The ground, the hero and what it refers to. `controller_fields` adds or overrides fields of
   // the PlatformerCharacter2D entry (", \"m_AirControl\": true"); `trail_fields` likewise for
@@ -134,11 +99,6 @@ class HeroWorld {
     run(0.1);
   }
 
-  eng::GameObject& find(const std::string& path) {
-    eng::GameObject* o = scene().find_path(path);
-    if (!o) throw std::runtime_error("no object at '" + path + "'");
-    return *o;
-  }
   bool shown(const std::string& path) { return find(path).active_in_hierarchy(); }
   eng::AudioSource& sound(const std::string& name) { return *find(name).get_component<eng::AudioSource>(); }
   eng::CapsuleCollider2D& col_base() { return *hero->get_component<eng::CapsuleCollider2D>(); }
@@ -154,25 +114,10 @@ class HeroWorld {
   }
 
   // One frame; every frame also notes newly spawned objects for spawned().
-  void frame() {
-    engine->frame(frame_seconds);
+  void frame() override {
+    GameWorld::frame();
     note_spawns();
   }
-  void run(double seconds) {
-    const int n = static_cast<int>(std::lround(seconds / frame_seconds));
-    for (int i = 0; i < n; ++i) frame();
-  }
-  // Runs until `done` holds (checked after each frame); the time it took, or -1 if it never did.
-  double run_until(const std::function<bool()>& done, double max_seconds) {
-    const double t0 = engine->time().time;
-    const int n = static_cast<int>(std::lround(max_seconds / frame_seconds));
-    for (int i = 0; i < n; ++i) {
-      frame();
-      if (done()) return engine->time().time - t0;
-    }
-    return -1;
-  }
-  double now() const { return engine->time().time; }
 
   // Objects of that name alive now (not waiting for removal).
   int alive(const std::string& name) {
@@ -190,7 +135,6 @@ class HeroWorld {
     return n;
   }
 
-  std::unique_ptr<eng::Engine> engine;
   eng::GameObject* hero = nullptr;
   game::PlatformerCharacter2D* pc = nullptr;
   game::Platformer2DUserControl* control = nullptr;

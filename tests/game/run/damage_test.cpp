@@ -9,7 +9,7 @@
 #include "engine/render/animator.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "game/player/PlatformerCharacter2D.hpp"
-#include "tests/game/controls/game_world.hpp"
+#include "tests/game/game_world.hpp"
 
 namespace damagetest {
 

@@ -1,12 +1,15 @@
 #pragma once
-// A small run world for the health and control tests: the real engine with the built content,
-// objects described in the same JSON form as scenes, and a fixed 60 fps frame loop.
+// A small run world for the game's tests: the real engine and Box2D with the built content and
+// every game class, objects described in the same JSON form as scenes, and a fixed frame loop
+// (60 fps unless a test world asks for another rate).
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
@@ -15,6 +18,7 @@
 #include "engine/data/scene_loader.hpp"
 #include "engine/input/input.hpp"
 #include "engine/physics/physics_settings.hpp"
+#include "engine/prefs/pref_store.hpp"
 #include "engine/register_engine.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "game/register_game.hpp"
@@ -25,32 +29,33 @@ constexpr double frame_seconds = 1.0 / 60;
 
 class GameWorld {
  public:
-  GameWorld() {
+  explicit GameWorld(double frame_time = frame_seconds) : frame_time_(frame_time) {
     eng::EngineOptions o;
     o.content_dir = VOSKARI_CONTENT_DIR;
     engine = std::make_unique<eng::Engine>(o);
     eng::register_engine_classes(engine->classes());
-    game::register_player_classes(engine->classes());
-    game::register_controls_classes(engine->classes());
-    game::register_run_classes(engine->classes());
+    game::register_game_classes(engine->classes());
     engine->set_scene(std::make_unique<eng::Scene>(*engine, "Test"));
   }
+  virtual ~GameWorld() = default;
 
   eng::Scene& scene() { return *engine->scene(); }
+  eng::PrefStore& prefs() { return engine->prefs(); }
 
   // Builds objects from scene-style JSON (one object or a list); they go live together.
   eng::GameObject& spawn(const std::string& json_text) {
     const nlohmann::json data = nlohmann::json::parse(json_text);
+    std::vector<const nlohmann::json*> list;
+    if (data.is_array())
+      for (const auto& d : data) list.push_back(&d);
+    else
+      list.push_back(&data);
     eng::GameObject* first = nullptr;
     scene().begin_load();
     try {
-      if (data.is_array()) {
-        for (const auto& d : data) {
-          eng::GameObject& o = eng::build_from_data(scene(), d, nullptr, "test world");
-          if (!first) first = &o;
-        }
-      } else {
-        first = &eng::build_from_data(scene(), data, nullptr, "test world");
+      for (const nlohmann::json* d : list) {
+        eng::GameObject& o = eng::build_from_data(scene(), *d, nullptr, "test world");
+        if (!first) first = &o;
       }
     } catch (const eng::DataError& e) {
       scene().abort_load();
@@ -79,17 +84,30 @@ class GameWorld {
     return *c;
   }
 
-  void frame() { engine->frame(frame_seconds); }
-  // Runs frames until `seconds` of frame time have passed (60 fps).
+  virtual void frame() { engine->frame(frame_time_); }
+  // Runs frames until `seconds` of frame time have passed.
   void run(double seconds) {
-    const int n = static_cast<int>(std::lround(seconds / frame_seconds));
+    const int n = static_cast<int>(std::lround(seconds / frame_time_));
     for (int i = 0; i < n; ++i) frame();
+  }
+  // Runs until `done` holds (checked after each frame); the time it took, or -1 if it never did.
+  double run_until(const std::function<bool()>& done, double max_seconds) {
+    const double t0 = now();
+    const int n = static_cast<int>(std::lround(max_seconds / frame_time_));
+    for (int i = 0; i < n; ++i) {
+      frame();
+      if (done()) return now() - t0;
+    }
+    return -1;
   }
   double now() const { return engine->time().time; }
 
   int layer(std::string_view name) const { return engine->physics_settings().layer(name); }
 
   std::unique_ptr<eng::Engine> engine;
+
+ private:
+  double frame_time_;
 };
 
 // The hero as the run scene has it, with the parts health and controls touch: body, collider,
