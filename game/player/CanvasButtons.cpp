@@ -117,25 +117,19 @@ void CanvasButtons::StartRun() {
   if (Avalanche) Avalanche->set_active(true);
 }
 
-void CanvasButtons::SetControlsRight() {
-  eng::PrefStore& prefs = engine().prefs();
-  prefs.set_int(keys::ControlsRight, 1);
-  prefs.set_int(keys::ControlsLeft, 0);
-  tint(ControlsRight, chosen_tint);
-  tint(ControlsLeft, other_tint);
-  apply_layout(right_jump, right_slide, right_dash);
-}
+void CanvasButtons::SetControlsRight() { choose_layout(true); }
 
-void CanvasButtons::SetControlsLeft() {
-  eng::PrefStore& prefs = engine().prefs();
-  prefs.set_int(keys::ControlsLeft, 1);
-  prefs.set_int(keys::ControlsRight, 0);
-  tint(ControlsLeft, chosen_tint);
-  tint(ControlsRight, other_tint);
-  apply_layout(left_jump, left_slide, left_dash);
-}
+void CanvasButtons::SetControlsLeft() { choose_layout(false); }
 
-void CanvasButtons::apply_layout(const Placement& jump, const Placement& slide, const Placement& dash) {
+void CanvasButtons::choose_layout(bool right) {
+  eng::PrefStore& prefs = engine().prefs();
+  prefs.set_int(keys::ControlsRight, right ? 1 : 0);
+  prefs.set_int(keys::ControlsLeft, right ? 0 : 1);
+  tint(right ? ControlsRight : ControlsLeft, chosen_tint);
+  tint(right ? ControlsLeft : ControlsRight, other_tint);
+  const Placement& jump = right ? right_jump : left_jump;
+  const Placement& slide = right ? right_slide : left_slide;
+  const Placement& dash = right ? right_dash : left_dash;
   place(UpRectTransform, jump);
   place(DownRectTransform, slide);
   place(DashRectTransform, dash);

@@ -50,7 +50,8 @@ class CanvasButtons : public eng::Component {
   struct Placement;  // one row of the layout table
 
  private:
-  void apply_layout(const Placement& jump, const Placement& slide, const Placement& dash);
+  // Saves the choice, marks its layout button and moves the action buttons and their twins.
+  void choose_layout(bool right);
 };
 
 }  // namespace game
