@@ -36,7 +36,7 @@ struct ActionForm {
 };
 
 // `pref` and `set` are handled apart: `pref` has forms, `set` takes the rest of the line as VALUE.
-constexpr ActionForm specs[] = {
+constexpr ActionForm action_forms[] = {
     {"call", Kind::call, "OBJECT COMPONENT OPERATION", 3},
     {"set", Kind::set, "OBJECT COMPONENT FIELD VALUE", 4},
     {"press", Kind::press, "BUTTON", 1},
@@ -51,7 +51,7 @@ constexpr ActionForm specs[] = {
 
 std::string action_names() {
   std::string s;
-  for (const ActionForm& a : specs) s += (s.empty() ? "" : ", ") + std::string(a.name);
+  for (const ActionForm& a : action_forms) s += (s.empty() ? "" : ", ") + std::string(a.name);
   return s;
 }
 
@@ -162,12 +162,12 @@ ScriptAction parse_line(std::string_view raw, const std::string& file, int line_
   a.time = p.time(words[0].text);
   if (words.size() < 2) p.fail("a time needs an action after it (" + action_names() + ")");
   const std::string& name = words[1].text;
-  const ActionForm* spec = nullptr;
-  for (const ActionForm& s : specs)
-    if (name == s.name) spec = &s;
-  if (!spec) p.fail("unknown action '" + name + "' (expected one of " + action_names() + ")");
-  a.kind = spec->kind;
-  const std::string usage = std::string(spec->name) + " " + spec->usage;
+  const ActionForm* form = nullptr;
+  for (const ActionForm& s : action_forms)
+    if (name == s.name) form = &s;
+  if (!form) p.fail("unknown action '" + name + "' (expected one of " + action_names() + ")");
+  a.kind = form->kind;
+  const std::string usage = std::string(form->name) + " " + form->usage;
   const size_t given = words.size() - 2;
 
   if (a.kind == Kind::set) {
@@ -190,14 +190,14 @@ ScriptAction parse_line(std::string_view raw, const std::string& file, int line_
       return a;
     }
     if (given == 0) p.fail("missing words: expected " + usage);
-    const std::string& form = words[2].text;
-    if (form != "int" && form != "float" && form != "delete-all")
-      p.fail("expected pref int, pref float or pref delete-all, got pref " + form);
-    if (form == "delete-all") p.fail("too many words: pref delete-all takes nothing after it");
-    if (given < 3) p.fail("missing words: expected pref " + form + " KEY VALUE");
-    if (given > 3) p.fail("too many words: expected pref " + form + " KEY VALUE");
+    const std::string& value_type = words[2].text;
+    if (value_type != "int" && value_type != "float" && value_type != "delete-all")
+      p.fail("expected pref int, pref float or pref delete-all, got pref " + value_type);
+    if (value_type == "delete-all") p.fail("too many words: pref delete-all takes nothing after it");
+    if (given < 3) p.fail("missing words: expected pref " + value_type + " KEY VALUE");
+    if (given > 3) p.fail("too many words: expected pref " + value_type + " KEY VALUE");
     a.args.push_back(words[3].text);
-    if (form == "int") {
+    if (value_type == "int") {
       a.integer = p.integer(words[4].text, "the value");
     } else {
       a.kind = Kind::pref_float;
@@ -206,8 +206,8 @@ ScriptAction parse_line(std::string_view raw, const std::string& file, int line_
     return a;
   }
 
-  if (given < spec->words) p.fail("missing words: expected " + usage);
-  if (given > spec->words) p.fail("too many words: expected " + usage);
+  if (given < form->words) p.fail("missing words: expected " + usage);
+  if (given > form->words) p.fail("too many words: expected " + usage);
   for (size_t i = 2; i < words.size(); ++i) a.args.push_back(words[i].text);
 
   switch (a.kind) {
