@@ -35,8 +35,8 @@ std::unique_ptr<AlDevice> AlDevice::open(const std::string& device_name, std::st
   std::unique_ptr<AlDevice> d(new AlDevice);
   d->device_ = device;
   d->context_ = context;
-  const ALCchar* spec = alcGetString(device, ALC_DEVICE_SPECIFIER);
-  d->name_ = spec ? spec : "";
+  const ALCchar* specifier = alcGetString(device, ALC_DEVICE_SPECIFIER);
+  d->name_ = specifier ? specifier : "";
   d->bind();
   // A 2D game: every source is heard as it is, wherever its object stands.
   alDistanceModel(AL_NONE);

@@ -14,18 +14,18 @@ bool is_valid_sound_name(std::string_view name) {
 }
 
 bool decode_wav(const std::filesystem::path& file, Pcm& out, std::string& error) {
-  SDL_AudioSpec spec;
+  SDL_AudioSpec wav;
   Uint8* data = nullptr;
   Uint32 bytes = 0;
-  if (!SDL_LoadWAV(file.string().c_str(), &spec, &data, &bytes)) {
+  if (!SDL_LoadWAV(file.string().c_str(), &wav, &data, &bytes)) {
     error = SDL_GetError();
     if (error.empty()) error = "not a readable WAV file";
     return false;
   }
   // Anything SDL can read (8/16/32-bit, float, more channels) becomes 16-bit mono or stereo.
-  const Uint8 channels = spec.channels == 1 ? 1 : 2;
+  const Uint8 channels = wav.channels == 1 ? 1 : 2;
   SDL_AudioCVT cvt;
-  const int need = SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, channels, spec.freq);
+  const int need = SDL_BuildAudioCVT(&cvt, wav.format, wav.channels, wav.freq, AUDIO_S16SYS, channels, wav.freq);
   if (need < 0) {
     error = std::string("unsupported sample format: ") + SDL_GetError();
     SDL_FreeWAV(data);
@@ -49,12 +49,12 @@ bool decode_wav(const std::filesystem::path& file, Pcm& out, std::string& error)
   }
   const size_t frame_bytes = sizeof(int16_t) * channels;
   const size_t frames = pcm_bytes / frame_bytes;
-  out.sample_rate = spec.freq;
+  out.sample_rate = wav.freq;
   out.channels = channels;
   out.samples.resize(frames * channels);
   if (frames) std::memcpy(out.samples.data(), pcm, frames * frame_bytes);
   SDL_FreeWAV(data);
-  if (frames == 0 || spec.freq <= 0) {
+  if (frames == 0 || wav.freq <= 0) {
     error = "the file holds no sound";
     return false;
   }
