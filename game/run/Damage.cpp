@@ -68,25 +68,20 @@ void Damage::ChangeHealthWithOutShake(float amount1) { ChangeHealth(amount1); }
 
 void Damage::update() {
   if (currenthealth != 0) return;
-  if (revived <= last_revivable) {
-    show(pause, false);
-    if (Anim) Anim->set_trigger(anim::Dying);
-    show(BlockingPanel, true);
+  // Revives left: the revive panel follows; after the last one, the game-over panel for good.
+  const bool can_revive = revived <= last_revivable;
+  if (!can_revive && Anim) Anim->set_bool(anim::Death, true);
+  show(pause, false);
+  if (Anim) Anim->set_trigger(anim::Dying);
+  show(BlockingPanel, true);
+  if (can_revive)
     invoke(calls::ReviveTimerVoid, revive_panel_delay);
-    set_dead(true);
-    move_to_layer(layers::ImmunePlayer);
-    tell_admob(revive_video);
-    tell_admob(double_reward_video);
-  } else {
-    if (Anim) Anim->set_bool(anim::Death, true);
-    show(pause, false);
-    if (Anim) Anim->set_trigger(anim::Dying);
-    show(BlockingPanel, true);
+  else
     invoke(calls::GameOver1, game_over_delay);
-    set_dead(true);
-    move_to_layer(layers::ImmunePlayer);
-    tell_admob(double_reward_video);
-  }
+  set_dead(true);
+  move_to_layer(layers::ImmunePlayer);
+  if (can_revive) tell_admob(revive_video);
+  tell_admob(double_reward_video);
   currenthealth = health_after_death;
 }
 
