@@ -121,6 +121,7 @@ TEST(Clips, EveryBuiltSoundLoads) {
     EXPECT_GT(clip->length, 0.0) << f.path();
     ++n;
   }
-  if (n == 0) GTEST_SKIP() << "no sounds built in " << sounds;
+  // The build synthesises the game's sounds; none at all means that step broke.
+  EXPECT_GT(n, 0) << "no sounds built in " << sounds;
 }
 #endif
