@@ -6,6 +6,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/json_text.hpp"
 #include "engine/core/describe.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/scene.hpp"
@@ -47,7 +48,7 @@ void FieldTraits<SoundClip>::dump(const SoundClip& v, nlohmann::json& out) {
 
 void FieldTraits<AudioGroup>::load(AudioGroup& v, const nlohmann::json& j, const LoadContext& c) {
   if (!j.is_string() || !audio_group_from_name(j.get_ref<const std::string&>(), v))
-    c.fail("expected \"sound\" or \"music\", got " + j.dump());
+    c.fail("expected \"sound\" or \"music\", got " + brief_json(j));
 }
 
 void FieldTraits<AudioGroup>::dump(const AudioGroup& v, nlohmann::json& out) { out = std::string(audio_group_name(v)); }

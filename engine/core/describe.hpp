@@ -1,6 +1,7 @@
 #pragma once
 // Building a class's field table and operation table. Include this only in .cpp files.
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -9,18 +10,19 @@
 #include "engine/core/fields.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/handle.hpp"
+#include "engine/core/limits.hpp"
 #include "engine/core/math.hpp"
 
 namespace eng {
 
 // Basic types; defined in fields.cpp.
-#define ENG_BASIC_TRAITS(T, NAME)                                            \
-  template <>                                                                \
-  struct FieldTraits<T> {                                                    \
-    using value_type = T;                                                    \
-    static constexpr const char* type = NAME;                                \
+#define ENG_BASIC_TRAITS(T, NAME)                                                   \
+  template <>                                                                       \
+  struct FieldTraits<T> {                                                           \
+    using value_type = T;                                                           \
+    static constexpr const char* type = NAME;                                       \
     static void load(value_type& v, const nlohmann::json& j, const LoadContext& c); \
-    static void dump(const value_type& v, nlohmann::json& out);              \
+    static void dump(const value_type& v, nlohmann::json& out);                     \
   };
 ENG_BASIC_TRAITS(bool, "bool")
 ENG_BASIC_TRAITS(int, "int")
@@ -34,10 +36,29 @@ ENG_BASIC_TRAITS(const Template*, "template")
 ENG_BASIC_TRAITS(std::vector<std::string>, "string list")
 #undef ENG_BASIC_TRAITS
 
+// The values a number field accepts, for each number it holds (both ends included). Every float
+// field is already held to finite values within ±limits::value; a range narrows that.
+struct Range {
+  double min = -limits::value;
+  double max = limits::value;
+};
+
 namespace detail {
+void check_range(double v, const Range& r, const LoadContext& c);
+inline void check_range(float v, const Range& r, const LoadContext& c) { check_range(double(v), r, c); }
+inline void check_range(int v, const Range& r, const LoadContext& c) { check_range(double(v), r, c); }
+inline void check_range(Vec2 v, const Range& r, const LoadContext& c) {
+  check_range(double(v.x), r, c);
+  check_range(double(v.y), r, c);
+}
+inline void check_range(const std::vector<Vec2>& v, const Range& r, const LoadContext& c) {
+  for (Vec2 p : v) check_range(p, r, c);
+}
+template <class T>
+void check_range(const T&, const Range&, const LoadContext&) {}               // not a number: nothing to hold
 GameObject* load_object_path(const nlohmann::json& j, const LoadContext& c);  // null for JSON null
 void dump_object_path(const GameObject* o, nlohmann::json& out);
-void dump_list(nlohmann::json& out);                                          // out = []
+void dump_list(nlohmann::json& out);  // out = []
 nlohmann::json& push_back_null(nlohmann::json& list);
 void check_list(const nlohmann::json& j, const LoadContext& c);
 size_t list_size(const nlohmann::json& j);
@@ -110,6 +131,25 @@ class ClassBuilder {
     return *this;
   }
 
+  // A number field held to a range: a value outside it is refused and the field keeps its value.
+  template <class M>
+  ClassBuilder& field(const char* name, M C::*member, Range range) {
+    FieldInfo f;
+    f.name = name;
+    f.type = FieldTraits<M>::type;
+    f.load = [member, range](Component& c, const nlohmann::json& j, const LoadContext& ctx) {
+      M v = static_cast<C&>(c).*member;
+      FieldTraits<M>::load(v, j, ctx);
+      detail::check_range(v, range, ctx);
+      static_cast<C&>(c).*member = std::move(v);
+    };
+    f.dump = [member](const Component& c, nlohmann::json& out) {
+      FieldTraits<M>::dump(static_cast<const C&>(c).*member, out);
+    };
+    add(std::move(f));
+    return *this;
+  }
+
   // An int member read and written by name ("dynamic", "kinematic", ...).
   template <class E>
   ClassBuilder& field_enum(const char* name, E C::*member, std::vector<std::string> names) {
@@ -131,13 +171,25 @@ class ClassBuilder {
   // A field with its own reading and writing (e.g. through a setter that updates the physics body).
   template <class V>
   ClassBuilder& property(const char* name, V (C::*getter)() const, void (C::*setter)(V)) {
+    return property_in(name, getter, setter, std::nullopt);
+  }
+  template <class V>
+  ClassBuilder& property(const char* name, V (C::*getter)() const, void (C::*setter)(V), Range range) {
+    return property_in(name, getter, setter, range);
+  }
+
+ private:
+  template <class V>
+  ClassBuilder& property_in(const char* name, V (C::*getter)() const, void (C::*setter)(V),
+                            std::optional<Range> range) {
     using M = std::remove_cvref_t<V>;
     FieldInfo f;
     f.name = name;
     f.type = FieldTraits<M>::type;
-    f.load = [getter, setter](Component& c, const nlohmann::json& j, const LoadContext& ctx) {
+    f.load = [getter, setter, range](Component& c, const nlohmann::json& j, const LoadContext& ctx) {
       M v = (static_cast<C&>(c).*getter)();
       FieldTraits<M>::load(v, j, ctx);
+      if (range) detail::check_range(v, *range, ctx);
       (static_cast<C&>(c).*setter)(v);
     };
     f.dump = [getter](const Component& c, nlohmann::json& out) {
@@ -147,6 +199,7 @@ class ClassBuilder {
     return *this;
   }
 
+ public:
   // A value shown in the dump but not set from data.
   template <class V>
   ClassBuilder& readonly(const char* name, V (C::*getter)() const) {
@@ -207,10 +260,10 @@ class ClassBuilder {
 
 // In the class body: ENG_COMPONENT(Name). In the .cpp, inside the class's namespace:
 //   ENG_DESCRIBE(Name) { c.field("speed", &Name::speed).op("Jump", &Name::Jump); }
-#define ENG_DESCRIBE(T)                                                                  \
-  static void eng_describe_##T(::eng::ClassBuilder<T>& c);                               \
-  const ::eng::ClassInfo& T::static_info() {                                             \
+#define ENG_DESCRIBE(T)                                                                        \
+  static void eng_describe_##T(::eng::ClassBuilder<T>& c);                                     \
+  const ::eng::ClassInfo& T::static_info() {                                                   \
     static const ::eng::ClassInfo info = ::eng::ClassBuilder<T>::build(#T, &eng_describe_##T); \
-    return info;                                                                         \
-  }                                                                                      \
+    return info;                                                                               \
+  }                                                                                            \
   static void eng_describe_##T([[maybe_unused]] ::eng::ClassBuilder<T>& c)

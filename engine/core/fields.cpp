@@ -1,10 +1,13 @@
+#include <cmath>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/describe.hpp"
 #include "engine/core/engine.hpp"
+#include "engine/core/json_text.hpp"
 #include "engine/core/scene.hpp"
-#include "engine/physics/physics_settings.hpp"
 #include "engine/data/content.hpp"
+#include "engine/physics/physics_settings.hpp"
 
 namespace eng {
 
@@ -39,27 +42,50 @@ void FieldTraits<bool>::load(bool& v, const json& j, const LoadContext& c) {
 }
 void FieldTraits<bool>::dump(const bool& v, json& out) { out = v; }
 
+// A whole number of the int range. The value is checked as a double before any cast: a cast of an
+// out-of-range double is undefined.
 void FieldTraits<int>::load(int& v, const json& j, const LoadContext& c) {
-  if (j.is_number_integer()) {
-    v = j.get<int>();
-  } else if (j.is_number_float() && j.get<double>() == static_cast<double>(static_cast<int>(j.get<double>()))) {
-    v = static_cast<int>(j.get<double>());
+  constexpr double lo = std::numeric_limits<int>::min(), hi = std::numeric_limits<int>::max();
+  if (j.is_number_unsigned()) {
+    if (j.get<uint64_t>() > static_cast<uint64_t>(hi)) c.fail("whole number out of range: " + j.dump());
+    v = static_cast<int>(j.get<uint64_t>());
+  } else if (j.is_number_integer()) {
+    const int64_t n = j.get<int64_t>();
+    if (n < static_cast<int64_t>(lo) || n > static_cast<int64_t>(hi)) c.fail("whole number out of range: " + j.dump());
+    v = static_cast<int>(n);
+  } else if (j.is_number_float()) {
+    const double d = j.get<double>();
+    if (!std::isfinite(d) || d != std::trunc(d)) c.fail("expected a whole number, got " + j.dump());
+    if (d < lo || d > hi) c.fail("whole number out of range: " + j.dump());
+    v = static_cast<int>(d);
   } else {
-    c.fail("expected a whole number, got " + (j.is_number() ? j.dump() : kind(j)));
+    c.fail("expected a whole number, got " + kind(j));
   }
 }
 void FieldTraits<int>::dump(const int& v, json& out) { out = v; }
 
-void FieldTraits<float>::load(float& v, const json& j, const LoadContext& c) {
-  if (!j.is_number()) c.fail("expected a number, got " + kind(j));
-  v = j.get<float>();
+namespace {
+// Every number field: finite and within the sane bound, checked as a double before it narrows.
+double number(const json& j, const LoadContext& c, const char* what = "a number") {
+  if (!j.is_number()) c.fail(std::string("expected ") + what + ", got " + kind(j));
+  const double d = j.get<double>();
+  if (!std::isfinite(d)) c.fail("expected a finite number, got one too large to hold");
+  if (std::fabs(d) > limits::value) c.fail("number out of range (at most ±1e9): " + j.dump());
+  return d;
 }
+}  // namespace
+
+void detail::check_range(double v, const Range& r, const LoadContext& c) {
+  if (std::isnan(v) || v < r.min || v > r.max) {
+    json lo = r.min, hi = r.max, got = v;
+    c.fail("number out of range (" + lo.dump() + " to " + hi.dump() + "): " + got.dump());
+  }
+}
+
+void FieldTraits<float>::load(float& v, const json& j, const LoadContext& c) { v = static_cast<float>(number(j, c)); }
 void FieldTraits<float>::dump(const float& v, json& out) { out = v; }
 
-void FieldTraits<double>::load(double& v, const json& j, const LoadContext& c) {
-  if (!j.is_number()) c.fail("expected a number, got " + kind(j));
-  v = j.get<double>();
-}
+void FieldTraits<double>::load(double& v, const json& j, const LoadContext& c) { v = number(j, c); }
 void FieldTraits<double>::dump(const double& v, json& out) { out = v; }
 
 void FieldTraits<std::string>::load(std::string& v, const json& j, const LoadContext& c) {
@@ -80,8 +106,8 @@ void FieldTraits<std::vector<std::string>>::dump(const std::vector<std::string>&
 
 void FieldTraits<Vec2>::load(Vec2& v, const json& j, const LoadContext& c) {
   if (!j.is_array() || j.size() != 2 || !j[0].is_number() || !j[1].is_number())
-    c.fail("expected [x, y], got " + j.dump());
-  v = {j[0].get<float>(), j[1].get<float>()};
+    c.fail("expected [x, y], got " + brief_json(j));
+  v = {static_cast<float>(number(j[0], c)), static_cast<float>(number(j[1], c))};
 }
 void FieldTraits<Vec2>::dump(const Vec2& v, json& out) { out = json::array({v.x, v.y}); }
 
@@ -95,12 +121,15 @@ void FieldTraits<Color>::load(Color& v, const json& j, const LoadContext& c) {
       v = {hex(1), hex(3), hex(5), s.size() == 9 ? hex(7) : 1.f};
       return;
     }
-    c.fail("expected a colour \"#rrggbb\", \"#rrggbbaa\" or [r, g, b, a], got " + j.dump());
+    c.fail("expected a colour \"#rrggbb\", \"#rrggbbaa\" or [r, g, b, a], got " + brief_json(j));
   }
-  if (!j.is_array() || (j.size() != 3 && j.size() != 4)) c.fail("expected a colour [r, g, b, a], got " + j.dump());
-  for (const json& e : j)
-    if (!e.is_number()) c.fail("expected a colour [r, g, b, a], got " + j.dump());
-  v = {j[0].get<float>(), j[1].get<float>(), j[2].get<float>(), j.size() == 4 ? j[3].get<float>() : 1.f};
+  if (!j.is_array() || (j.size() != 3 && j.size() != 4)) c.fail("expected a colour [r, g, b, a], got " + brief_json(j));
+  float e[4] = {1, 1, 1, 1};
+  for (size_t i = 0; i < j.size(); ++i) {
+    if (!j[i].is_number()) c.fail("expected a colour [r, g, b, a], got " + brief_json(j));
+    e[i] = static_cast<float>(number(j[i], c));
+  }
+  v = {e[0], e[1], e[2], e[3]};
 }
 void FieldTraits<Color>::dump(const Color& v, json& out) { out = json::array({v.r, v.g, v.b, v.a}); }
 
@@ -109,7 +138,7 @@ void FieldTraits<LayerMask>::load(LayerMask& v, const json& j, const LoadContext
   v.bits = 0;
   for (const json& n : j) {
     const int l = n.is_string() ? c.engine->physics_settings().layer(n.get<std::string>()) : -1;
-    if (l < 0) c.fail("unknown layer " + n.dump());
+    if (l < 0) c.fail("unknown layer " + brief_json(n));
     v.bits |= 1u << l;
   }
 }
@@ -161,7 +190,7 @@ void load_enum(int& v, const json& j, const LoadContext& c, const std::vector<st
       }
   std::string all;
   for (const auto& n : names) all += (all.empty() ? "" : ", ") + n;
-  c.fail("expected one of " + all + ", got " + j.dump());
+  c.fail("expected one of " + all + ", got " + brief_json(j));
 }
 void dump_enum(int v, json& out, const std::vector<std::string>& names) {
   out = v >= 0 && v < static_cast<int>(names.size()) ? json(names[v]) : json(v);

@@ -129,7 +129,19 @@ GameObject* GameObject::find_child(std::string_view path) const {
   return const_cast<GameObject*>(cur);
 }
 
-std::string GameObject::path() const { return parent_ ? parent_->path() + "/" + name_ : name_; }
+std::string GameObject::path() const {
+  // One pass up and one string: no recursion, whatever the depth.
+  size_t size = 0;
+  for (const GameObject* o = this; o; o = o->parent_) size += o->name_.size() + 1;
+  std::string out(size - 1, '/');
+  size_t end = out.size();
+  for (const GameObject* o = this; o; o = o->parent_) {
+    end -= o->name_.size();
+    out.replace(end, o->name_.size(), o->name_);
+    if (end > 0) --end;
+  }
+  return out;
+}
 
 void GameObject::set_local_position(Vec2 p) {
   local_position_ = p;
@@ -148,7 +160,9 @@ Vec2 GameObject::position() const { return parent_ ? parent_->transform_point(lo
 float GameObject::rotation() const { return parent_ ? parent_->rotation() + local_rotation_ : local_rotation_; }
 Vec2 GameObject::lossy_scale() const { return parent_ ? mul(parent_->lossy_scale(), local_scale_) : local_scale_; }
 
-Vec2 GameObject::transform_point(Vec2 local) const { return position() + rotate(mul(local, lossy_scale()), rotation()); }
+Vec2 GameObject::transform_point(Vec2 local) const {
+  return position() + rotate(mul(local, lossy_scale()), rotation());
+}
 
 Vec2 GameObject::inverse_transform_point(Vec2 world) const {
   return div(rotate(world - position(), -rotation()), lossy_scale());

@@ -1,8 +1,9 @@
 #include "engine/data/content.hpp"
 
-#include <fstream>
+#include <algorithm>
 #include <nlohmann/json.hpp>
-#include <sstream>
+
+#include "engine/core/json_text.hpp"
 
 namespace eng {
 
@@ -13,23 +14,32 @@ std::shared_ptr<const nlohmann::json> Content::json_file(std::string_view relati
   auto it = files_.find(relative);
   if (it != files_.end()) return it->second;
   const std::filesystem::path p = path(relative);
-  std::ifstream in(p, std::ios::binary);
-  if (!in) throw DataError{p.string(), "", "", "cannot open the file"};
-  std::stringstream ss;
-  ss << in.rdbuf();
+  std::string text, error;
+  if (!read_text_file(p, text, error)) throw DataError{p.string(), "", "", error};
   auto j = std::make_shared<nlohmann::json>();
   try {
-    *j = nlohmann::json::parse(ss.str());
-  } catch (const nlohmann::json::parse_error& e) {
-    throw DataError{p.string(), "", "", std::string("not valid JSON: ") + e.what()};
+    *j = parse_json(text);
+  } catch (const JsonTextError& e) {
+    throw DataError{p.string(), "", "", e.what()};
   }
   files_.emplace(std::string(relative), j);
   return j;
 }
 
 const Template* Content::find_template(const std::string& name, const LoadContext& c) {
+  std::vector<std::string> expanding;
+  return find_template(name, c, expanding);
+}
+
+const Template* Content::find_template(const std::string& name, const LoadContext& c,
+                                       std::vector<std::string>& expanding) {
   auto it = templates_.find(name);
   if (it != templates_.end()) return it->second.get();
+  if (std::find(expanding.begin(), expanding.end(), name) != expanding.end()) {
+    std::string chain;
+    for (const std::string& n : expanding) chain += n + " → ";
+    c.fail("the template '" + name + "' is built from itself (" + chain + name + ")");
+  }
   const std::string rel = "templates/" + name + ".json";
   if (name.empty() || name.find("..") != std::string::npos || !std::filesystem::exists(path(rel)))
     c.fail("no template named '" + name + "'");
@@ -38,9 +48,30 @@ const Template* Content::find_template(const std::string& name, const LoadContex
   t->file = path(rel).string();
   t->data = json_file(rel);
   if (!t->data->is_object()) throw DataError{t->file, "", "", "a template is one object"};
+  // The templates it is built from are checked now, so that a cycle is bad data at load, not a
+  // stack overflow at the first spawn.
+  expanding.push_back(name);
+  check_nested(*t->data, *t, expanding, "");
+  expanding.pop_back();
   const Template* raw = t.get();
   templates_.emplace(name, std::move(t));
   return raw;
+}
+
+void Content::check_nested(const nlohmann::json& d, const Template& t, std::vector<std::string>& expanding,
+                           const std::string& object) {
+  if (!d.is_object()) return;  // the builder reports it, with its place
+  const std::string here = object + (object.empty() ? "" : "/") +
+                           (d.contains("name") && d["name"].is_string() ? d["name"].get<std::string>() : "?");
+  if (d.contains("template") && d["template"].is_string()) {
+    LoadContext c;
+    c.file = t.file;
+    c.object = here;
+    c.field = "template";
+    find_template(d["template"].get<std::string>(), c, expanding);
+  }
+  if (d.contains("children") && d["children"].is_array())
+    for (const nlohmann::json& ch : d["children"]) check_nested(ch, t, expanding, here);
 }
 
 const Template& Content::template_named(const std::string& name) {

@@ -2,10 +2,10 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
-
-#include <nlohmann/json_fwd.hpp>
+#include <vector>
 
 #include "engine/core/fields.hpp"
 
@@ -29,10 +29,14 @@ class Content {
   // Reads and parses a JSON file of the content folder; throws DataError naming the file.
   std::shared_ptr<const nlohmann::json> json_file(std::string_view relative);
   const Template* find_template(const std::string& name, const LoadContext& c);  // fails through c
-  const Template& template_named(const std::string& name);                      // throws DataError
+  const Template& template_named(const std::string& name);                       // throws DataError
   bool has_scene(std::string_view name) const;
 
  private:
+  const Template* find_template(const std::string& name, const LoadContext& c, std::vector<std::string>& expanding);
+  void check_nested(const nlohmann::json& d, const Template& t, std::vector<std::string>& expanding,
+                    const std::string& object);
+
   std::filesystem::path dir_;
   std::map<std::string, std::shared_ptr<const nlohmann::json>, std::less<>> files_;
   std::map<std::string, std::unique_ptr<Template>, std::less<>> templates_;

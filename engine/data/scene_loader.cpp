@@ -16,6 +16,10 @@ using nlohmann::json;
 
 namespace {
 
+// Objects inside objects, templates included: deeper than any real tree, shallow enough that paths
+// and messages stay short.
+constexpr int max_object_depth = 32;
+
 struct PendingFields {
   Component* component;
   const json* data;
@@ -30,19 +34,28 @@ class Builder {
     base_.file = std::move(file);
   }
 
-  GameObject& build(const json& d, GameObject* parent, GameObject* root, const LoadContext& ctx) {
+  GameObject& build(const json& d, GameObject* parent, GameObject* root, const LoadContext& ctx, int depth = 0) {
     LoadContext here = ctx;
     here.field.clear();
     if (!d.is_object()) here.fail("an object entry must be a JSON object, got " + std::string(d.type_name()));
     if (d.contains("name") && d["name"].is_string())
       here.object = (parent ? parent->path() + "/" : std::string()) + d["name"].get<std::string>();
-    static const std::set<std::string> keys = {"name", "tag", "layer", "active", "position", "rotation", "scale",
-                                               "persistent", "components", "children", "template"};
+    if (d.contains("name") && !d["name"].is_string()) {
+      here.field = "name";
+      here.fail("expected a string, got " + std::string(d["name"].type_name()));
+    }
+    if (depth > max_object_depth) {
+      here.field = "children";
+      here.fail("objects nest deeper than " + std::to_string(max_object_depth) + " levels");
+    }
+    static const std::set<std::string> keys = {"name",  "tag",        "layer",      "active",   "position", "rotation",
+                                               "scale", "persistent", "components", "children", "template"};
     for (auto it = d.begin(); it != d.end(); ++it)
       if (!keys.count(it.key())) {
         here.field = it.key();
-        here.fail("unknown key (expected one of name, tag, layer, active, position, rotation, scale, persistent, "
-                  "components, children, template)");
+        here.fail(
+            "unknown key (expected one of name, tag, layer, active, position, rotation, scale, persistent, "
+            "components, children, template)");
       }
 
     GameObject* o = nullptr;
@@ -52,7 +65,7 @@ class Builder {
       const Template* t = scene_.engine().content().find_template(d["template"].get<std::string>(), here);
       LoadContext tctx = base_;
       tctx.file = t->file;
-      o = &build(*t->data, parent, nullptr, tctx);
+      o = &build(*t->data, parent, nullptr, tctx, depth + 1);
       root = root ? root : o;
     } else {
       const std::string name = d.value("name", std::string("Object"));
@@ -79,7 +92,7 @@ class Builder {
     if (d.contains("children")) {
       here.field = "children";
       if (!d["children"].is_array()) here.fail("expected a list of objects");
-      for (const json& ch : d["children"]) build(ch, o, root, here);
+      for (const json& ch : d["children"]) build(ch, o, root, here, depth + 1);
     }
     return *o;
   }
@@ -127,18 +140,21 @@ class Builder {
       c.field = "position";
       Vec2 p;
       FieldTraits<Vec2>::load(p, d["position"], c);
+      detail::check_range(p, {-limits::world, limits::world}, c);
       o.set_local_position(p);
     }
     if (d.contains("rotation")) {
       c.field = "rotation";
       float r = 0;
       FieldTraits<float>::load(r, d["rotation"], c);
+      detail::check_range(r, {-limits::rotation, limits::rotation}, c);
       o.set_local_rotation(r);
     }
     if (d.contains("scale")) {
       c.field = "scale";
       Vec2 s;
       FieldTraits<Vec2>::load(s, d["scale"], c);
+      detail::check_range(s, {-limits::scale, limits::scale}, c);
       o.set_local_scale(s);
     }
     if (d.contains("active")) {
@@ -199,6 +215,7 @@ void load_scene_file(Scene& scene, const std::string& name) {
     c.field = "gravity";
     Vec2 g;
     FieldTraits<Vec2>::load(g, (*data)["gravity"], c);
+    detail::check_range(g, {-limits::gravity, limits::gravity}, c);
     scene.physics().set_gravity(g);
   }
   c.field = "objects";

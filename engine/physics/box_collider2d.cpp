@@ -7,8 +7,8 @@ namespace eng {
 
 ENG_DESCRIBE(BoxCollider2D) {
   c.base<Collider2D>()
-      .property("size", &BoxCollider2D::size, &BoxCollider2D::set_size)
-      .property("edge_radius", &BoxCollider2D::edge_radius, &BoxCollider2D::set_edge_radius);
+      .property("size", &BoxCollider2D::size, &BoxCollider2D::set_size, {0, 2 * limits::extent})
+      .property("edge_radius", &BoxCollider2D::edge_radius, &BoxCollider2D::set_edge_radius, {0, limits::extent});
 }
 
 void BoxCollider2D::set_size(Vec2 s) {

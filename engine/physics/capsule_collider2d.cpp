@@ -26,7 +26,7 @@ struct FieldTraits<CapsuleDirection> {
 
 ENG_DESCRIBE(CapsuleCollider2D) {
   c.base<Collider2D>()
-      .property("size", &CapsuleCollider2D::size, &CapsuleCollider2D::set_size)
+      .property("size", &CapsuleCollider2D::size, &CapsuleCollider2D::set_size, {0, 2 * limits::extent})
       .property("direction", &CapsuleCollider2D::direction, &CapsuleCollider2D::set_direction);
 }
 

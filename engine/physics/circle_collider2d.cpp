@@ -6,7 +6,8 @@
 namespace eng {
 
 ENG_DESCRIBE(CircleCollider2D) {
-  c.base<Collider2D>().property("radius", &CircleCollider2D::radius, &CircleCollider2D::set_radius);
+  c.base<Collider2D>().property("radius", &CircleCollider2D::radius, &CircleCollider2D::set_radius,
+                                {0, limits::extent});
 }
 
 void CircleCollider2D::set_radius(float r) {

@@ -13,7 +13,7 @@ using namespace phys;
 
 ENG_DESCRIBE(Collider2D) {
   c.property("is_trigger", &Collider2D::is_trigger, &Collider2D::set_is_trigger)
-      .property("offset", &Collider2D::offset, &Collider2D::set_offset)
+      .property("offset", &Collider2D::offset, &Collider2D::set_offset, {-limits::extent, limits::extent})
       .property("friction", &Collider2D::friction, &Collider2D::set_friction)
       .property("bounciness", &Collider2D::bounciness, &Collider2D::set_bounciness);
 }
@@ -54,20 +54,22 @@ void ShapeBuilder::add(const b2Shape& shape) {
 }
 
 void ShapeBuilder::add_box(Vec2 centre, float hx, float hy, float degrees, float rounding) {
-  hx = std::max(std::fabs(hx), min_extent_units);
-  hy = std::max(std::fabs(hy), min_extent_units);
+  hx = std::clamp(held(std::fabs(hx), limits::extent), min_extent_units, limits::extent);
+  hy = std::clamp(held(std::fabs(hy), limits::extent), min_extent_units, limits::extent);
+  centre = {held(centre.x, limits::extent), held(centre.y, limits::extent)};
+  rounding = std::clamp(held(rounding, limits::extent), 0.f, limits::extent);
   // The core is smaller by Box2D's skin (less for tiny boxes) so the outside is the asked size.
   const float skin = std::min(skin_units, 0.5f * std::min(hx, hy));
   b2PolygonShape p;
-  p.SetAsBox(to_metres(hx - skin), to_metres(hy - skin), to_b2(centre), degrees * rad_per_degree);
+  p.SetAsBox(to_metres(hx - skin), to_metres(hy - skin), to_b2(centre), to_b2_angle(degrees));
   p.m_radius = to_metres(skin + std::max(rounding, 0.f));
   add(p);
 }
 
 void ShapeBuilder::add_circle(Vec2 centre, float radius) {
   b2CircleShape c;
-  c.m_p = to_b2(centre);
-  c.m_radius = to_metres(std::max(std::fabs(radius), min_extent_units));
+  c.m_p = to_b2({held(centre.x, limits::extent), held(centre.y, limits::extent)});
+  c.m_radius = to_metres(std::clamp(held(std::fabs(radius), limits::extent), min_extent_units, limits::extent));
   add(c);
 }
 
@@ -96,13 +98,13 @@ void Collider2D::set_offset(Vec2 o) {
 }
 
 void Collider2D::set_friction(float f) {
-  friction_ = std::max(f, 0.f);
+  friction_ = std::clamp(held(f, limits::value), 0.f, limits::value);
   for (b2Fixture* fx : fixtures_) fx->SetFriction(friction_);
   reset_contact_materials();
 }
 
 void Collider2D::set_bounciness(float b) {
-  bounciness_ = std::max(b, 0.f);
+  bounciness_ = std::clamp(held(b, limits::value), 0.f, limits::value);
   for (b2Fixture* fx : fixtures_) fx->SetRestitution(bounciness_);
   reset_contact_materials();
 }
@@ -132,7 +134,7 @@ void Collider2D::build() {
     b2BodyDef d;
     d.type = b2_staticBody;
     d.position = to_b2(object().position());
-    d.angle = object().rotation() * rad_per_degree;
+    d.angle = to_b2_angle(object().rotation());
     own_body_ = w.world().CreateBody(&d);
     body = own_body_;
     f = frame_in(object(), nullptr);
@@ -210,7 +212,7 @@ void Collider2D::on_transform_changed() {
     rebuild();
     return;
   }
-  if (own_body_) own_body_->SetTransform(to_b2(object().position()), object().rotation() * rad_per_degree);
+  if (own_body_) own_body_->SetTransform(to_b2(object().position()), to_b2_angle(object().rotation()));
 }
 
 void Collider2D::on_layer_changed() {

@@ -6,7 +6,8 @@
 namespace eng {
 
 ENG_DESCRIBE(EdgeCollider2D) {
-  c.base<Collider2D>().property("points", &EdgeCollider2D::points, &EdgeCollider2D::set_points);
+  c.base<Collider2D>().property("points", &EdgeCollider2D::points, &EdgeCollider2D::set_points,
+                                {-limits::extent, limits::extent});
 }
 
 void EdgeCollider2D::set_points(const std::vector<Vec2>& p) {
@@ -22,7 +23,8 @@ void EdgeCollider2D::build_shapes(ShapeBuilder& b) const {
   // Box2D needs neighbouring points clearly apart.
   const float min_gap = 2 * b2_linearSlop;
   for (Vec2 p : points_) {
-    const b2Vec2 q = phys::to_b2(f.apply(p + offset()));
+    const Vec2 at = f.apply(p + offset());
+    const b2Vec2 q = phys::to_b2({phys::held(at.x, limits::extent), phys::held(at.y, limits::extent)});
     if (!v.empty() && b2DistanceSquared(v.back(), q) <= min_gap * min_gap) continue;
     v.push_back(q);
   }

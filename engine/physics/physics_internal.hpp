@@ -2,10 +2,13 @@
 // Adapter internals shared by the world, bodies and colliders. Only engine/physics includes this.
 #include <box2d/box2d.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
 #include "engine/core/handle.hpp"
+#include "engine/core/limits.hpp"
 #include "engine/core/math.hpp"
 #include "engine/physics/physics_world.hpp"
 
@@ -19,7 +22,17 @@ namespace phys {
 constexpr float pi = 3.14159265358979f;
 constexpr float rad_per_degree = pi / 180.f;
 
-inline b2Vec2 to_b2(Vec2 v) { return {v.x / units_per_metre, v.y / units_per_metre}; }
+// Whatever reaches Box2D is finite and inside the world: data and scripts are checked when read,
+// and values made at run time are held here, so a runaway number can never trip Box2D's asserts.
+// A NaN becomes 0; anything else is clamped to ±limit.
+inline float held(float v, float limit) { return std::isnan(v) ? 0.f : std::clamp(v, -limit, limit); }
+inline b2Vec2 to_b2(Vec2 v) {
+  return {held(v.x, limits::world) / units_per_metre, held(v.y, limits::world) / units_per_metre};
+}
+// Degrees to radians, turned into one revolution first so huge angles keep their precision.
+inline float to_b2_angle(float degrees) {
+  return std::isfinite(degrees) ? std::fmod(degrees, 360.f) * rad_per_degree : 0.f;
+}
 inline Vec2 from_b2(const b2Vec2& v) { return {v.x * units_per_metre, v.y * units_per_metre}; }
 inline float to_metres(float units) { return units / units_per_metre; }
 

@@ -4,6 +4,8 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "engine/core/json_text.hpp"
+
 namespace eng {
 
 using nlohmann::json;
@@ -23,13 +25,13 @@ PhysicsSettings::PhysicsSettings() : sorting_{"Default"} {
 
 void PhysicsSettings::load(const std::filesystem::path& file) {
   const std::string where = file.string();
-  std::ifstream in(file, std::ios::binary);
-  if (!in) fail(where, "", "cannot open the file");
+  std::string text, error;
+  if (!read_text_file(file, text, error)) fail(where, "", error);
   json d;
   try {
-    d = json::parse(in);
-  } catch (const json::parse_error& e) {
-    fail(where, "", std::string("not valid JSON: ") + e.what());
+    d = parse_json(text);
+  } catch (const JsonTextError& e) {
+    fail(where, "", e.what());
   }
   if (!d.is_object()) fail(where, "", "expected an object with \"layers\", \"ignore\" and \"sorting_layers\"");
   for (auto it = d.begin(); it != d.end(); ++it)
@@ -45,7 +47,7 @@ void PhysicsSettings::load(const std::filesystem::path& file) {
   if (layers.size() > layer_count) fail(where, "layers", "at most 32 layers, got " + std::to_string(layers.size()));
   for (size_t i = 0; i < layers.size(); ++i) {
     if (!layers[i].is_string() || layers[i].get<std::string>().empty())
-      fail(where, "layers", "layer " + std::to_string(i) + " is not a name: " + layers[i].dump());
+      fail(where, "layers", "layer " + std::to_string(i) + " is not a name: " + brief_json(layers[i]));
     const std::string n = layers[i].get<std::string>();
     if (s.layer(n) >= 0) fail(where, "layers", "layer \"" + n + "\" is listed twice");
     s.names_[i] = n;
@@ -57,10 +59,10 @@ void PhysicsSettings::load(const std::filesystem::path& file) {
     if (!ig.is_array()) fail(where, "ignore", "expected a list of [layer, layer] pairs");
     for (const json& p : ig) {
       if (!p.is_array() || p.size() != 2 || !p[0].is_string() || !p[1].is_string())
-        fail(where, "ignore", "expected a pair of layer names, got " + p.dump());
+        fail(where, "ignore", "expected a pair of layer names, got " + brief_json(p));
       const int a = s.layer(p[0].get<std::string>()), b = s.layer(p[1].get<std::string>());
-      if (a < 0) fail(where, "ignore", "unknown layer " + p[0].dump());
-      if (b < 0) fail(where, "ignore", "unknown layer " + p[1].dump());
+      if (a < 0) fail(where, "ignore", "unknown layer " + brief_json(p[0]));
+      if (b < 0) fail(where, "ignore", "unknown layer " + brief_json(p[1]));
       s.set_collides(a, b, false);
     }
   }
@@ -71,9 +73,9 @@ void PhysicsSettings::load(const std::filesystem::path& file) {
     s.sorting_.clear();
     for (const json& n : so) {
       if (!n.is_string() || n.get<std::string>().empty())
-        fail(where, "sorting_layers", "expected a sorting layer name, got " + n.dump());
+        fail(where, "sorting_layers", "expected a sorting layer name, got " + brief_json(n));
       if (s.sorting_layer(n.get<std::string>()) >= 0)
-        fail(where, "sorting_layers", "sorting layer " + n.dump() + " is listed twice");
+        fail(where, "sorting_layers", "sorting layer " + brief_json(n) + " is listed twice");
       s.sorting_.push_back(n.get<std::string>());
     }
   }

@@ -225,8 +225,8 @@ PhysicsWorld::~PhysicsWorld() {
 }
 
 void PhysicsWorld::set_gravity(Vec2 g) {
-  gravity_ = g;
-  world_->SetGravity(to_b2(g));
+  gravity_ = {held(g.x, limits::gravity), held(g.y, limits::gravity)};
+  world_->SetGravity(to_b2(gravity_));
 }
 
 void PhysicsWorld::step(float dt) {
@@ -275,7 +275,7 @@ std::vector<Collider2D*>& PhysicsWorld::overlap_box(Vec2 centre, Vec2 size, floa
   b2PolygonShape box;
   const float hx = std::max(to_metres(std::fabs(size.x) / 2), 1e-6f);
   const float hy = std::max(to_metres(std::fabs(size.y) / 2), 1e-6f);
-  box.SetAsBox(hx, hy, to_b2(centre), angle_degrees * rad_per_degree);
+  box.SetAsBox(hx, hy, to_b2(centre), to_b2_angle(angle_degrees));
   box.m_radius = 0;
   return run_query(*world_, box, mask, out);
 }

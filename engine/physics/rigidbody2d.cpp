@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/describe.hpp"
+#include "engine/core/json_text.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/physics/collider2d.hpp"
 #include "engine/physics/physics_internal.hpp"
@@ -51,17 +52,17 @@ struct FieldTraits<ConstraintFlags> {
   static void load(ConstraintFlags& v, const nlohmann::json& j, const LoadContext& c) {
     if (j.is_number_integer()) {
       const int bits = j.get<int>();
-      if (bits < 0 || bits > all_constraints) c.fail("constraint bits must be 0 to 7, got " + j.dump());
+      if (bits < 0 || bits > all_constraints) c.fail("constraint bits must be 0 to 7, got " + brief_json(j));
       v.bits = bits;
       return;
     }
-    if (!j.is_array()) c.fail("expected a list of freeze_x, freeze_y, freeze_rotation, got " + j.dump());
+    if (!j.is_array()) c.fail("expected a list of freeze_x, freeze_y, freeze_rotation, got " + brief_json(j));
     v.bits = 0;
     for (const auto& n : j) {
       int bit = 0;
       for (const auto& [b, name] : constraint_names)
         if (n.is_string() && n.get<std::string>() == name) bit = b;
-      if (!bit) c.fail("unknown constraint " + n.dump() + " (expected freeze_x, freeze_y, freeze_rotation)");
+      if (!bit) c.fail("unknown constraint " + brief_json(n) + " (expected freeze_x, freeze_y, freeze_rotation)");
       v.bits |= bit;
     }
   }
@@ -74,12 +75,14 @@ struct FieldTraits<ConstraintFlags> {
 
 ENG_DESCRIBE(Rigidbody2D) {
   c.property("body_type", &Rigidbody2D::body_type, &Rigidbody2D::set_body_type)
-      .property("mass", &Rigidbody2D::mass, &Rigidbody2D::set_mass)
-      .property("gravity_scale", &Rigidbody2D::gravity_scale, &Rigidbody2D::set_gravity_scale)
+      .property("mass", &Rigidbody2D::mass, &Rigidbody2D::set_mass, {limits::mass_min, limits::mass_max})
+      .property("gravity_scale", &Rigidbody2D::gravity_scale, &Rigidbody2D::set_gravity_scale,
+                {-limits::gravity_scale, limits::gravity_scale})
       .property("linear_drag", &Rigidbody2D::linear_drag, &Rigidbody2D::set_linear_drag)
       .property("constraints", &Rigidbody2D::constraint_flags, &Rigidbody2D::set_constraint_flags)
-      .property("velocity", &Rigidbody2D::velocity, &Rigidbody2D::set_velocity)
-      .property("angular_velocity", &Rigidbody2D::angular_velocity, &Rigidbody2D::set_angular_velocity)
+      .property("velocity", &Rigidbody2D::velocity, &Rigidbody2D::set_velocity, {-limits::speed, limits::speed})
+      .property("angular_velocity", &Rigidbody2D::angular_velocity, &Rigidbody2D::set_angular_velocity,
+                {-limits::speed, limits::speed})
       .readonly("simulated", &Rigidbody2D::simulated);
 }
 
@@ -100,17 +103,17 @@ void Rigidbody2D::set_body_type(BodyType t) {
 }
 
 void Rigidbody2D::set_mass(float m) {
-  mass_ = m > min_mass ? m : min_mass;
+  mass_ = std::isnan(m) ? min_mass : std::clamp(m, std::max(min_mass, limits::mass_min), limits::mass_max);
   update_mass();
 }
 
 void Rigidbody2D::set_gravity_scale(float g) {
-  gravity_scale_ = g;
-  if (body_) body_->SetGravityScale(g);
+  gravity_scale_ = held(g, limits::gravity_scale);
+  if (body_) body_->SetGravityScale(gravity_scale_);
 }
 
 void Rigidbody2D::set_linear_drag(float d) {
-  linear_drag_ = d > 0 ? d : 0;
+  linear_drag_ = std::clamp(held(d, limits::value), 0.f, limits::value);
   if (body_) body_->SetLinearDamping(linear_drag_);
 }
 
@@ -126,9 +129,9 @@ Vec2 Rigidbody2D::velocity() const { return body_ ? from_b2(body_->GetLinearVelo
 
 void Rigidbody2D::set_velocity(Vec2 v) {
   if (body_)
-    body_->SetLinearVelocity(to_b2(v));
+    body_->SetLinearVelocity(to_b2({held(v.x, limits::speed), held(v.y, limits::speed)}));
   else
-    pending_velocity_ = v;
+    pending_velocity_ = {held(v.x, limits::speed), held(v.y, limits::speed)};
 }
 
 float Rigidbody2D::angular_velocity() const {
@@ -138,7 +141,7 @@ float Rigidbody2D::angular_velocity() const {
 void Rigidbody2D::set_angular_velocity(float degrees_per_s) {
   if (constraints_ & Constraints::freeze_rotation) degrees_per_s = 0;
   if (body_)
-    body_->SetAngularVelocity(degrees_per_s * rad_per_degree);
+    body_->SetAngularVelocity(held(degrees_per_s, limits::speed) * rad_per_degree);
   else
     pending_angular_ = degrees_per_s;
 }
@@ -175,9 +178,9 @@ b2Body* Rigidbody2D::ensure_body() {
   b2BodyDef d;
   d.type = b2_type(type_);
   d.position = to_b2(object().position());
-  d.angle = object().rotation() * rad_per_degree;
+  d.angle = to_b2_angle(object().rotation());
   d.linearVelocity = to_b2(pending_velocity_);
-  d.angularVelocity = pending_angular_ * rad_per_degree;
+  d.angularVelocity = held(pending_angular_, limits::speed) * rad_per_degree;
   d.linearDamping = linear_drag_;
   d.gravityScale = gravity_scale_;
   d.fixedRotation = constraints_ & Constraints::freeze_rotation;
@@ -307,7 +310,7 @@ void Rigidbody2D::on_disable() {
 void Rigidbody2D::on_destroy() { destroy_body(); }
 
 void Rigidbody2D::on_transform_changed() {
-  if (body_) body_->SetTransform(to_b2(object().position()), object().rotation() * rad_per_degree);
+  if (body_) body_->SetTransform(to_b2(object().position()), to_b2_angle(object().rotation()));
 }
 
 }  // namespace eng

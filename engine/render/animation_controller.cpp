@@ -8,6 +8,8 @@
 #include <sstream>
 #include <system_error>
 
+#include "engine/core/json_text.hpp"
+#include "engine/core/limits.hpp"
 #include "engine/render/atlas.hpp"
 
 namespace eng {
@@ -47,10 +49,12 @@ void only_keys(const json& j, const std::set<std::string>& keys, const std::stri
 }
 
 float number(const json& j, const std::string& where) {
-  if (!j.is_number()) bad(where, std::string("expected a number, got ") + j.dump());
-  const float v = j.get<float>();
-  if (!std::isfinite(v)) bad(where, "expected a finite number");
-  return v;
+  if (!j.is_number()) bad(where, std::string("expected a number, got ") + brief_json(j));
+  // Checked as a double: narrowing an out-of-range double to float is undefined.
+  const double v = j.get<double>();
+  if (!std::isfinite(v) || std::fabs(v) > limits::value)
+    bad(where, "expected a finite number within ±1e9, got " + brief_json(j));
+  return static_cast<float>(v);
 }
 
 Ctrl::ParamKind kind_named(const json& j, const std::string& where) {
@@ -61,7 +65,7 @@ Ctrl::ParamKind kind_named(const json& j, const std::string& where) {
     if (k == "int") return Ctrl::ParamKind::integer;
     if (k == "trigger") return Ctrl::ParamKind::trigger;
   }
-  bad(where, "expected a parameter type \"bool\", \"float\", \"int\" or \"trigger\", got " + j.dump());
+  bad(where, "expected a parameter type \"bool\", \"float\", \"int\" or \"trigger\", got " + brief_json(j));
 }
 
 void read_parameters(Ctrl& c, const json& j) {
@@ -81,12 +85,14 @@ void read_parameters(Ctrl& c, const json& j) {
         switch (p.kind) {
           case Ctrl::ParamKind::boolean:
           case Ctrl::ParamKind::trigger:
-            if (!d.is_boolean()) bad(dw, "expected true or false, got " + d.dump());
+            if (!d.is_boolean()) bad(dw, "expected true or false, got " + brief_json(d));
             p.default_value = d.get<bool>() ? 1.f : 0.f;
             break;
-          case Ctrl::ParamKind::number: p.default_value = number(d, dw); break;
+          case Ctrl::ParamKind::number:
+            p.default_value = number(d, dw);
+            break;
           case Ctrl::ParamKind::integer:
-            if (!d.is_number_integer()) bad(dw, "expected a whole number, got " + d.dump());
+            if (!d.is_number_integer()) bad(dw, "expected a whole number, got " + brief_json(d));
             p.default_value = static_cast<float>(d.get<int>());
             break;
         }
@@ -106,7 +112,7 @@ void read_state(Ctrl::State& s, const json& j, Atlas& atlas) {
     const json& f = j["frames"];
     if (!f.is_array()) bad(where + ": frames", "expected a list of sprite names");
     for (const json& n : f) {
-      if (!n.is_string()) bad(where + ": frames", "expected a sprite name, got " + n.dump());
+      if (!n.is_string()) bad(where + ": frames", "expected a sprite name, got " + brief_json(n));
       const Sprite* sp = atlas.find(n.get<std::string>());
       if (!sp) bad(where + ": frames", "no sprite named '" + n.get<std::string>() + "' (" + atlas.last_error() + ")");
       s.frames.push_back(sp);
@@ -117,8 +123,12 @@ void read_state(Ctrl::State& s, const json& j, Atlas& atlas) {
     if (!p.is_array()) bad(where + ": positions", "expected a list of [x, y]");
     for (const json& v : p) {
       if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number())
-        bad(where + ": positions", "expected [x, y], got " + v.dump());
-      s.positions.push_back({v[0].get<float>(), v[1].get<float>()});
+        bad(where + ": positions", "expected [x, y], got " + brief_json(v));
+      const Vec2 at{number(v[0], where + ": positions"), number(v[1], where + ": positions")};
+      // Animated positions move objects: they keep to the world's range like any position.
+      if (std::fabs(at.x) > limits::world || std::fabs(at.y) > limits::world)
+        bad(where + ": positions", "position out of range (at most ±1e7): " + brief_json(v));
+      s.positions.push_back(at);
     }
     if (!s.frames.empty() && s.positions.size() != s.frames.size())
       bad(where, "has " + std::to_string(s.frames.size()) + " frames but " + std::to_string(s.positions.size()) +
@@ -140,14 +150,14 @@ void read_state(Ctrl::State& s, const json& j, Atlas& atlas) {
 }
 
 int state_ref(const Ctrl& c, const json& j, const std::string& where) {
-  if (!j.is_string()) bad(where, "expected a state name, got " + j.dump());
+  if (!j.is_string()) bad(where, "expected a state name, got " + brief_json(j));
   const int i = c.state_index(j.get<std::string>());
   if (i < 0) bad(where, "no state named '" + j.get<std::string>() + "'");
   return i;
 }
 
 Ctrl::Condition read_condition(const Ctrl& c, const json& j, const std::string& where) {
-  if (!j.is_object() || !j.contains("param")) bad(where, "expected {\"param\": NAME, ...}, got " + j.dump());
+  if (!j.is_object() || !j.contains("param")) bad(where, "expected {\"param\": NAME, ...}, got " + brief_json(j));
   only_keys(j, {"param", "equals", "not_equals", "greater", "less"}, where);
   if (!j["param"].is_string()) bad(where, "\"param\" must be a parameter name");
   const std::string name = j["param"].get<std::string>();
@@ -160,7 +170,8 @@ Ctrl::Condition read_condition(const Ctrl& c, const json& j, const std::string& 
   if (j.size() == 1) {
     if (kind != Ctrl::ParamKind::trigger)
       bad(where, "'" + name + "' is not a trigger: give a test (" +
-                     (kind == Ctrl::ParamKind::boolean ? "\"equals\": true or false" : "\"greater\" or \"less\"") + ")");
+                     (kind == Ctrl::ParamKind::boolean ? "\"equals\": true or false" : "\"greater\" or \"less\"") +
+                     ")");
     k.op = Op::trigger_set;
     return k;
   }
@@ -178,7 +189,7 @@ Ctrl::Condition read_condition(const Ctrl& c, const json& j, const std::string& 
   if (kind == Ctrl::ParamKind::number && (op == "equals" || op == "not_equals"))
     bad(where, "a float is tested with \"greater\" or \"less\"");
   if (kind == Ctrl::ParamKind::integer && (op == "equals" || op == "not_equals") && !v.is_number_integer())
-    bad(where, "expected a whole number, got " + v.dump());
+    bad(where, "expected a whole number, got " + brief_json(v));
   k.value = number(v, where + ": " + op);
   k.op = op == "equals" ? Op::equals : op == "not_equals" ? Op::not_equals : op == "greater" ? Op::greater : Op::less;
   return k;
@@ -283,18 +294,16 @@ std::shared_ptr<const AnimationController> load_animation_controller(const std::
   if (it != cache.end() && it->second.stamp == stamp && it->second.size == size && it->second.atlas == &atlas)
     return it->second.controller;
 
-  std::ifstream in(file, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  if (!in && !in.eof()) {
-    error = "cannot read animation file " + shown;
+  std::string text, why;
+  if (!read_text_file(file, text, why)) {
+    error = "cannot read animation file " + shown + ": " + why;
     return nullptr;
   }
   json j;
   try {
-    j = json::parse(text.str());
-  } catch (const json::parse_error& e) {
-    error = "animation file " + shown + " is not valid JSON: " + e.what();
+    j = parse_json(text);
+  } catch (const JsonTextError& e) {
+    error = "animation file " + shown + " is " + e.what();
     return nullptr;
   }
   try {

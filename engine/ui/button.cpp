@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "engine/core/json_text.hpp"
 #include "engine/core/describe.hpp"
 #include "engine/core/game_object.hpp"
 
@@ -15,7 +16,7 @@ struct FieldTraits<UiBinding> {
     if (!j.is_object() || !j.contains("target") || !j.contains("component") || !j.contains("operation") ||
         !j["target"].is_string() || !j["component"].is_string() || !j["operation"].is_string())
       c.fail("a binding is {\"target\": \"Path/To/Object\", \"component\": \"Class\", \"operation\": \"Name\"}, got " +
-             j.dump());
+             brief_json(j));
     for (auto it = j.begin(); it != j.end(); ++it)
       if (it.key() != "target" && it.key() != "component" && it.key() != "operation")
         c.fail("unknown key '" + it.key() + "' in binding (expected target, component, operation)");
@@ -38,7 +39,7 @@ template <>
 struct FieldTraits<KeyBinding> {
   static constexpr const char* type = "key";
   static void load(KeyBinding& k, const nlohmann::json& j, const LoadContext& c) {
-    if (!j.is_string()) c.fail("expected a key name, got " + j.dump());
+    if (!j.is_string()) c.fail("expected a key name, got " + brief_json(j));
     k.name = j.get<std::string>();
     k.key = key_from_name(k.name);
     if (k.key == Key::unknown) c.fail("unknown key '" + k.name + "'");

@@ -47,7 +47,8 @@ ENG_DESCRIBE(Damage) {
       .op("ReviveTimerVoid", &Damage::ReviveTimerVoid)
       .op("GameOver1", &Damage::GameOver1)
       .op("KeepOnGoing", &Damage::KeepOnGoing)
-      .op("OldLayer", &Damage::OldLayer);
+      .op("OldLayer", &Damage::OldLayer)
+      .op("EndRun", &Damage::EndRun);
 }
 
 namespace {
@@ -69,7 +70,7 @@ void Damage::ChangeHealthWithOutShake(float amount1) { ChangeHealth(amount1); }
 void Damage::update() {
   if (currenthealth != 0) return;
   // Revives left: the revive panel follows; after the last one, the game-over panel for good.
-  const bool can_revive = revived <= last_revivable;
+  const bool can_revive = revived <= last_revivable && !no_revive_;
   if (!can_revive && Anim) Anim->set_bool(anim::Death, true);
   show(pause, false);
   if (Anim) Anim->set_trigger(anim::Dying);
@@ -83,6 +84,12 @@ void Damage::update() {
   if (can_revive) tell_admob(revive_video);
   tell_admob(double_reward_video);
   currenthealth = health_after_death;
+}
+
+void Damage::EndRun() {
+  if (no_revive_) return;
+  no_revive_ = true;
+  currenthealth = 0;
 }
 
 void Damage::ReviveTimerVoid() {

@@ -34,6 +34,8 @@ class Damage : public eng::Component {
   void ChangeHealth(float amount1);
   void ChangeHealthWithOutShake(float amount1);
   void Revive();
+  // Ends the run at once, with no revive offered (the hero has left the world).
+  void EndRun();
   // Invoked by name after a delay.
   void ReviveTimerVoid();
   void GameOver1();
@@ -45,6 +47,7 @@ class Damage : public eng::Component {
 
  private:
   void set_dead(bool dead);
+  bool no_revive_ = false;
   void move_to_layer(std::string_view name);
   void tell_admob(std::string_view component);
 };

@@ -1,6 +1,7 @@
 #include "engine/core/registry.hpp"
 #include "game/register_game.hpp"
 #include "game/run/Damage.hpp"
+#include "game/run/FallFloor.hpp"
 #include "game/run/FlashOnReviveScript.hpp"
 
 namespace game {
@@ -8,6 +9,7 @@ namespace game {
 void register_run_classes(eng::ClassRegistry& r) {
   r.add<Damage>();
   r.add<FlashOnReviveScript>();
+  r.add<FallFloor>();
 }
 
 }  // namespace game
