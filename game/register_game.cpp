@@ -7,6 +7,10 @@ void register_game_classes(eng::ClassRegistry& r) {
   register_controls_classes(r);
   register_run_classes(r);
   register_world_classes(r);
+  register_hazard_classes(r);
+  register_pickup_classes(r);
+  register_chase_classes(r);
+  register_course_classes(r);
 }
 
 }  // namespace game

@@ -13,4 +13,8 @@ void register_player_classes(eng::ClassRegistry& r);    // game/player/register_
 void register_controls_classes(eng::ClassRegistry& r);  // game/player/register_controls.cpp
 void register_run_classes(eng::ClassRegistry& r);       // game/run/register_run.cpp
 void register_world_classes(eng::ClassRegistry& r);     // game/world/register_world.cpp
+void register_hazard_classes(eng::ClassRegistry& r);    // game/world/hazards/register_hazards.cpp
+void register_pickup_classes(eng::ClassRegistry& r);    // game/run/pickups/register_pickups.cpp
+void register_chase_classes(eng::ClassRegistry& r);     // game/world/chase/register_chase.cpp
+void register_course_classes(eng::ClassRegistry& r);    // game/world/course/register_course.cpp
 }  // namespace game
