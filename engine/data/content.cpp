@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/json_text.hpp"
+#include "engine/data/tiled_section.hpp"
 
 namespace eng {
 
@@ -40,13 +41,25 @@ const Template* Content::find_template(const std::string& name, const LoadContex
     for (const std::string& n : expanding) chain += n + " → ";
     c.fail("the template '" + name + "' is built from itself (" + chain + name + ")");
   }
-  const std::string rel = "templates/" + name + ".json";
-  if (name.empty() || name.find("..") != std::string::npos || !std::filesystem::exists(path(rel)))
+  // A template file, else a course section drawn in Tiled; the name is one plain file name.
+  if (name.empty() || name.find('/') != std::string::npos || name.find('\\') != std::string::npos ||
+      name.find("..") != std::string::npos)
     c.fail("no template named '" + name + "'");
+  std::string rel = "templates/" + name + ".json";
+  bool section = false;
+  for (const char* candidate : {"sections/%.tmj", "sections/%.json"}) {
+    if (std::filesystem::exists(path(rel))) break;
+    rel = candidate;
+    rel.replace(rel.find('%'), 1, name);
+    section = true;
+  }
+  if (!std::filesystem::exists(path(rel))) c.fail("no template or section named '" + name + "'");
   auto t = std::make_unique<Template>();
   t->name = name;
   t->file = path(rel).string();
   t->data = json_file(rel);
+  if (section)
+    t->data = std::make_shared<const nlohmann::json>(tiled_section_to_object(*t->data, name, t->file, *this));
   if (!t->data->is_object()) throw DataError{t->file, "", "", "a template is one object"};
   // The templates it is built from are checked now, so that a cycle is bad data at load, not a
   // stack overflow at the first spawn.
