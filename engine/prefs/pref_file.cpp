@@ -21,13 +21,17 @@ std::filesystem::path with_suffix(const std::filesystem::path& p, const std::str
 
 }  // namespace
 
-std::filesystem::path unreadable_name(const std::filesystem::path& file, const std::tm& when) {
+std::filesystem::path aside_name(const std::filesystem::path& file, std::string_view why, const std::tm& when) {
   char stamp[32];
   std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &when);
-  const std::string base = std::string(".unreadable-") + stamp;
+  const std::string base = "." + std::string(why) + "-" + stamp;
   std::filesystem::path candidate = with_suffix(file, base);
   for (int n = 1; taken(candidate); ++n) candidate = with_suffix(file, base + "-" + std::to_string(n));
   return candidate;
+}
+
+std::filesystem::path unreadable_name(const std::filesystem::path& file, const std::tm& when) {
+  return aside_name(file, "unreadable", when);
 }
 
 bool move_save_aside(const std::filesystem::path& file, const std::filesystem::path& target, std::string& error) {

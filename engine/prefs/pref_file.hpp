@@ -2,11 +2,14 @@
 #include <ctime>
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 namespace eng {
 
-// The name an unreadable save file is moved to: "<file>.unreadable-YYYYmmdd-HHMMSS", with -1, -2 ...
-// appended while that name is taken, so an earlier moved-aside file is never overwritten.
+// The name a save file is moved aside to: "<file>.<why>-YYYYmmdd-HHMMSS", with -1, -2 ... appended
+// while that name is taken, so an earlier moved-aside file is never overwritten.
+std::filesystem::path aside_name(const std::filesystem::path& file, std::string_view why, const std::tm& when);
+// The same for an unreadable file: "<file>.unreadable-YYYYmmdd-HHMMSS".
 std::filesystem::path unreadable_name(const std::filesystem::path& file, const std::tm& when);
 
 // Renames file to target, together with SQLite's side files (-journal, -wal, -shm) so that a stale

@@ -1,15 +1,21 @@
 #include "engine/prefs/pref_store.hpp"
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <bit>
+#include <cerrno>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <ctime>
 #include <limits>
+#include <stdexcept>
 #include <system_error>
+#include <thread>
 #include <utility>
+#include <vector>
 
 #include "engine/prefs/pref_file.hpp"
 
@@ -21,11 +27,14 @@ using Table = std::map<std::string, PrefStore::Value, std::less<>>;
 constexpr int kind_int = 0;
 constexpr int kind_float = 1;
 constexpr double flush_interval_s = 1.0;
-// Another process holding the file for a moment (a second game instance, a maintainer's sqlite3
-// shell) is not corruption: wait a little at open. A flush runs inside a frame, so it waits less
-// and simply retries on the next flush.
-constexpr int open_busy_ms = 1000;
+// Another process holding the file for a moment (a second game instance flushing, a maintainer's
+// sqlite3 shell) is not damage: the open is tried again after each of these waits, 1.55 s in all.
+constexpr int open_backoff_ms[] = {50, 100, 200, 400, 800};
+// A flush runs inside a frame: it waits a little for a busy file, then retries on the next flush.
 constexpr int flush_busy_ms = 100;
+// Unreadable rows named in a message; the rest are counted.
+constexpr size_t bad_rows_named = 5;
+constexpr size_t shown_key_bytes = 40;
 
 constexpr const char* create_sql =
     "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value) WITHOUT ROWID";
@@ -33,6 +42,7 @@ constexpr const char* upsert_sql =
     "INSERT INTO prefs(key, kind, value) VALUES(?1, ?2, ?3) "
     "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value";
 constexpr const char* erase_sql = "DELETE FROM prefs WHERE key = ?1";
+constexpr const char* not_saved = "; the game runs, but progress is not saved.";
 
 struct Column {
   const char* name;
@@ -41,18 +51,37 @@ struct Column {
 };
 constexpr Column expected_columns[] = {{"key", "TEXT", 1}, {"kind", "INTEGER", 0}, {"value", "", 0}};
 
-enum class Outcome { ok, unreadable, unavailable, read_only };
+enum class Outcome { ok, unreadable, unavailable, read_only, busy };
 struct OpenResult {
   Outcome outcome = Outcome::ok;
   std::string reason;
 };
 
-// The file's own fault (moved aside) versus the machine's (file left alone).
+// Rows left out of an otherwise readable file.
+struct BadRows {
+  size_t count = 0;
+  std::vector<std::string> reasons;  // the first few
+
+  void add(std::string reason) {
+    if (count++ < bad_rows_named) reasons.push_back(std::move(reason));
+  }
+  std::string describe() const {
+    std::string out = std::to_string(count) + (count == 1 ? " entry" : " entries") + " that could not be read (";
+    for (size_t i = 0; i < reasons.size(); ++i) out += (i == 0 ? "" : "; ") + reasons[i];
+    if (count > reasons.size()) out += "; and " + std::to_string(count - reasons.size()) + " more";
+    return out + ")";
+  }
+};
+
+// The file's own fault (moved aside), another program's lock (retried) or the machine's (left alone).
 Outcome classify(int rc) {
   switch (rc & 0xff) {
     case SQLITE_NOTADB:
     case SQLITE_CORRUPT:
       return Outcome::unreadable;
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+      return Outcome::busy;
     default:
       return Outcome::unavailable;
   }
@@ -88,10 +117,27 @@ bool same(const PrefStore::Value& a, const PrefStore::Value& b) {
   return std::bit_cast<std::uint32_t>(std::get<1>(a)) == std::bit_cast<std::uint32_t>(std::get<1>(b));
 }
 
-std::string in_quotes(std::string_view key) { return "'" + std::string(key) + "'"; }
+// Text from the file, fit for a one-line message: control characters (a newline would split the
+// message) become '?', and long text is cut at a character boundary.
+std::string printable(std::string_view text) {
+  std::string out;
+  size_t n = text.size();
+  if (n > shown_key_bytes) {
+    n = shown_key_bytes;
+    while (n > 0 && (static_cast<unsigned char>(text[n]) & 0xc0) == 0x80) --n;  // inside a UTF-8 sequence
+  }
+  for (size_t i = 0; i < n; ++i) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    out += c < 0x20 || c == 0x7f ? '?' : static_cast<char>(c);
+  }
+  if (n < text.size()) out += "...";
+  return out;
+}
+
+std::string in_quotes(std::string_view key) { return "'" + printable(key) + "'"; }
 
 // Reads one row's value for its kind. Numbers are converted when they fit the kind (a value edited
-// by hand in a sqlite3 shell); anything else makes the file unreadable.
+// by hand in a sqlite3 shell); anything else makes the row unreadable.
 bool read_value(const Statement& rows, int kind, const std::string& key, PrefStore::Value& out, std::string& reason) {
   sqlite3_stmt* s = rows.get();
   const int type = sqlite3_column_type(s, 2);
@@ -109,8 +155,10 @@ bool read_value(const Statement& rows, int kind, const std::string& key, PrefSto
         return true;
       }
     }
-    reason = "the integer key " + in_quotes(key) + " holds " + (type == SQLITE_NULL ? "nothing" : rows.text(2)) +
-             ", which is not a 32-bit integer";
+    const std::string held = type == SQLITE_NULL   ? "nothing"
+                             : type == SQLITE_BLOB ? "binary data"
+                                                   : printable(rows.text(2));
+    reason = "the integer key " + in_quotes(key) + " holds " + held + ", which is not a 32-bit integer";
     return false;
   }
   if (type == SQLITE_NULL) {  // SQLite stores NaN as NULL
@@ -127,7 +175,7 @@ bool read_value(const Statement& rows, int kind, const std::string& key, PrefSto
       out = static_cast<float>(d);
       return true;
     }
-    reason = "the float key " + in_quotes(key) + " holds " + rows.text(2) + ", which is out of range";
+    reason = "the float key " + in_quotes(key) + " holds " + printable(rows.text(2)) + ", which is out of range";
     return false;
   }
   reason =
@@ -179,20 +227,30 @@ OpenResult check_schema(sqlite3* db, bool& fresh) {
   return {};
 }
 
-OpenResult load_rows(sqlite3* db, Table& table) {
+// Reads every row it can into table; a row it cannot read is counted in bad and skipped. Only a
+// file SQLite itself cannot read fails the whole load.
+OpenResult load_rows(sqlite3* db, Table& table, BadRows& bad) {
   Statement rows(db, "SELECT key, kind, value FROM prefs");
   if (rows.prepare_rc() != SQLITE_OK) return failure(db, rows.prepare_rc());
   int rc;
   std::string reason;
   while ((rc = sqlite3_step(rows.get())) == SQLITE_ROW) {
-    if (sqlite3_column_type(rows.get(), 0) != SQLITE_TEXT) return unreadable("a key is not text");
+    if (sqlite3_column_type(rows.get(), 0) != SQLITE_TEXT) {
+      bad.add("a key is " + std::to_string(sqlite3_column_bytes(rows.get(), 0)) + " bytes of binary data, not text");
+      continue;
+    }
     std::string key = rows.text(0);
     const bool kind_ok = sqlite3_column_type(rows.get(), 1) == SQLITE_INTEGER;
     const sqlite3_int64 kind = sqlite3_column_int64(rows.get(), 1);
-    if (!kind_ok || (kind != kind_int && kind != kind_float))
-      return unreadable("the key " + in_quotes(key) + " has the unknown kind " + rows.text(1));
+    if (!kind_ok || (kind != kind_int && kind != kind_float)) {
+      bad.add("the key " + in_quotes(key) + " has the unknown kind " + printable(rows.text(1)));
+      continue;
+    }
     PrefStore::Value value;
-    if (!read_value(rows, static_cast<int>(kind), key, value, reason)) return unreadable(reason);
+    if (!read_value(rows, static_cast<int>(kind), key, value, reason)) {
+      bad.add(std::move(reason));
+      continue;
+    }
     table.emplace(std::move(key), value);
   }
   if (rc != SQLITE_DONE) return failure(db, rc);
@@ -204,18 +262,20 @@ OpenResult exec(sqlite3* db, const char* sql) {
   return rc == SQLITE_OK ? OpenResult{} : failure(db, rc);
 }
 
-// Opens the file and reads it whole into table. On anything but ok the caller closes db.
-OpenResult open_file(const std::filesystem::path& path, sqlite3*& db, Table& table) {
+// Opens the file once, without waiting for a lock, and reads it into table (bad: rows left out).
+// On anything but ok the caller closes db.
+OpenResult open_file(const std::filesystem::path& path, sqlite3*& db, Table& table, BadRows& bad) {
   table.clear();
+  bad = {};
   const int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   if (rc != SQLITE_OK) return failure(db, rc);
-  sqlite3_busy_timeout(db, open_busy_ms);
+  sqlite3_busy_timeout(db, 0);  // the caller decides how long to wait for another program
   OpenResult r = check_integrity(db);
   // Rollback journal, fully synced: one file at rest, and a crash leaves the old or the new table.
   if (r.outcome == Outcome::ok) r = exec(db, "PRAGMA journal_mode = DELETE; PRAGMA synchronous = FULL");
   bool fresh = false;
   if (r.outcome == Outcome::ok) r = check_schema(db, fresh);
-  if (r.outcome == Outcome::ok) r = fresh ? exec(db, create_sql) : load_rows(db, table);
+  if (r.outcome == Outcome::ok) r = fresh ? exec(db, create_sql) : load_rows(db, table, bad);
   if (r.outcome == Outcome::ok && sqlite3_db_readonly(db, "main") == 1)
     r = {Outcome::read_only, "the file can only be read"};
   sqlite3_busy_timeout(db, flush_busy_ms);
@@ -227,6 +287,19 @@ std::tm local_now() {
   std::tm local{};
   localtime_r(&now, &local);
   return local;
+}
+
+bool make_folder(const std::filesystem::path& path, std::string& error) {
+  if (!path.has_parent_path()) return true;
+  std::error_code ec;
+  std::filesystem::create_directories(path.parent_path(), ec);
+  if (ec) error = ec.message();
+  return !ec;
+}
+
+bool name_taken(const std::filesystem::path& p) {
+  std::error_code ec;
+  return std::filesystem::symlink_status(p, ec).type() != std::filesystem::file_type::not_found;
 }
 
 }  // namespace
@@ -246,73 +319,109 @@ PrefStore::~PrefStore() {
 
 void PrefStore::open() {
   std::error_code ec;
-  std::filesystem::path path = std::filesystem::absolute(file_, ec);
-  if (ec) path = file_;
-  shown_ = path.string();
-  const std::string not_saved = "; the game runs, but progress is not saved.";
+  path_ = std::filesystem::absolute(file_, ec);
+  if (ec) path_ = file_;
+  shown_ = path_.string();
 
-  if (path.has_parent_path()) {
-    std::filesystem::create_directories(path.parent_path(), ec);
-    if (ec) {
-      open_warning_ =
-          "The save folder " + path.parent_path().string() + " could not be created (" + ec.message() + ")" + not_saved;
-      compose_warning();
-      return;
-    }
+  std::string folder_error;
+  if (!make_folder(path_, folder_error)) {
+    open_warning_ =
+        "The save folder " + path_.parent_path().string() + " could not be created (" + folder_error + ")" + not_saved;
+    compose_warning();
+    return;
   }
 
-  OpenResult r = open_file(path, db_, table_);
-  if (r.outcome == Outcome::ok) {
-    prepare();
+  Table loaded;
+  BadRows bad;
+  OpenResult r = open_file(path_, db_, loaded, bad);
+  for (const int wait_ms : open_backoff_ms) {
+    if (r.outcome != Outcome::busy) break;
+    close();
+    std::this_thread::sleep_for(std::chrono::milliseconds(wait_ms));
+    r = open_file(path_, db_, loaded, bad);
+  }
+
+  if (r.outcome == Outcome::ok && bad.count == 0) {
+    table_ = stored_ = std::move(loaded);
+    if (prepare()) remember_identity();
     return;
   }
   if (r.outcome == Outcome::read_only) {
     // Keep what was read so the game plays with the player's progress; it just cannot be saved.
     close();
-    stored_ = table_;
-    open_warning_ = "The save file " + shown_ + " can only be read" + not_saved;
+    table_ = stored_ = std::move(loaded);
+    open_warning_ = "The save file " + shown_ + " can only be read" +
+                    (bad.count > 0 ? " and has " + bad.describe() + ", which were left out" : "") + not_saved;
     compose_warning();
     return;
   }
   close();
-  table_.clear();
+  if (r.outcome == Outcome::busy) {
+    held_ = true;
+    open_warning_ = "The save file " + shown_ + " could not be opened because another program holds it (" + r.reason +
+                    "); the game runs without the saved progress and saves nothing while the file is held. Close "
+                    "the other program and restart the game to play with the saved progress.";
+    compose_warning();
+    return;
+  }
   if (r.outcome == Outcome::unavailable) {
     open_warning_ = "The save file " + shown_ + " could not be opened (" + r.reason + ")" + not_saved;
     compose_warning();
     return;
   }
 
-  const std::filesystem::path target = unreadable_name(path, local_now());
+  // Unreadable, whole or in part. The file is moved aside as it is, so nothing in it is lost; the
+  // readable rows (if any) go on in a new file.
+  const bool partly = r.outcome == Outcome::ok;
+  Table keep = partly ? std::move(loaded) : Table{};
+  const std::string what = partly ? "The save file " + shown_ + " has " + bad.describe()
+                                  : "The save file " + shown_ + " could not be read (" + r.reason + ")";
+  const std::string plays =
+      partly ? "; the game runs with the rest of the progress, but progress is not saved." : not_saved;
+  const std::filesystem::path target = unreadable_name(path_, local_now());
   std::string move_error;
-  if (!move_save_aside(path, target, move_error)) {
-    open_warning_ = "The save file " + shown_ + " could not be read (" + r.reason + ") and could not be moved aside (" +
-                    move_error + "); it was left as it is" + not_saved;
+  if (!move_save_aside(path_, target, move_error)) {
+    table_ = std::move(keep);
+    open_warning_ = what + " and could not be moved aside (" + move_error + "); it was left as it is" + plays;
     compose_warning();
     return;
   }
-  const std::string moved =
-      "The save file " + shown_ + " could not be read (" + r.reason + "); it was moved to " + target.string();
-  OpenResult fresh = open_file(path, db_, table_);
-  if (fresh.outcome != Outcome::ok) {
+  Table fresh_rows;
+  OpenResult fresh = open_file(path_, db_, fresh_rows, bad);
+  if (fresh.outcome != Outcome::ok || bad.count != 0 || !fresh_rows.empty()) {
     close();
-    table_.clear();
-    open_warning_ = moved + ", but a new save file could not be created (" + fresh.reason + ")" + not_saved;
-  } else {
-    prepare();
-    open_warning_ = moved + " and the game starts with an empty save.";
+    table_ = std::move(keep);
+    open_warning_ = what + "; it was moved to " + target.string() + ", but a new save file could not be created (" +
+                    (fresh.reason.empty() ? "another file took its place" : fresh.reason) + ")" + plays;
+    compose_warning();
+    return;
   }
+  table_ = std::move(keep);
+  stored_.clear();
+  open_warning_ = partly ? what +
+                               "; they were left out, the rest of the progress was kept, and the damaged file was "
+                               "moved to " +
+                               target.string() + "."
+                         : what + "; it was moved to " + target.string() + " and the game starts with an empty save.";
   compose_warning();
+  if (!prepare()) return;
+  remember_identity();
+  if (!table_.empty()) {
+    dirty_ = true;
+    flush();  // the kept rows are in the new file at once, not only at the next flush
+  }
 }
 
-void PrefStore::prepare() {
+bool PrefStore::prepare() {
   if (sqlite3_prepare_v3(db_, upsert_sql, -1, SQLITE_PREPARE_PERSISTENT, &upsert_, nullptr) != SQLITE_OK ||
       sqlite3_prepare_v3(db_, erase_sql, -1, SQLITE_PREPARE_PERSISTENT, &erase_, nullptr) != SQLITE_OK) {
-    open_warning_ = "The save file " + shown_ + " could not be prepared for writing (" + sqlite3_errmsg(db_) +
-                    "); the game runs, but progress is not saved.";
+    open_warning_ =
+        "The save file " + shown_ + " could not be prepared for writing (" + sqlite3_errmsg(db_) + ")" + not_saved;
     compose_warning();
     close();
+    return false;
   }
-  stored_ = table_;
+  return true;
 }
 
 void PrefStore::close() {
@@ -321,16 +430,144 @@ void PrefStore::close() {
   upsert_ = erase_ = nullptr;
   if (db_ != nullptr) sqlite3_close(db_);
   db_ = nullptr;
+  identity_known_ = false;
+}
+
+void PrefStore::remember_identity() {
+  struct stat st {};
+  identity_known_ = ::stat(path_.c_str(), &st) == 0;
+  dev_ = st.st_dev;
+  ino_ = st.st_ino;
+}
+
+// The open connection writes to the file it opened, even after that file is deleted or another
+// one takes its name; such writes would vanish. Checked by path and file identity.
+bool PrefStore::file_is_still_ours() {
+  if (!identity_known_) return true;
+  struct stat st {};
+  if (::stat(path_.c_str(), &st) == 0) return st.st_dev == dev_ && st.st_ino == ino_;
+  return errno != ENOENT && errno != ENOTDIR;  // anything else (a permission): trust the open file
+}
+
+// Writes the whole table to a new file at the path. A file that took the name is moved aside
+// first, so nothing the player put there is lost. On failure the next flush tries again.
+void PrefStore::reopen_lost_file() {
+  close();
+  dirty_ = true;
+  lost_ = true;
+  const bool replaced = name_taken(path_);
+  std::string aside;
+  if (replaced) {
+    const std::filesystem::path target = aside_name(path_, "replaced", local_now());
+    std::string move_error;
+    if (!move_save_aside(path_, target, move_error)) {
+      flush_error_ = "The save file " + shown_ +
+                     " was replaced by another file while the game ran, and that file "
+                     "could not be moved aside (" +
+                     move_error + "); progress is not saved until it can be.";
+      compose_warning();
+      return;
+    }
+    aside = target.string();
+  }
+  std::string error;
+  Table rows;
+  BadRows bad;
+  if (make_folder(path_, error)) {
+    const OpenResult r = open_file(path_, db_, rows, bad);
+    if (r.outcome == Outcome::ok && bad.count == 0 && rows.empty()) {
+      stored_.clear();
+      lost_ = false;
+      if (prepare()) {
+        remember_identity();
+        pending_note_ = replaced ? "The save file " + shown_ +
+                                       " was replaced by another file while the game ran; that file was moved to " +
+                                       aside + " and the save was written again with the current progress."
+                                 : "The save file " + shown_ +
+                                       " was deleted while the game ran; it was written again with the current "
+                                       "progress.";
+      }
+      return;
+    }
+    error = r.reason.empty() ? "another file took its place" : r.reason;
+  }
+  close();
+  flush_error_ = "The save file " + shown_ + " was " + (replaced ? "replaced" : "deleted") +
+                 " while the game ran and could not be created again (" + error + "); it will try again.";
+  compose_warning();
+}
+
+// The file was held by another program at open, so this session started without it. Once it is
+// free, the session is saved into it only if it holds no progress: a session that started empty
+// must not overwrite the player's real save.
+void PrefStore::retry_held_file() {
+  Table rows;
+  BadRows bad;
+  const OpenResult r = open_file(path_, db_, rows, bad);
+  if (r.outcome == Outcome::busy) {
+    close();
+    return;
+  }
+  held_ = false;
+  if (r.outcome == Outcome::ok && bad.count == 0 && rows.empty()) {
+    stored_.clear();
+    if (prepare()) {
+      remember_identity();
+      open_warning_ = "The save file " + shown_ + " is free again; the progress of this session is saved in it.";
+      compose_warning();
+    }
+    return;
+  }
+  close();
+  open_warning_ = "The save file " + shown_ + " is free again, but " +
+                  (r.outcome == Outcome::ok ? std::string("it holds progress this session started without")
+                                            : "it could not be used (" + r.reason + ")") +
+                  "; it was left as it is and this session's progress is not saved. Restart the game to play on "
+                  "with the saved progress.";
+  compose_warning();
+}
+
+void PrefStore::declare_range(std::string_view key, PrefRange range) {
+  if (std::isnan(range.min) || std::isnan(range.max) || range.min > range.max)
+    throw std::invalid_argument("save key " + in_quotes(key) + ": the range " + std::to_string(range.min) + " .. " +
+                                std::to_string(range.max) + " is empty");
+  const auto to_int = [](double d) {
+    return static_cast<int>(
+        std::clamp(d, double(std::numeric_limits<int>::min()), double(std::numeric_limits<int>::max())));
+  };
+  const auto to_float = [](double d) {
+    return static_cast<float>(
+        std::clamp(d, -double(std::numeric_limits<float>::max()), double(std::numeric_limits<float>::max())));
+  };
+  Bounds b{to_int(std::ceil(range.min)), to_int(std::floor(range.max)), to_float(range.min), to_float(range.max),
+           range.outside_reads_min};
+  if (b.int_min > b.int_max) b.int_max = b.int_min;  // a range between two integers reads as its ceiling
+  ranges_.insert_or_assign(std::string(key), b);
 }
 
 float PrefStore::get_float(std::string_view key, float def) const {
   const auto it = table_.find(key);
-  return it != table_.end() && it->second.index() == 1 ? std::get<1>(it->second) : def;
+  if (it == table_.end() || it->second.index() != 1) return def;
+  const float v = std::get<1>(it->second);
+  if (ranges_.empty()) return v;
+  const auto r = ranges_.find(key);
+  if (r == ranges_.end()) return v;
+  const Bounds& b = r->second;
+  if (std::isnan(v)) return def;
+  if (v >= b.float_min && v <= b.float_max) return v;
+  return b.outside_reads_min ? b.float_min : std::clamp(v, b.float_min, b.float_max);
 }
 
 int PrefStore::get_int(std::string_view key, int def) const {
   const auto it = table_.find(key);
-  return it != table_.end() && it->second.index() == 0 ? std::get<0>(it->second) : def;
+  if (it == table_.end() || it->second.index() != 0) return def;
+  const int v = std::get<0>(it->second);
+  if (ranges_.empty()) return v;
+  const auto r = ranges_.find(key);
+  if (r == ranges_.end()) return v;
+  const Bounds& b = r->second;
+  if (v >= b.int_min && v <= b.int_max) return v;
+  return b.outside_reads_min ? b.int_min : std::clamp(v, b.int_min, b.int_max);
 }
 
 void PrefStore::set_float(std::string_view key, float v) { set_value(key, Value(std::in_place_index<1>, v)); }
@@ -410,6 +647,13 @@ bool PrefStore::write_changes(std::string& error) {
 }
 
 void PrefStore::flush() {
+  if (file_.empty()) return;  // memory only
+  if (db_ != nullptr && !file_is_still_ours()) {
+    reopen_lost_file();
+  } else if (db_ == nullptr && dirty_) {
+    if (held_) retry_held_file();
+    if (lost_) reopen_lost_file();
+  }
   if (!dirty_ || db_ == nullptr) return;
   const bool in_sync = table_.size() == stored_.size() &&
                        std::equal(table_.begin(), table_.end(), stored_.begin(), [](const auto& x, const auto& y) {
@@ -435,8 +679,10 @@ void PrefStore::flush() {
   }
   stored_ = table_;
   dirty_ = false;
-  if (!flush_error_.empty()) {
+  if (!flush_error_.empty() || !pending_note_.empty()) {
     flush_error_.clear();
+    if (!pending_note_.empty()) note_ = std::move(pending_note_);
+    pending_note_.clear();
     compose_warning();
   }
 }
@@ -447,15 +693,18 @@ void PrefStore::maybe_flush(double now_s) {
     last_flush_s_ = now_s;
     return;
   }
-  if (!dirty_ || now_s - last_flush_s_ < flush_interval_s) return;
+  if (now_s - last_flush_s_ < flush_interval_s) return;
   last_flush_s_ = now_s;
-  flush();
+  flush();  // also when nothing changed: a deleted file is noticed within a second
 }
 
 void PrefStore::compose_warning() {
-  warning_ = open_warning_;
-  if (!warning_.empty() && !flush_error_.empty()) warning_ += '\n';
-  warning_ += flush_error_;
+  warning_.clear();
+  for (const std::string* part : {&open_warning_, &note_, &flush_error_}) {
+    if (part->empty()) continue;
+    if (!warning_.empty()) warning_ += '\n';
+    warning_ += *part;
+  }
 }
 
 const std::string& PrefStore::warning() const { return warning_; }

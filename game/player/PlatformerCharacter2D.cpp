@@ -162,7 +162,8 @@ void PlatformerCharacter2D::awake() {
   m_MaxSpeed = RunSpeed;
   SettedSpeed = RunSpeed;
 
-  MaxEnergy = static_cast<float>(DashUnlock + DashCharges);
+  // Summed wide: the fields can also be set by a script, and an int sum could overflow.
+  MaxEnergy = static_cast<float>(static_cast<long long>(DashUnlock) + DashCharges);
   CurrentEnergy = MaxEnergy;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The save store's keys. Every persistent value of the game lives under one of these; each key is
-// always used with one kind (int or float), noted beside it.
+// always used with one kind (int or float), noted beside it; its range is in key_ranges.cpp.
 #include <string_view>
 
 namespace game::keys {

@@ -1,6 +1,7 @@
 #include "game/run/Damage.hpp"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/core/describe.hpp"
 #include "engine/core/engine.hpp"
@@ -115,7 +116,7 @@ void Damage::Revive() {
     const eng::Vec2 p = Avalanche->position();
     Avalanche->set_position({p.x - avalanche_push_back, p.y});
   }
-  ++revived;
+  if (revived < std::numeric_limits<int>::max()) ++revived;  // a script may have set it to the top
 }
 
 void Damage::KeepOnGoing() { set_dead(false); }

@@ -17,6 +17,7 @@ namespace eng {
 namespace {
 
 using test::count_files;
+using test::make_db;
 using test::RawDb;
 using test::read_bytes;
 using test::TempDir;
@@ -358,14 +359,6 @@ std::string random_bytes(size_t n) {
   return out;
 }
 
-void make_db(const std::filesystem::path& file, const std::string& sql) {
-  RawDb raw(file);
-  ASSERT_EQ(raw.exec(sql), SQLITE_OK) << sql;
-}
-
-constexpr const char* our_table =
-    "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value) WITHOUT ROWID;";
-
 // A save large enough to span many pages, cut in half.
 void make_truncated(const std::filesystem::path& file) {
   {
@@ -392,15 +385,6 @@ TEST(PrefStore, UnreadableFileIsMovedAsideAndTheStoreStartsEmpty) {
        "prefs table has the columns"},
       {"another program's database", [](const auto& f) { make_db(f, "CREATE TABLE scores(x);"); },
        "without a prefs table"},
-      {"unknown kind",
-       [](const auto& f) { make_db(f, std::string(our_table) + "INSERT INTO prefs VALUES('Coins', 7, 5);"); },
-       "the key 'Coins' has the unknown kind 7"},
-      {"text value",
-       [](const auto& f) { make_db(f, std::string(our_table) + "INSERT INTO prefs VALUES('Coins', 1, 'lots');"); },
-       "the float key 'Coins' holds text"},
-      {"int out of range",
-       [](const auto& f) { make_db(f, std::string(our_table) + "INSERT INTO prefs VALUES('Sta', 0, 10000000000);"); },
-       "not a 32-bit integer"},
   };
   const std::regex moved_name(R"(save\.db\.unreadable-\d{8}-\d{6}(-\d+)?)");
 

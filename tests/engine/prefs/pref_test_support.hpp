@@ -12,6 +12,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace eng::test {
 
@@ -47,6 +48,11 @@ inline void write_bytes(const std::filesystem::path& p, const std::string& bytes
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
+// A fixture file beside these tests (tests/engine/prefs/fixtures/NAME).
+inline std::filesystem::path fixture(const char* name) {
+  return std::filesystem::path(__FILE__).parent_path() / "fixtures" / name;
+}
+
 inline size_t count_files(const std::filesystem::path& dir) {
   return static_cast<size_t>(std::distance(std::filesystem::directory_iterator(dir), {}));
 }
@@ -80,6 +86,16 @@ class RawDb {
     return out;
   }
 
+  // Every key on disk, sorted.
+  std::vector<std::string> keys() {
+    sqlite3_stmt* s = nullptr;
+    sqlite3_prepare_v2(db_, "SELECT key FROM prefs ORDER BY key", -1, &s, nullptr);
+    std::vector<std::string> out;
+    while (sqlite3_step(s) == SQLITE_ROW) out.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)));
+    sqlite3_finalize(s);
+    return out;
+  }
+
   // Changes whenever another connection has committed to the file.
   long long data_version() {
     sqlite3_stmt* s = nullptr;
@@ -93,5 +109,27 @@ class RawDb {
  private:
   sqlite3* db_ = nullptr;
 };
+
+// The store's own table, for files built by hand.
+inline constexpr const char* prefs_table_sql =
+    "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value) WITHOUT ROWID;";
+
+// Builds a database file from SQL text, as a maintainer's sqlite3 shell would.
+inline void make_db(const std::filesystem::path& file, const std::string& sql) {
+  RawDb raw(file);
+  ASSERT_EQ(raw.exec(sql), SQLITE_OK) << sql;
+}
+
+// The first line of text starting with `start`, or "" (warnings hold one matter per line).
+inline std::string line_starting(const std::string& text, const std::string& start) {
+  size_t at = 0;
+  while (at < text.size()) {
+    size_t end = text.find('\n', at);
+    if (end == std::string::npos) end = text.size();
+    if (text.compare(at, start.size(), start) == 0) return text.substr(at, end - at);
+    at = end + 1;
+  }
+  return "";
+}
 
 }  // namespace eng::test
