@@ -9,6 +9,7 @@
 #include "engine/data/state_dump.hpp"
 #include "engine/prefs/pref_store.hpp"
 #include "engine/register_engine.hpp"
+#include "game/progress/key_ranges.hpp"
 #include "game/register_game.hpp"
 
 namespace voskari {
@@ -60,6 +61,7 @@ Session::Session(const Options& options, bool audio_device) : options_(options) 
   engine_ = std::make_unique<eng::Engine>(engine_options(options, audio_device));
   eng::register_engine_classes(engine_->classes());
   game::register_game_classes(engine_->classes());
+  game::declare_key_ranges(engine_->prefs());
   show_save_warning();
   if (!engine_->content().has_scene(options.scene))
     throw UsageError("--scene: no scene named '" + options.scene + "' in " +
