@@ -58,6 +58,9 @@ template <class T>
 void check_range(const T&, const Range&, const LoadContext&) {}               // not a number: nothing to hold
 GameObject* load_object_path(const nlohmann::json& j, const LoadContext& c);  // null for JSON null
 void dump_object_path(const GameObject* o, nlohmann::json& out);
+// An object path with an optional "#N" component suffix; nth is 1 without one.
+GameObject* load_component_path(const nlohmann::json& j, const LoadContext& c, int& nth);
+void dump_component_path(const GameObject* o, int nth, nlohmann::json& out);
 void dump_list(nlohmann::json& out);  // out = []
 nlohmann::json& push_back_null(nlohmann::json& list);
 void check_list(const nlohmann::json& j, const LoadContext& c);
@@ -67,11 +70,23 @@ void load_enum(int& v, const nlohmann::json& j, const LoadContext& c, const std:
 void dump_enum(int v, nlohmann::json& out, const std::vector<std::string>& names);
 }  // namespace detail
 
+namespace detail {
+// A copied value that refers into its prototype is pointed at the copy; other values stay as they are.
+template <class M>
+void remap_value(M& v, const CloneMap& m) {
+  if constexpr (requires { FieldTraits<M>::remap(v, m); }) FieldTraits<M>::remap(v, m);
+}
+}  // namespace detail
+
+// A reference to a component is the path of its object, with "#N" for the N-th component of the
+// type there when an object carries more than one ("Character#2": the hero's second capsule).
 template <class T>
 struct FieldTraits<Ref<T>> {
   static constexpr const char* type = "reference";
   static void load(Ref<T>& r, const nlohmann::json& j, const LoadContext& c) {
-    GameObject* o = detail::load_object_path(j, c);
+    int nth = 1;
+    GameObject* o =
+        std::is_same_v<T, GameObject> ? detail::load_object_path(j, c) : detail::load_component_path(j, c, nth);
     if (!o) {
       r.reset();
       return;
@@ -79,17 +94,39 @@ struct FieldTraits<Ref<T>> {
     if constexpr (std::is_same_v<T, GameObject>) {
       r = o;
     } else {
-      T* t = o->template get_component<T>();
-      if (!t) c.fail("object '" + o->path() + "' has no " + T::static_info().name);
+      T* t = nullptr;
+      int seen = 0;
+      for (const auto& comp : o->components())
+        if (auto* candidate = dynamic_cast<T*>(comp.get()); candidate && ++seen == nth) {
+          t = candidate;
+          break;
+        }
+      if (!t)
+        c.fail("object '" + o->path() + "' has no " +
+               (nth > 1 ? "component #" + std::to_string(nth) + " of type " : "") + T::static_info().name);
       r = t;
+    }
+  }
+  static void remap(Ref<T>& r, const CloneMap& m) {
+    if constexpr (std::is_same_v<T, GameObject>) {
+      if (GameObject* o = m.object(r.get())) r = o;
+    } else {
+      if (Component* c = m.component(r.get())) r = dynamic_cast<T*>(c);
     }
   }
   static void dump(const Ref<T>& r, nlohmann::json& out) {
     const T* p = r.get();
-    if constexpr (std::is_same_v<T, GameObject>)
+    if constexpr (std::is_same_v<T, GameObject>) {
       detail::dump_object_path(p, out);
-    else
-      detail::dump_object_path(p ? &p->object() : nullptr, out);
+    } else {
+      int nth = 0;
+      if (p)
+        for (const auto& comp : p->object().components()) {
+          if (dynamic_cast<const T*>(comp.get())) ++nth;
+          if (comp.get() == p) break;
+        }
+      detail::dump_component_path(p ? &p->object() : nullptr, nth, out);
+    }
   }
 };
 
@@ -104,6 +141,9 @@ struct FieldTraits<std::vector<T>> {
       FieldTraits<T>::load(item, detail::list_at(j, i), c);
       v.push_back(std::move(item));
     }
+  }
+  static void remap(std::vector<T>& v, const CloneMap& m) {
+    for (T& item : v) detail::remap_value(item, m);
   }
   static void dump(const std::vector<T>& v, nlohmann::json& out) {
     detail::dump_list(out);
@@ -127,6 +167,11 @@ class ClassBuilder {
     f.dump = [member](const Component& c, nlohmann::json& out) {
       FieldTraits<M>::dump(static_cast<const C&>(c).*member, out);
     };
+    f.copy = [member](Component& dst, const Component& src, const CloneMap& m) {
+      M v = static_cast<const C&>(src).*member;
+      detail::remap_value(v, m);
+      static_cast<C&>(dst).*member = std::move(v);
+    };
     add(std::move(f));
     return *this;
   }
@@ -146,6 +191,11 @@ class ClassBuilder {
     f.dump = [member](const Component& c, nlohmann::json& out) {
       FieldTraits<M>::dump(static_cast<const C&>(c).*member, out);
     };
+    f.copy = [member](Component& dst, const Component& src, const CloneMap& m) {
+      M v = static_cast<const C&>(src).*member;
+      detail::remap_value(v, m);
+      static_cast<C&>(dst).*member = std::move(v);
+    };
     add(std::move(f));
     return *this;
   }
@@ -163,6 +213,9 @@ class ClassBuilder {
     };
     f.dump = [member, names](const Component& c, nlohmann::json& out) {
       detail::dump_enum(static_cast<int>(static_cast<const C&>(c).*member), out, names);
+    };
+    f.copy = [member](Component& dst, const Component& src, const CloneMap&) {
+      static_cast<C&>(dst).*member = static_cast<const C&>(src).*member;
     };
     add(std::move(f));
     return *this;
@@ -194,6 +247,11 @@ class ClassBuilder {
     };
     f.dump = [getter](const Component& c, nlohmann::json& out) {
       FieldTraits<M>::dump((static_cast<const C&>(c).*getter)(), out);
+    };
+    f.copy = [getter, setter](Component& dst, const Component& src, const CloneMap& m) {
+      M v = (static_cast<const C&>(src).*getter)();
+      detail::remap_value(v, m);
+      (static_cast<C&>(dst).*setter)(v);
     };
     add(std::move(f));
     return *this;

@@ -31,6 +31,7 @@ Engine::Engine(EngineOptions options)
 
 Engine::~Engine() {
   scene_.reset();
+  content_->drop_prototypes();  // their components may hold sounds and sprites of the services below
   prefs_->flush();
 }
 

@@ -32,6 +32,24 @@ GameObject* LoadContext::resolve(std::string_view path) const {
 
 void LoadContext::fail(const std::string& message) const { throw DataError{file, object, field, message}; }
 
+GameObject* LoadContext::require(std::string_view path, const std::string& what) const {
+  if (GameObject* o = resolve(path)) return o;
+  if (defer_unresolved) throw Unresolved{};
+  fail(what + "no object at path '" + std::string(path) + "'");
+}
+
+GameObject* CloneMap::object(const GameObject* o) const {
+  for (const auto& [from, to] : objects)
+    if (from == o) return to;
+  return nullptr;
+}
+
+Component* CloneMap::component(const Component* c) const {
+  for (const auto& [from, to] : components)
+    if (from == c) return to;
+  return nullptr;
+}
+
 namespace {
 std::string kind(const json& j) { return j.type_name(); }
 }  // namespace
@@ -164,12 +182,32 @@ namespace detail {
 GameObject* load_object_path(const json& j, const LoadContext& c) {
   if (j.is_null()) return nullptr;
   if (!j.is_string()) c.fail("expected an object path or null, got " + kind(j));
-  GameObject* o = c.resolve(j.get<std::string>());
-  if (!o) c.fail("no object at path '" + j.get<std::string>() + "'");
-  return o;
+  return c.require(j.get<std::string>(), "");
 }
 
 void dump_object_path(const GameObject* o, json& out) { out = o ? json(o->path()) : json(nullptr); }
+
+GameObject* load_component_path(const json& j, const LoadContext& c, int& nth) {
+  nth = 1;
+  if (!j.is_string()) return load_object_path(j, c);
+  const std::string s = j.get<std::string>();
+  const size_t hash = s.rfind('#');
+  if (hash == std::string::npos || hash + 1 == s.size() ||
+      s.find_first_not_of("0123456789", hash + 1) != std::string::npos)
+    return load_object_path(j, c);
+  const std::string digits = s.substr(hash + 1);
+  if (digits.size() > 3 || std::stoi(digits) < 1) c.fail("bad component number in '" + s + "' (expected #1 to #999)");
+  nth = std::stoi(digits);
+  return load_object_path(json(s.substr(0, hash)), c);
+}
+
+void dump_component_path(const GameObject* o, int nth, json& out) {
+  if (!o) {
+    out = nullptr;
+    return;
+  }
+  out = nth > 1 ? o->path() + "#" + std::to_string(nth) : o->path();
+}
 void dump_list(json& out) { out = json::array(); }
 json& push_back_null(json& list) {
   list.push_back(nullptr);

@@ -6,6 +6,7 @@
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace eng {
@@ -31,8 +32,25 @@ struct LoadContext {
   std::string file;
   std::string object;  // path of the object being loaded, for messages
   std::string field;
+  // While a template is built into its prototype, a path outside the template (an object of the
+  // scene it will be spawned into) is left for each copy to resolve: see Unresolved.
+  bool defer_unresolved = false;
   GameObject* resolve(std::string_view path) const;  // null if not found
+  // resolve, or a data error naming the path (or Unresolved while building a prototype)
+  GameObject* require(std::string_view path, const std::string& what) const;
   [[noreturn]] void fail(const std::string& message) const;
+};
+
+// Thrown by LoadContext::require while a prototype is built: the field is loaded again, from its
+// data, in each copy, against the scene the copy lives in.
+struct Unresolved {};
+
+// Copying a prototype: its objects and components, each with its copy.
+struct CloneMap {
+  std::vector<std::pair<const GameObject*, GameObject*>> objects;
+  std::vector<std::pair<const Component*, Component*>> components;
+  GameObject* object(const GameObject* o) const;  // the copy of a prototype object, or null
+  Component* component(const Component* c) const;
 };
 
 // How one C++ type is read from data and written to the dump. Specialised per type.
@@ -44,6 +62,8 @@ struct FieldInfo {
   std::string type;
   std::function<void(Component&, const nlohmann::json&, const LoadContext&)> load;
   std::function<void(const Component&, nlohmann::json&)> dump;
+  // Copies the value from a prototype's component to its copy, references remapped into the copy.
+  std::function<void(Component& dst, const Component& src, const CloneMap& map)> copy;
 };
 
 using OperationFn = void (*)(Component&);

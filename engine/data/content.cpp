@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/json_text.hpp"
+#include "engine/data/scene_loader.hpp"
 #include "engine/data/tiled_section.hpp"
 
 namespace eng {
@@ -53,7 +54,7 @@ const Template* Content::find_template(const std::string& name, const LoadContex
     rel.replace(rel.find('%'), 1, name);
     section = true;
   }
-  if (!std::filesystem::exists(path(rel))) c.fail("no template or section named '" + name + "'");
+  if (!std::filesystem::exists(path(rel))) c.fail("no template named '" + name + "' (nor a section of that name)");
   auto t = std::make_unique<Template>();
   t->name = name;
   t->file = path(rel).string();
@@ -91,6 +92,10 @@ const Template& Content::template_named(const std::string& name) {
   LoadContext c;
   c.file = path("templates").string();
   return *find_template(name, c);
+}
+
+void Content::drop_prototypes() {
+  for (auto& [name, t] : templates_) t->prototype.reset();
 }
 
 bool Content::has_scene(std::string_view name) const {

@@ -12,10 +12,12 @@
 namespace eng {
 
 // A template: an object tree in data, spawned as copies (content/templates/NAME.json).
+struct Prototype;
 struct Template {
   std::string name;
   std::string file;
   std::shared_ptr<const nlohmann::json> data;
+  mutable std::shared_ptr<Prototype> prototype;  // built on first spawn (scene_loader.hpp)
 };
 
 // The content folder: data files read once and kept.
@@ -31,6 +33,8 @@ class Content {
   const Template* find_template(const std::string& name, const LoadContext& c);  // fails through c
   const Template& template_named(const std::string& name);                       // throws DataError
   bool has_scene(std::string_view name) const;
+  // Lets go of every template's prototype (before the services their components use go away).
+  void drop_prototypes();
 
  private:
   const Template* find_template(const std::string& name, const LoadContext& c, std::vector<std::string>& expanding);

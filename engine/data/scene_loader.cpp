@@ -1,5 +1,7 @@
 #include "engine/data/scene_loader.hpp"
 
+#include <algorithm>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <set>
 
@@ -20,18 +22,23 @@ namespace {
 // and messages stay short.
 constexpr int max_object_depth = 32;
 
+// Fields still to load: a component's whole entry ({"type": ..., FIELD: VALUE...}), or one field
+// that a prototype left for its copy to resolve in the scene (field set, data is that value).
 struct PendingFields {
   Component* component;
   const json* data;
   LoadContext ctx;
+  const FieldInfo* field = nullptr;
+  std::string label;  // "Class.field", for a single field
 };
 
 class Builder {
  public:
-  Builder(Scene& scene, std::string file) : scene_(scene) {
+  Builder(Scene& scene, std::string file, Prototype* building = nullptr) : scene_(scene), building_(building) {
     base_.engine = &scene.engine();
     base_.scene = &scene;
     base_.file = std::move(file);
+    base_.defer_unresolved = building != nullptr;
   }
 
   GameObject& build(const json& d, GameObject* parent, GameObject* root, const LoadContext& ctx, int depth = 0) {
@@ -63,9 +70,11 @@ class Builder {
       here.field = "template";
       if (!d["template"].is_string()) here.fail("expected a template name");
       const Template* t = scene_.engine().content().find_template(d["template"].get<std::string>(), here);
-      LoadContext tctx = base_;
-      tctx.file = t->file;
-      o = &build(*t->data, parent, nullptr, tctx, depth + 1);
+      if (depth + prototype_of(scene_.engine(), *t).depth > max_object_depth) {
+        here.field = "children";
+        here.fail("objects nest deeper than " + std::to_string(max_object_depth) + " levels");
+      }
+      o = &clone(*t, parent);
       root = root ? root : o;
     } else {
       const std::string name = d.value("name", std::string("Object"));
@@ -87,7 +96,11 @@ class Builder {
       here.field = "components";
       const json& cs = d["components"];
       if (!cs.is_array()) here.fail("expected a list of components");
-      for (const json& c : cs) add_component(*o, c, here);
+      // Entries override what the object already has from its template: the k-th entry of a type
+      // the k-th component of that type; any further entry adds a component.
+      const size_t from_template = o->components().size();
+      std::map<std::string, size_t> used;
+      for (const json& c : cs) add_component(*o, c, here, from_template, used);
     }
     if (d.contains("children")) {
       here.field = "children";
@@ -99,6 +112,11 @@ class Builder {
 
   void load_fields() {
     for (PendingFields& p : pending_) {
+      if (p.field) {
+        p.ctx.field = p.label;
+        load_one(*p.component, *p.field, *p.data, p.ctx, p.label);
+        continue;
+      }
       const ClassInfo& info = p.component->class_info();
       for (auto it = p.data->begin(); it != p.data->end(); ++it) {
         if (it.key() == "type" || it.key() == "enabled") continue;
@@ -106,7 +124,7 @@ class Builder {
         const FieldInfo* f = info.field(it.key());
         if (!f) p.ctx.fail("unknown field of " + info.name);
         if (!f->load) p.ctx.fail("this field is read-only");
-        f->load(*p.component, it.value(), p.ctx);
+        load_one(*p.component, *f, it.value(), p.ctx, p.ctx.field);
       }
       if (p.data->contains("enabled")) {
         p.ctx.field = info.name + ".enabled";
@@ -120,7 +138,56 @@ class Builder {
 
   const LoadContext& base() const { return base_; }
 
+  // A copy of the template's prototype under parent, in this builder's scene. The fields the
+  // prototype could not resolve are loaded with the rest of this build, against this scene.
+  GameObject& clone(const Template& t, GameObject* parent) {
+    const Prototype& p = prototype_of(scene_.engine(), t);
+    CloneMap map;
+    GameObject& root = copy_tree(*p.root, parent, map);
+    for (const auto& [from, to] : map.components)
+      for (const FieldInfo& f : from->class_info().fields)
+        if (f.copy) f.copy(*to, *from, map);
+    for (const Prototype::Deferred& d : p.deferred) {
+      Component* c = map.component(d.component);
+      LoadContext ctx = base_;
+      ctx.file = p.file;
+      ctx.root = &root;
+      ctx.root_name = p.root->name();
+      ctx.object = c->object().path();
+      pending_.push_back(PendingFields{c, d.value, ctx, d.field, d.label});
+    }
+    return root;
+  }
+
  private:
+  // One field; while a prototype is built, a path outside the template waits for each copy.
+  void load_one(Component& c, const FieldInfo& f, const json& value, const LoadContext& ctx, const std::string& label) {
+    try {
+      f.load(c, value, ctx);
+    } catch (const Unresolved&) {
+      building_->deferred.push_back({&c, &f, &value, label});
+    }
+  }
+
+  GameObject& copy_tree(const GameObject& from, GameObject* parent, CloneMap& map) {
+    GameObject& o = scene_.create_object(from.name(), parent);
+    o.set_tag(from.tag());
+    o.set_layer(from.layer());
+    o.set_local_position(from.local_position());
+    o.set_local_rotation(from.local_rotation());
+    o.set_local_scale(from.local_scale());
+    o.set_active(from.active_self());
+    o.set_persistent(from.persistent());
+    map.objects.emplace_back(&from, &o);
+    for (const auto& c : from.components()) {
+      Component* copy = c->class_info().create(o);
+      copy->set_enabled(c->enabled());
+      map.components.emplace_back(c.get(), copy);
+    }
+    for (GameObject* ch : from.children()) copy_tree(*ch, &o, map);
+    return o;
+  }
+
   void apply_transform(GameObject& o, const json& d, LoadContext& c) {
     if (d.contains("tag")) {
       c.field = "tag";
@@ -171,31 +238,55 @@ class Builder {
     }
   }
 
-  void add_component(GameObject& o, const json& c, LoadContext& ctx) {
+  void add_component(GameObject& o, const json& c, LoadContext& ctx, size_t from_template,
+                     std::map<std::string, size_t>& used) {
     ctx.field = "components";
     if (!c.is_object() || !c.contains("type") || !c["type"].is_string())
       ctx.fail("each component needs a \"type\" naming its class");
     const std::string type = c["type"].get<std::string>();
     ctx.field = type;
-    // A template instance may override the fields of a component its template already has.
     Component* comp = nullptr;
-    for (const auto& existing : o.components())
-      if (existing->class_info().name == type) comp = existing.get();
+    size_t seen = 0;
+    const size_t wanted = used[type]++;
+    for (size_t i = 0; i < from_template && !comp; ++i)
+      if (o.components()[i]->class_info().name == type && seen++ == wanted) comp = o.components()[i].get();
     if (!comp) {
       const ClassInfo* info = scene_.engine().classes().find(type);
       if (!info) ctx.fail("unknown component type '" + type + "'");
       if (!info->create) ctx.fail("'" + type + "' cannot be created from data");
       comp = info->create(o);
     }
-    pending_.push_back(PendingFields{comp, &c, ctx});
+    pending_.push_back(PendingFields{comp, &c, ctx, nullptr, {}});
   }
 
   Scene& scene_;
+  Prototype* building_;
   LoadContext base_;
   std::vector<PendingFields> pending_;
 };
 
+int tree_depth(const GameObject& o) {
+  int d = 0;
+  for (const GameObject* ch : o.children()) d = std::max(d, tree_depth(*ch) + 1);
+  return d;
+}
+
 }  // namespace
+
+const Prototype& prototype_of(Engine& engine, const Template& t) {
+  if (t.prototype) return *t.prototype;
+  // Built once, in a scene of its own that never goes live: no awake, no physics, no frames.
+  auto p = std::make_shared<Prototype>();
+  p->file = t.file;
+  p->holder = std::make_unique<Scene>(engine, "prototype of " + t.name);
+  p->holder->begin_load();
+  Builder b(*p->holder, t.file, p.get());
+  p->root = &b.build(*t.data, nullptr, nullptr, b.base());
+  b.load_fields();
+  p->depth = tree_depth(*p->root);
+  t.prototype = p;
+  return *p;
+}
 
 void load_scene_file(Scene& scene, const std::string& name) {
   Content& content = scene.engine().content();
@@ -242,7 +333,9 @@ GameObject& Scene::instantiate(const Template& t, Vec2 position, float rotation,
   begin_load();
   GameObject* root = nullptr;
   try {
-    root = &build_from_data(*this, *t.data, parent, t.file);
+    Builder b(*this, t.file);
+    root = &b.clone(t, parent);
+    b.load_fields();
   } catch (...) {
     abort_load();
     throw;

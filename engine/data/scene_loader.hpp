@@ -1,12 +1,19 @@
 #pragma once
-#include <string>
-
+#include <memory>
 #include <nlohmann/json_fwd.hpp>
+#include <string>
+#include <vector>
+
+#include "engine/core/scene.hpp"
 
 namespace eng {
 
+class Component;
+class Engine;
 class Scene;
 class GameObject;
+struct FieldInfo;
+struct Template;
 
 // Scene files: content/scenes/NAME.json = {"gravity": [x, y], "objects": [OBJECT, ...]}.
 // OBJECT = {"name", "tag", "layer", "active", "position", "rotation", "scale", "persistent",
@@ -15,7 +22,27 @@ class GameObject;
 // Object references are paths ("Parent/Child"). Throws DataError naming file, object and field.
 void load_scene_file(Scene& scene, const std::string& name);
 
-// Builds an object tree from data under `parent` (used by scene loading and instantiate).
+// A template built once into objects that never go live; spawning copies it (fields copied through
+// the field tables, references into the template pointed at the copy). Fields that name objects of
+// the scene the copy goes into are kept as data and loaded in each copy.
+struct Prototype {
+  struct Deferred {
+    const Component* component;
+    const FieldInfo* field;
+    const nlohmann::json* value;  // inside the template's data, which the template keeps
+    std::string label;            // "Class.field"
+  };
+  std::unique_ptr<Scene> holder;
+  GameObject* root = nullptr;
+  std::string file;
+  int depth = 0;  // levels of children below the root
+  std::vector<Deferred> deferred;
+};
+
+// The template's prototype, built on first use. Throws DataError for bad data.
+const Prototype& prototype_of(Engine& engine, const Template& t);
+
+// Builds an object tree from data under `parent` (used by scene loading and tests).
 GameObject& build_from_data(Scene& scene, const nlohmann::json& data, GameObject* parent, const std::string& file);
 
 }  // namespace eng

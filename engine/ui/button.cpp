@@ -3,37 +3,11 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
-#include "engine/core/json_text.hpp"
 #include "engine/core/describe.hpp"
 #include "engine/core/game_object.hpp"
+#include "engine/core/json_text.hpp"
 
 namespace eng {
-
-template <>
-struct FieldTraits<UiBinding> {
-  static constexpr const char* type = "binding";
-  static void load(UiBinding& b, const nlohmann::json& j, const LoadContext& c) {
-    if (!j.is_object() || !j.contains("target") || !j.contains("component") || !j.contains("operation") ||
-        !j["target"].is_string() || !j["component"].is_string() || !j["operation"].is_string())
-      c.fail("a binding is {\"target\": \"Path/To/Object\", \"component\": \"Class\", \"operation\": \"Name\"}, got " +
-             brief_json(j));
-    for (auto it = j.begin(); it != j.end(); ++it)
-      if (it.key() != "target" && it.key() != "component" && it.key() != "operation")
-        c.fail("unknown key '" + it.key() + "' in binding (expected target, component, operation)");
-    const std::string path = j["target"].get<std::string>();
-    GameObject* t = c.resolve(path);
-    if (!t) c.fail("binding target: no object at path '" + path + "'");
-    std::string error;
-    if (!b.bind(t, j["component"].get<std::string>(), j["operation"].get<std::string>(), error))
-      c.fail("binding: " + error);
-  }
-  static void dump(const UiBinding& b, nlohmann::json& out) {
-    const GameObject* t = b.target.get();
-    out = nlohmann::json{{"target", t ? nlohmann::json(t->path()) : nlohmann::json(nullptr)},
-                         {"component", b.component},
-                         {"operation", b.operation}};
-  }
-};
 
 template <>
 struct FieldTraits<KeyBinding> {
@@ -66,6 +40,11 @@ void Button::add_key(std::string_view key_name) {
   keys.push_back({std::string(key_name), k});
 }
 
+void Button::on_pointer_down() {
+  ++presses_;
+  if (act_on_press) click();
+}
+
 void Button::click() {
   if (!accepts_input()) return;
   // An operation may hide, remove or replace anything, this button included: re-check each time.
@@ -88,6 +67,7 @@ ENG_DESCRIBE(Button) {
       .field("pressed_color", &Button::pressed_color)
       .field("disabled_color", &Button::disabled_color)
       .field("keys", &Button::keys)
+      .field("act_on_press", &Button::act_on_press)
       .readonly("pressed", &Button::pressed);
 }
 

@@ -17,7 +17,8 @@ struct KeyBinding {
 };
 
 // A pressable UI element (or, with a SpriteRenderer and no RectTransform, a world-space button).
-// A release over the button that was pressed calls every operation in `on_click`, in order.
+// A release over the button that was pressed calls every operation in `on_click`, in order; with
+// `act_on_press` (the run's action controls: jump, slide, dash) the press itself calls them.
 // Its look tints the object's Image: normal, pressed while held, disabled while not interactable.
 // A bound key acts as a press and release on it, only while it is shown and interactable.
 class Button : public Component {
@@ -28,6 +29,7 @@ class Button : public Component {
   Color pressed_color{0.78f, 0.78f, 0.78f, 1};
   Color disabled_color{0.55f, 0.55f, 0.55f, 0.6f};
   std::vector<KeyBinding> keys;
+  bool act_on_press = false;
 
   bool interactable() const { return interactable_; }
   void set_interactable(bool i) { interactable_ = i; }
@@ -41,9 +43,11 @@ class Button : public Component {
   void add_key(std::string_view key_name);
   void click();  // calls the bound operations (only if it accepts input)
 
-  void on_pointer_down() override { ++presses_; }
+  void on_pointer_down() override;
   void on_pointer_up() override { presses_ = presses_ > 0 ? presses_ - 1 : 0; }
-  void on_pointer_click() override { click(); }
+  void on_pointer_click() override {
+    if (!act_on_press) click();
+  }
   void on_disable() override;
 
  private:

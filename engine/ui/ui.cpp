@@ -209,6 +209,8 @@ bool Ui::process_keys(Scene& scene) {
       if (button && button->accepts_input() && !dispatch(scene, ref, Hook::click)) return false;
     }
     if (!button || button->key_held_ || !down || !button->accepts_input()) continue;
+    // A key does what a tap on its button would: nothing while a panel covers the button.
+    if (covered(scene, o)) continue;
     button->key_held_ = true;
     if (!dispatch(scene, ref, Hook::down)) return false;
     if (!held_now && button) {  // pressed and let go within the frame
@@ -218,6 +220,17 @@ bool Ui::process_keys(Scene& scene) {
     }
   }
   return true;
+}
+
+bool Ui::covered(Scene& scene, GameObject& o) {
+  const RectTransform* rt = o.get_component<RectTransform>();
+  if (!rt) return false;  // a world-space button: nothing is drawn over it on the canvas
+  const Canvas* cv = rt->canvas();
+  const CanvasFrame frame = cv ? cv->frame(w_, h_) : CanvasFrame::fit({320, 180}, w_, h_);
+  const UiRect r = rt->node(frame).rect();
+  const Vec2 centre = frame.to_screen({r.x + r.w / 2, r.y + r.h / 2});
+  GameObject* hit = hit_ui(scene, centre);
+  return hit && hit != &o && hit != handler_of(o);
 }
 
 const char* Ui::click_refusal(const GameObject& o) const {

@@ -62,6 +62,7 @@ class Ui {
   bool accepts(const GameObject& handler) const;
   void drag_slider(Slider& s, Vec2 screen_px);
   bool process_keys(Scene& scene);
+  bool covered(Scene& scene, GameObject& o);  // another UI element takes a tap at its centre
   GameObject* hit_ui(Scene& scene, Vec2 screen_px);
   GameObject* hit_world(Scene& scene, Vec2 screen_px);
 

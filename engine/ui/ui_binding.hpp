@@ -1,4 +1,5 @@
 #pragma once
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 
@@ -25,6 +26,15 @@ struct UiBinding {
   bool bind(GameObject* target, std::string_view component, std::string_view operation, std::string& error);
   // Calls the operation; false (and nothing happens) if the target is gone.
   bool call() const;
+};
+
+// Read and written as {"target": "Path/To/Object", "component": "Class", "operation": "Name"}.
+template <>
+struct FieldTraits<UiBinding> {
+  static constexpr const char* type = "binding";
+  static void load(UiBinding& b, const nlohmann::json& j, const LoadContext& c);
+  static void dump(const UiBinding& b, nlohmann::json& out);
+  static void remap(UiBinding& b, const CloneMap& m);  // a copy's binding targets the copied object
 };
 
 }  // namespace eng

@@ -8,7 +8,7 @@
 
 namespace game {
 
-ENG_DESCRIBE(BetterJump) { c.field("fall", &BetterJump::fall).field("rb", &BetterJump::rb); }
+ENG_DESCRIBE(BetterJump) { c.field("fall", &BetterJump::fall, {0, 100}).field("rb", &BetterJump::rb); }
 
 void BetterJump::awake() { rb = object().get_component<eng::Rigidbody2D>(); }
 
@@ -17,8 +17,9 @@ void BetterJump::update() {
   if (!body) return;
   eng::Vec2 v = body->velocity();
   if (v.y >= 0) return;
-  // The world's gravity only: the body's own gravity scale does not enter this term.
-  const float g = scene().physics().gravity().y;
+  // The pull the body really feels (world gravity × its gravity scale), so that with `fall` 2.5
+  // the hero comes down two and a half times as hard as it went up.
+  const float g = scene().physics().gravity().y * body->gravity_scale();
   v.y += g * (fall - 1) * time().delta();
   body->set_velocity(v);
 }

@@ -1,6 +1,6 @@
 #pragma once
-// Makes its body fall faster than it rises: while falling it gets an extra (fall − 1) × the world's
-// gravity each frame.
+// Makes its body fall faster than it rises: an extra (fall − 1) × the
+// gravity it feels (the world's, times its gravity scale) each frame while it falls.
 #include "engine/core/component.hpp"
 #include "engine/core/handle.hpp"
 

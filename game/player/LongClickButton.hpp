@@ -21,8 +21,11 @@ struct LongClickBinding : eng::UiBinding {};
 template <>
 struct eng::FieldTraits<game::LongClickBinding> {
   static constexpr const char* type = "binding";
-  static void load(game::LongClickBinding& b, const nlohmann::json& j, const LoadContext& c);
-  static void dump(const game::LongClickBinding& b, nlohmann::json& out);
+  static void load(game::LongClickBinding& b, const nlohmann::json& j, const LoadContext& c) {
+    FieldTraits<UiBinding>::load(b, j, c);
+  }
+  static void dump(const game::LongClickBinding& b, nlohmann::json& out) { FieldTraits<UiBinding>::dump(b, out); }
+  static void remap(game::LongClickBinding& b, const CloneMap& m) { FieldTraits<UiBinding>::remap(b, m); }
 };
 
 namespace game {

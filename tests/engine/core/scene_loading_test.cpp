@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 
 #include "engine/data/content.hpp"
 #include "tests/engine/core/core_test_classes.hpp"
@@ -15,8 +16,9 @@ class SceneLoading : public ::testing::Test {
  protected:
   void SetUp() override {
     journal.clear();
-    dir = fs::temp_directory_path() / ("voskari_load_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                                       "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    dir = fs::temp_directory_path() /
+          ("voskari_load_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+           ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(dir);
     fs::create_directories(dir / "scenes");
     fs::create_directories(dir / "templates");
@@ -105,10 +107,12 @@ TEST_F(SceneLoading, BadDataNamesFileObjectAndField) {
        {"Bad.json", "'Hero'", "Recorder.speed", "expected a number"}},
       {R"({"objects": [{"name": "Hero", "components": [{"type": "Recorder", "sped": 1}]}]})",
        {"'Hero'", "Recorder.sped", "unknown field"}},
-      {R"({"objects": [{"name": "Hero", "components": [{"type": "Nope"}]}]})", {"'Hero'", "unknown component type 'Nope'"}},
+      {R"({"objects": [{"name": "Hero", "components": [{"type": "Nope"}]}]})",
+       {"'Hero'", "unknown component type 'Nope'"}},
       {R"({"objects": [{"name": "Hero", "components": [{"type": "Recorder", "target": "Ghost"}]}]})",
        {"'Hero'", "Recorder.target", "no object at path 'Ghost'"}},
-      {R"({"objects": [{"name": "P", "children": [{"name": "Kid", "colour": 1}]}]})", {"'P/Kid'", "colour", "unknown key"}},
+      {R"({"objects": [{"name": "P", "children": [{"name": "Kid", "colour": 1}]}]})",
+       {"'P/Kid'", "colour", "unknown key"}},
       {R"({"objects": [{"template": "Missing"}]})", {"no template named 'Missing'"}},
       {R"({"objects": [ )", {"Bad.json", "not valid JSON"}},
       {R"({"objects": [{"name": "Hero", "layer": "Nowhere"}]})", {"'Hero'", "layer", "unknown layer 'Nowhere'"}},
@@ -116,7 +120,50 @@ TEST_F(SceneLoading, BadDataNamesFileObjectAndField) {
   for (const Case& c : cases) {
     const std::string msg = load_error(c.scene);
     ASSERT_FALSE(msg.empty()) << c.scene;
-    for (const std::string& part : c.expected) EXPECT_NE(msg.find(part), std::string::npos) << msg << "\nmissing: " << part;
+    for (const std::string& part : c.expected)
+      EXPECT_NE(msg.find(part), std::string::npos) << msg << "\nmissing: " << part;
   }
   EXPECT_TRUE(journal.empty()) << "nothing of a bad scene goes live";
+}
+
+TEST_F(SceneLoading, ATemplateIsBuiltOnceAndEachSpawnCopiesIt) {
+  write("templates/Marker.json",
+        R"({"name": "Marker", "components": [
+              {"type": "Recorder", "label": "first", "target": "Beacon"},
+              {"type": "Recorder", "label": "second", "target": "Marker/Tip"}],
+            "children": [{"name": "Tip", "components": [{"type": "Recorder", "label": "tip", "target": "Marker"}]}]})");
+  write("scenes/Lit.json", R"({"objects": [{"name": "Beacon"},
+    {"template": "Marker", "name": "Placed", "components": [{"type": "Recorder"}, {"type": "Recorder", "speed": 7}]}]})");
+  write("scenes/Dark.json", R"({"objects": []})");
+  auto e = engine();
+  e->load_scene("Lit");
+  eng::Scene& s = *e->scene();
+  eng::GameObject& placed = *s.find("Placed");
+  ASSERT_EQ(placed.components().size(), 2u) << "the k-th entry of a type overrides the k-th component of it";
+  auto* second = dynamic_cast<Recorder*>(placed.components()[1].get());
+  EXPECT_EQ(second->label, "second");
+  EXPECT_EQ(second->speed, 7.f);
+
+  const eng::Template& t = e->content().template_named("Marker");
+  // Changing the data after the first spawn changes nothing: copies come from the prototype.
+  const_cast<nlohmann::json&>((*t.data)["components"][0])["label"] = "edited";
+  for (eng::Vec2 at : {eng::Vec2{1, 1}, eng::Vec2{2, 2}}) {
+    eng::GameObject& m = s.instantiate(t, at);
+    auto* first = dynamic_cast<Recorder*>(m.components()[0].get());
+    EXPECT_EQ(first->label, "first");
+    EXPECT_EQ(first->target.get(), s.find("Beacon")) << "a scene path resolves in the scene of the copy";
+    EXPECT_EQ(dynamic_cast<Recorder*>(m.components()[1].get())->target.get(), m.find_child("Tip"));
+    EXPECT_EQ(m.find_child("Tip")->get_component<Recorder>()->target.get(), &m) << "into the copy, not the prototype";
+  }
+
+  e->load_scene("Dark");
+  try {
+    e->scene()->instantiate(t, {0, 0});
+    FAIL() << "a scene without the beacon cannot hold the copy";
+  } catch (const eng::DataError& err) {
+    const std::string msg = err.what();
+    EXPECT_NE(msg.find("Marker.json"), std::string::npos) << msg;
+    EXPECT_NE(msg.find("Recorder.target"), std::string::npos) << msg;
+    EXPECT_NE(msg.find("'Beacon'"), std::string::npos) << msg;
+  }
 }

@@ -67,7 +67,7 @@ std::vector<Case> cases() {
                {"Case.json", "nested deeper than"}});
   {
     // Templates nesting templates, each a small file: bounded by the object depth, not the stack.
-    Case deep{"templates 40 deep", {}, {"T0", "nest deeper than 32"}};
+    Case deep{"templates 40 deep", {}, {"templates/T", "nest deeper than 32"}};
     for (int i = 0; i < 40; ++i)
       deep.files["templates/T" + std::to_string(i) + ".json"] = R"({"name": "T)" + std::to_string(i) +
                                                                 R"(", "children": [{"template": "T)" +

@@ -108,7 +108,8 @@ TEST(HeroJump, TakeOffOneUpwardImpulseThenTheRunResumesAndTheSoundPlays) {
       },
       2);
   EXPECT_NEAR(top - rest_y, 57.f, 3.f) << "a jump rises about 57 units";
-  EXPECT_NEAR(air, 0.76, 0.06);
+  // Up in about 0.38 s against 80 × gravity, down the 57 units in about 0.24 s at 2.5 times that.
+  EXPECT_NEAR(air, 0.62, 0.05);
 }
 
 TEST(HeroJump, CooldownOfPointOneFiveSecondsBetweenJumps) {
@@ -141,18 +142,18 @@ class BufferedJump : public ::testing::TestWithParam<BufferCase> {};
 
 TEST_P(BufferedJump, APressInTheAirWaitsForTheLanding) {
   const BufferCase& c = GetParam();
-  // When does a hero dropped from 200 units land? Measured, not assumed.
+  // When does a hero dropped from 600 units land? Measured, not assumed.
   double landing = 0;
   {
     HeroWorld probe;
     probe.build();
-    probe.hero->set_position({0, 222});
+    probe.hero->set_position({0, 622});
     landing = probe.run_until([&] { return probe.pc->m_Grounded; }, 3);
     ASSERT_GT(landing, 0.6);
   }
   HeroWorld w;
   w.build();
-  w.hero->set_position({0, 222});
+  w.hero->set_position({0, 622});
   w.run(landing - c.before);
   ASSERT_FALSE(w.pc->m_Grounded);
   w.pc->Jump();
@@ -175,7 +176,7 @@ INSTANTIATE_TEST_SUITE_P(Table, BufferedJump,
 TEST(BufferedJump, EachPressRestartsTheWindow) {
   HeroWorld w;
   w.build();
-  w.hero->set_position({0, 222});
+  w.hero->set_position({0, 622});  // about 0.8 s of fall
   w.frame();
   w.pc->Jump();
   w.run(0.3);
@@ -376,19 +377,20 @@ TEST(Runner, WithoutARightButtonNothingHappens) {
   EXPECT_EQ(w.engine->virtual_input().axis("Horizontal"), 0.f);
 }
 
-TEST(BetterJump, AFallingBodyGetsOneAndAHalfTimesTheWorldsGravityMore) {
+TEST(BetterJump, AFallingBodyFeelsTwoAndAHalfTimesItsOwnPull) {
   HeroWorld w;
   eng::GameObject& o = w.spawn(R"({"name": "Box", "components": [
-      {"type": "Rigidbody2D", "gravity_scale": 0}, {"type": "BetterJump"}]})");
+      {"type": "Rigidbody2D", "gravity_scale": 2}, {"type": "BetterJump"}]})");
   auto* rb = o.get_component<eng::Rigidbody2D>();
   EXPECT_EQ(o.get_component<game::BetterJump>()->fall, 2.5f);
   rb->set_velocity({3, -10});
   w.frame();
-  EXPECT_NEAR(rb->velocity().y, -10 - 9.81f * 1.5f * 0.02f, 1e-4f) << "world gravity, not the body's scale";
+  // One step of the body's own gravity (world × scale 2) and 1.5 times that more from BetterJump.
+  EXPECT_NEAR(rb->velocity().y, -10 - 9.81f * 2 * 2.5f * 0.02f, 1e-3f) << "the pull includes the gravity scale";
   EXPECT_EQ(rb->velocity().x, 3.f);
   rb->set_velocity({0, 10});
   w.frame();
-  EXPECT_EQ(rb->velocity().y, 10.f) << "rising bodies are left alone";
+  EXPECT_NEAR(rb->velocity().y, 10 - 9.81f * 2 * 0.02f, 1e-3f) << "rising bodies feel only their own gravity";
 }
 
 TEST(JumpBehaviour, GivesItsObjectAConstantUpwardVelocity) {

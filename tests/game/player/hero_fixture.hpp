@@ -60,10 +60,12 @@ class HeroWorld : public gametest::GameWorld {
       {"name": "Character", "tag": "Player", "layer": "Player", "position": [0, 22], "components": [
         {"type": "Rigidbody2D", "mass": 1, "gravity_scale": 80, "constraints": ["freeze_rotation"]},
         {"type": "CapsuleCollider2D", "size": [20, 40], "offset": [0, -2]},
+        {"type": "CapsuleCollider2D", "size": [36, 18], "direction": "horizontal", "offset": [0, -13],
+         "enabled": false},
         {"type": "SpriteRenderer", "sprite": "hero_stand_0", "sorting_layer": "Player", "order": 3},
         {"type": "Animator", "controller": "hero"},
         {"type": "PlatformerCharacter2D", "m_WhatIsGround": ["Ground"], "m_AirControl": false,
-         "colBase": "Character", "colSlide": "Character/SlideCollider",
+         "colBase": "Character", "colSlide": "Character#2",
          "JumpSound": "JumpSound", "FallSound": "FallSound", "SlideSound": "SlideSound", "DashSound": "DashSound",
          "SlideEnabled": "Buttons/Down", "SlideDisabled": "Buttons/DownDisabled",
          "DashEnabled": "Buttons/Dash", "DashDisabled": "Buttons/DashDisabled", "EnergySlider": "Buttons/EnergyBar",
@@ -78,9 +80,6 @@ class HeroWorld : public gametest::GameWorld {
         {"name": "GroundCheck", "position": [0, -22]},
         {"name": "CeilingCheck", "position": [0, 18]},
         {"name": "SlidePorohySpawnPoint", "position": [-14, -20]},
-        {"name": "SlideCollider", "components": [
-          {"type": "CapsuleCollider2D", "size": [36, 18], "direction": "horizontal", "offset": [0, -13],
-           "enabled": false}]},
         {"name": "Magnit", "tag": "Magnit", "layer": "Magnet", "active": false, "components": [
           {"type": "CircleCollider2D", "radius": 48, "is_trigger": true}]}]}
     ])");
@@ -102,9 +101,7 @@ class HeroWorld : public gametest::GameWorld {
   bool shown(const std::string& path) { return find(path).active_in_hierarchy(); }
   eng::AudioSource& sound(const std::string& name) { return *find(name).get_component<eng::AudioSource>(); }
   eng::CapsuleCollider2D& col_base() { return *hero->get_component<eng::CapsuleCollider2D>(); }
-  eng::CapsuleCollider2D& col_slide() {
-    return *find("Character/SlideCollider").get_component<eng::CapsuleCollider2D>();
-  }
+  eng::CapsuleCollider2D& col_slide() { return *pc->colSlide; }
   float bar() { return find("Buttons/EnergyBar").get_component<eng::Slider>()->value(); }
 
   void set_axis(float v) { engine->virtual_input().set_axis("Horizontal", v); }

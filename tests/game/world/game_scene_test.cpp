@@ -75,8 +75,7 @@ TEST_F(GameScene, TheHeroIsBuiltAsTheControllerExpects) {
   EXPECT_FALSE(pc->colSlide->enabled());
   EXPECT_EQ(pc->colBase->size(), (eng::Vec2{20, 40}));
   EXPECT_LT(pc->colSlide->size().y, 20.f) << "the low collider";
-  EXPECT_EQ(pc->colSlide->object().parent(), hero);
-  EXPECT_EQ(pc->colSlide->object().get_component<eng::Rigidbody2D>(), nullptr) << "part of the hero's body";
+  EXPECT_EQ(&pc->colSlide->object(), hero) << "on the hero itself: whatever it touches meets the hero";
 
   EXPECT_FALSE(pc->m_AirControl);
   EXPECT_EQ(pc->m_WhatIsGround, e->physics_settings().mask_of({"Ground"}));
@@ -113,7 +112,9 @@ TEST_F(GameScene, RunnerCameraAndBackgroundsAreInPlace) {
   ASSERT_NE(cam, nullptr);
   EXPECT_EQ(cam->tag(), "MainCamera");
   EXPECT_EQ(cam->get_component<eng::Camera>()->half_height, 180.f);
-  EXPECT_EQ(cam->get_component<game::CameraFollow>()->target.get(), hero);
+  // The follow moves the camera's rig; the camera shakes inside it.
+  ASSERT_NE(cam->get_component_in_parent<game::CameraFollow>(), nullptr);
+  EXPECT_EQ(cam->get_component_in_parent<game::CameraFollow>()->target.get(), hero);
 
   int layers = 0;
   for (const auto& o : s->objects())
