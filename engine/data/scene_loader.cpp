@@ -7,6 +7,7 @@
 
 #include "engine/core/describe.hpp"
 #include "engine/core/engine.hpp"
+#include "engine/core/json_text.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/data/content.hpp"
 #include "engine/physics/physics_settings.hpp"
@@ -137,6 +138,30 @@ class Builder {
   }
 
   const LoadContext& base() const { return base_; }
+
+  // [{"object": PATH, "component": CLASS, "field": NAME, "value": VALUE}, ...]: a scene that
+  // builds on another changes a few of its fields (the restart variant of the run, for one).
+  void apply_settings(const json& list, LoadContext c) {
+    c.field = "set";
+    if (!list.is_array()) c.fail("expected a list of {object, component, field, value}");
+    for (const json& e : list) {
+      c.field = "set";
+      if (!e.is_object() || !e.contains("object") || !e.contains("component") || !e.contains("field") ||
+          !e.contains("value") || !e["object"].is_string() || !e["component"].is_string() || !e["field"].is_string())
+        c.fail("expected {\"object\": PATH, \"component\": CLASS, \"field\": NAME, \"value\": VALUE}, got " +
+               brief_json(e));
+      GameObject* o = scene_.find_path(e["object"].get<std::string>());
+      if (!o) c.fail("no object at path '" + e["object"].get<std::string>() + "'");
+      c.object = o->path();
+      Component* comp = o->get_component(e["component"].get<std::string>());
+      if (!comp) c.fail("the object has no " + e["component"].get<std::string>());
+      const FieldInfo* f = comp->class_info().field(e["field"].get<std::string>());
+      c.field = comp->class_info().name + "." + e["field"].get<std::string>();
+      if (!f) c.fail("unknown field of " + comp->class_info().name);
+      if (!f->load) c.fail("this field is read-only");
+      f->load(*comp, e["value"], c);
+    }
+  }
 
   // A copy of the template's prototype under parent, in this builder's scene. The fields the
   // prototype could not resolve are loaded with the rest of this build, against this scene.
@@ -288,7 +313,11 @@ const Prototype& prototype_of(Engine& engine, const Template& t) {
   return *p;
 }
 
-void load_scene_file(Scene& scene, const std::string& name) {
+namespace {
+
+// Builds one scene file into the loading scene: its base scene first, then its own objects, then
+// its field settings ("set"), which may reach objects of the base.
+void build_scene_file(Scene& scene, const std::string& name, std::vector<std::string>& chain) {
   Content& content = scene.engine().content();
   if (!content.has_scene(name))
     throw DataError{content.path("scenes").string(), "", "", "no scene named '" + name + "'"};
@@ -298,10 +327,21 @@ void load_scene_file(Scene& scene, const std::string& name) {
   LoadContext c = b.base();
   if (!data->is_object()) c.fail("a scene file is a JSON object with \"objects\"");
   for (auto it = data->begin(); it != data->end(); ++it)
-    if (it.key() != "objects" && it.key() != "gravity") {
+    if (it.key() != "objects" && it.key() != "gravity" && it.key() != "base" && it.key() != "set") {
       c.field = it.key();
-      c.fail("unknown key (expected objects, gravity)");
+      c.fail("unknown key (expected objects, gravity, base, set)");
     }
+  if (data->contains("base")) {
+    c.field = "base";
+    std::string base;
+    FieldTraits<std::string>::load(base, (*data)["base"], c);
+    if (std::find(chain.begin(), chain.end(), base) != chain.end() || chain.size() > 8)
+      c.fail("the scene '" + base + "' is its own base, or bases nest too deep");
+    if (!content.has_scene(base)) c.fail("no scene named '" + base + "'");
+    chain.push_back(name);
+    build_scene_file(scene, base, chain);
+    chain.pop_back();
+  }
   if (data->contains("gravity")) {
     c.field = "gravity";
     Vec2 g;
@@ -310,11 +350,21 @@ void load_scene_file(Scene& scene, const std::string& name) {
     scene.physics().set_gravity(g);
   }
   c.field = "objects";
-  if (!data->contains("objects") || !(*data)["objects"].is_array()) c.fail("expected a list of objects");
+  if (data->contains("objects") && !(*data)["objects"].is_array()) c.fail("expected a list of objects");
+  if (!data->contains("objects") && !data->contains("base")) c.fail("expected a list of objects");
+  if (data->contains("objects"))
+    for (const json& o : (*data)["objects"]) b.build(o, nullptr, nullptr, c);
+  b.load_fields();
+  if (data->contains("set")) b.apply_settings((*data)["set"], c);
+}
+
+}  // namespace
+
+void load_scene_file(Scene& scene, const std::string& name) {
+  std::vector<std::string> chain;
   scene.begin_load();
   try {
-    for (const json& o : (*data)["objects"]) b.build(o, nullptr, nullptr, c);
-    b.load_fields();
+    build_scene_file(scene, name, chain);
   } catch (...) {
     scene.abort_load();
     throw;

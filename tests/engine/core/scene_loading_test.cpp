@@ -116,6 +116,13 @@ TEST_F(SceneLoading, BadDataNamesFileObjectAndField) {
       {R"({"objects": [{"template": "Missing"}]})", {"no template named 'Missing'"}},
       {R"({"objects": [ )", {"Bad.json", "not valid JSON"}},
       {R"({"objects": [{"name": "Hero", "layer": "Nowhere"}]})", {"'Hero'", "layer", "unknown layer 'Nowhere'"}},
+      {R"({"base": "Bad"})", {"Bad.json", "base", "its own base"}},
+      {R"({"base": "Nowhere"})", {"base", "no scene named 'Nowhere'"}},
+      {R"({"objects": [], "set": [{"object": "Ghost", "component": "Recorder", "field": "speed", "value": 1}]})",
+       {"Bad.json", "set", "no object at path 'Ghost'"}},
+      {R"({"objects": [{"name": "H", "components": [{"type": "Recorder"}]}],
+          "set": [{"object": "H", "component": "Recorder", "field": "speed", "value": "x"}]})",
+       {"'H'", "Recorder.speed", "expected a number"}},
   };
   for (const Case& c : cases) {
     const std::string msg = load_error(c.scene);
@@ -166,4 +173,16 @@ TEST_F(SceneLoading, ATemplateIsBuiltOnceAndEachSpawnCopiesIt) {
     EXPECT_NE(msg.find("Recorder.target"), std::string::npos) << msg;
     EXPECT_NE(msg.find("'Beacon'"), std::string::npos) << msg;
   }
+}
+
+TEST_F(SceneLoading, AVariantSceneBuildsOnItsBaseAndChangesAFewFields) {
+  write("scenes/Run.json", R"({"objects": [{"name": "Hero", "components": [{"type": "Recorder", "speed": 2}]}]})");
+  write("scenes/Restart.json", R"({"base": "Run", "objects": [{"name": "Extra"}],
+    "set": [{"object": "Hero", "component": "Recorder", "field": "speed", "value": 5}]})");
+  auto e = engine();
+  e->load_scene("Restart");
+  ASSERT_NE(e->scene()->find("Extra"), nullptr);
+  EXPECT_EQ(e->scene()->find("Hero")->get_component<Recorder>()->speed, 5.f);
+  e->load_scene("Run");
+  EXPECT_EQ(e->scene()->find("Hero")->get_component<Recorder>()->speed, 2.f) << "the base itself is unchanged";
 }
