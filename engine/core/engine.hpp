@@ -12,6 +12,8 @@ namespace eng {
 
 class Audio;
 class Content;
+class LayerNames;
+class TemplateSource;
 class Input;
 class PhysicsSettings;
 class PrefStore;
@@ -26,7 +28,8 @@ struct EngineOptions {
   bool audio_device = false;  // false: the silent backend
 };
 
-// The platform: owns the services and the current scene and runs one frame at a time.
+// The platform: owns the services and the current scene and runs one frame at a time. Declared
+// here for everything that uses it; built in engine/runtime, above every subsystem.
 // One frame: input events (fed by the caller) → pointer events → physics steps due → updates →
 // delayed calls and routines → render → end-of-frame routines → removals → scene change.
 class Engine {
@@ -46,6 +49,9 @@ class Engine {
   Input& input() { return *input_; }
   VirtualInput& virtual_input() { return *virtual_input_; }
   PhysicsSettings& physics_settings() { return *physics_settings_; }
+  // The same services as the core sees them.
+  const LayerNames& layer_names() const { return *layer_names_; }
+  TemplateSource& templates() { return *templates_; }
   Audio& audio() { return *audio_; }
   Ui& ui() { return *ui_; }
 
@@ -64,6 +70,9 @@ class Engine {
   std::function<void(Scene&)> render;
   // Called when the scene has changed (the window rebinds, tools report).
   std::function<void(Scene&)> scene_changed;
+  // Gives a new scene its simulation; set by the engine itself (engine/runtime), so the core
+  // never names the physics library.
+  std::function<void(Scene&)> make_simulation;
 
  private:
   EngineOptions options_;
@@ -80,6 +89,8 @@ class Engine {
   std::unique_ptr<Ui> ui_;
   std::unique_ptr<Scene> scene_;
   std::string pending_scene_;
+  const LayerNames* layer_names_ = nullptr;
+  TemplateSource* templates_ = nullptr;
 };
 
 }  // namespace eng

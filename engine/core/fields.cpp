@@ -5,9 +5,9 @@
 #include "engine/core/describe.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/json_text.hpp"
+#include "engine/core/layer_names.hpp"
 #include "engine/core/scene.hpp"
-#include "engine/data/content.hpp"
-#include "engine/physics/physics_settings.hpp"
+#include "engine/core/template.hpp"
 
 namespace eng {
 
@@ -155,7 +155,7 @@ void FieldTraits<LayerMask>::load(LayerMask& v, const json& j, const LoadContext
   if (!j.is_array()) c.fail("expected a list of layer names, got " + kind(j));
   v.bits = 0;
   for (const json& n : j) {
-    const int l = n.is_string() ? c.engine->physics_settings().layer(n.get<std::string>()) : -1;
+    const int l = n.is_string() ? c.engine->layer_names().layer(n.get<std::string>()) : -1;
     if (l < 0) c.fail("unknown layer " + brief_json(n));
     v.bits |= 1u << l;
   }
@@ -171,7 +171,7 @@ void FieldTraits<const Template*>::load(const Template*& v, const json& j, const
     return;
   }
   if (!j.is_string()) c.fail("expected a template name, got " + kind(j));
-  v = c.engine->content().find_template(j.get<std::string>(), c);
+  v = c.engine->templates().find_template(j.get<std::string>(), c);
 }
 void FieldTraits<const Template*>::dump(const Template* const& v, json& out) {
   out = v ? json(v->name) : json(nullptr);

@@ -1,14 +1,38 @@
 #include "engine/core/scene.hpp"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "engine/core/engine.hpp"
-#include "engine/physics/physics_world.hpp"
+#include "engine/core/simulation.hpp"
+#include "engine/core/template.hpp"
 
 namespace eng {
 
-Scene::Scene(Engine& engine, std::string name)
-    : engine_(&engine), name_(std::move(name)), physics_(std::make_unique<PhysicsWorld>(*this)) {}
+Scene::Scene(Engine& engine, std::string name) : engine_(&engine), name_(std::move(name)) {
+  if (engine.make_simulation) engine.make_simulation(*this);
+}
+
+void Scene::set_simulation(std::unique_ptr<SceneSimulation> s, PhysicsWorld* world) {
+  simulation_ = std::move(s);
+  physics_ = world;
+}
+
+GameObject& Scene::instantiate(const Template& t, Vec2 position, float rotation, GameObject* parent) {
+  if (!t.spawn) throw std::logic_error("the template '" + t.name + "' has no way to be copied");
+  begin_load();
+  GameObject* root = nullptr;
+  try {
+    root = &t.spawn(*this, t, parent);
+  } catch (...) {
+    abort_load();
+    throw;
+  }
+  root->set_position(position);
+  root->set_rotation(rotation);
+  end_load();
+  return *root;
+}
 
 Scene::~Scene() {
   tearing_down_ = true;
@@ -177,7 +201,7 @@ void Scene::physics_step() {
       if (c.live_ && c.started_) c.fixed_update();
     }
   }
-  physics_->step(Time::fixed_delta);
+  if (simulation_) simulation_->step(Time::fixed_delta);
   t.in_physics_step = false;
 }
 
@@ -191,7 +215,7 @@ void Scene::update() {
       if (c.live_ && c.started_) c.update();
     }
   }
-  physics_->dispatch_contacts();
+  if (simulation_) simulation_->dispatch_contacts();
 }
 
 void Scene::schedule_call(Component& c, const OperationInfo& op, float delay) {
@@ -270,10 +294,9 @@ void Scene::run_due_calls_and_routines() {
     GameObject* o = r.owner.get();
     if (r.stopped || !o || !o->active_in_hierarchy_) continue;
     const WaitKind w = r.handle.promise().wait;
-    const bool due = (w == WaitKind::next_frame && r.frame < t.frame) ||
-                     (w == WaitKind::scaled_seconds && t.time >= r.due) ||
-                     (w == WaitKind::real_seconds && t.unscaled_time >= r.due) ||
-                     (w == WaitKind::none && r.frame < t.frame);
+    const bool due =
+        (w == WaitKind::next_frame && r.frame < t.frame) || (w == WaitKind::scaled_seconds && t.time >= r.due) ||
+        (w == WaitKind::real_seconds && t.unscaled_time >= r.due) || (w == WaitKind::none && r.frame < t.frame);
     if (due) resume(routines_[i]);
   }
   drop_dead_routines();
@@ -297,7 +320,7 @@ void Scene::process_removals() {
     GameObject& o = *objects_[i];
     if (o.removal_pending_ && (!o.parent_ || !o.parent_->removal_pending_)) o.set_active(false);
   }
-  physics_->dispatch_contacts();
+  if (simulation_) simulation_->dispatch_contacts();
   for (size_t i = 0; i < objects_.size(); ++i) {
     auto& o = objects_[i];
     if (!o->removal_pending_ || !o->life_.token) continue;

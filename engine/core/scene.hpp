@@ -11,6 +11,7 @@ namespace eng {
 
 class Engine;
 class PhysicsWorld;
+class SceneSimulation;
 struct Template;
 
 // One loaded scene: its objects (in creation order), its physics world, its delayed calls and
@@ -25,6 +26,8 @@ class Scene {
   Engine& engine() const { return *engine_; }
   const std::string& name() const { return name_; }
   PhysicsWorld& physics() const { return *physics_; }
+  // The engine's top gives each new scene its simulation (the physics world).
+  void set_simulation(std::unique_ptr<SceneSimulation> s, PhysicsWorld* world);
 
   // A new live object (its components go through awake as they are added).
   GameObject& create_object(std::string name, GameObject* parent = nullptr);
@@ -33,10 +36,10 @@ class Scene {
   // Removal takes effect at the end of the frame; the object and its children read as empty after.
   void destroy(GameObject& o);
 
-  GameObject* find(std::string_view name) const;           // first object active in the hierarchy
-  GameObject* find_any(std::string_view name) const;       // first active of that name, else first
-  GameObject* find_with_tag(std::string_view tag) const;   // first active object with the tag
-  GameObject* find_path(std::string_view path) const;      // "Root/Child", active or not
+  GameObject* find(std::string_view name) const;          // first object active in the hierarchy
+  GameObject* find_any(std::string_view name) const;      // first active of that name, else first
+  GameObject* find_with_tag(std::string_view tag) const;  // first active object with the tag
+  GameObject* find_path(std::string_view path) const;     // "Root/Child", active or not
   template <class T>
   T* find_component() const {
     for (const auto& o : objects_)
@@ -93,7 +96,8 @@ class Scene {
 
   Engine* engine_;
   std::string name_;
-  std::unique_ptr<PhysicsWorld> physics_;  // declared before objects_: outlives them
+  std::unique_ptr<SceneSimulation> simulation_;  // declared before objects_: outlives them
+  PhysicsWorld* physics_ = nullptr;              // the same object
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<Ref<Component>> start_queue_;
   std::vector<Ref<Component>> start_scratch_;

@@ -59,6 +59,7 @@ const Template* Content::find_template(const std::string& name, const LoadContex
   t->name = name;
   t->file = path(rel).string();
   t->data = json_file(rel);
+  t->spawn = &spawn_copy;
   if (section)
     t->data = std::make_shared<const nlohmann::json>(tiled_section_to_object(*t->data, name, t->file, *this));
   if (!t->data->is_object()) throw DataError{t->file, "", "", "a template is one object"};

@@ -8,30 +8,22 @@
 #include <vector>
 
 #include "engine/core/fields.hpp"
+#include "engine/core/template.hpp"
 
 namespace eng {
 
-// A template: an object tree in data, spawned as copies (content/templates/NAME.json).
-struct Prototype;
-struct Template {
-  std::string name;
-  std::string file;
-  std::shared_ptr<const nlohmann::json> data;
-  mutable std::shared_ptr<Prototype> prototype;  // built on first spawn (scene_loader.hpp)
-};
-
 // The content folder: data files read once and kept.
-class Content {
+class Content final : public TemplateSource {
  public:
   explicit Content(std::filesystem::path dir);
-  ~Content();
+  ~Content() override;
   const std::filesystem::path& dir() const { return dir_; }
   std::filesystem::path path(std::string_view relative) const { return dir_ / std::string(relative); }
 
   // Reads and parses a JSON file of the content folder; throws DataError naming the file.
   std::shared_ptr<const nlohmann::json> json_file(std::string_view relative);
-  const Template* find_template(const std::string& name, const LoadContext& c);  // fails through c
-  const Template& template_named(const std::string& name);                       // throws DataError
+  const Template* find_template(const std::string& name, const LoadContext& c) override;  // fails through c
+  const Template& template_named(const std::string& name);                                // throws DataError
   bool has_scene(std::string_view name) const;
   // Lets go of every template's prototype (before the services their components use go away).
   void drop_prototypes();

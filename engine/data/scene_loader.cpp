@@ -379,21 +379,11 @@ GameObject& build_from_data(Scene& scene, const json& data, GameObject* parent, 
   return root;
 }
 
-GameObject& Scene::instantiate(const Template& t, Vec2 position, float rotation, GameObject* parent) {
-  begin_load();
-  GameObject* root = nullptr;
-  try {
-    Builder b(*this, t.file);
-    root = &b.clone(t, parent);
-    b.load_fields();
-  } catch (...) {
-    abort_load();
-    throw;
-  }
-  root->set_position(position);
-  root->set_rotation(rotation);
-  end_load();
-  return *root;
+GameObject& spawn_copy(Scene& scene, const Template& t, GameObject* parent) {
+  Builder b(scene, t.file);
+  GameObject& root = b.clone(t, parent);
+  b.load_fields();
+  return root;
 }
 
 }  // namespace eng

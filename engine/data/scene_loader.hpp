@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/scene.hpp"
+#include "engine/core/template.hpp"
 
 namespace eng {
 
@@ -13,7 +14,6 @@ class Engine;
 class Scene;
 class GameObject;
 struct FieldInfo;
-struct Template;
 
 // Scene files: content/scenes/NAME.json = {"gravity": [x, y], "objects": [OBJECT, ...]}.
 // OBJECT = {"name", "tag", "layer", "active", "position", "rotation", "scale", "persistent",
@@ -38,6 +38,10 @@ struct Prototype {
   int depth = 0;  // levels of children below the root
   std::vector<Deferred> deferred;
 };
+
+// A copy of the template under parent, in a scene that is loading: Template::spawn for every
+// template the content reads.
+GameObject& spawn_copy(Scene& scene, const Template& t, GameObject* parent);
 
 // The template's prototype, built on first use. Throws DataError for bad data.
 const Prototype& prototype_of(Engine& engine, const Template& t);

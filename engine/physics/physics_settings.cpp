@@ -82,15 +82,6 @@ void PhysicsSettings::load(const std::filesystem::path& file) {
   *this = std::move(s);
 }
 
-int PhysicsSettings::layer(std::string_view name) const {
-  if (name.empty()) return -1;
-  for (int i = 0; i < layer_count; ++i)
-    if (names_[i] == name) return i;
-  return -1;
-}
-
-const std::string& PhysicsSettings::layer_name(int layer) const { return valid(layer) ? names_[layer] : no_name; }
-
 void PhysicsSettings::set_collides(int a, int b, bool c) {
   if (!valid(a) || !valid(b)) return;
   if (c) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/fields.hpp"
+#include "engine/core/layer_names.hpp"
 
 namespace eng {
 
@@ -16,16 +17,12 @@ namespace eng {
 //    "sorting_layers": ["Background", "Default", "Foreground"]}
 // Layer i is the i-th name; layer 0 is "Default". Every pair collides unless listed under
 // "ignore". Without a file there is the one layer "Default" and the one sorting layer "Default".
-class PhysicsSettings {
+class PhysicsSettings : public LayerNames {
  public:
-  static constexpr int layer_count = 32;
-
   PhysicsSettings();
   // Replaces the settings with the file's. On a bad file throws DataError naming it and keeps the
   // settings it had.
   void load(const std::filesystem::path& file);
-  int layer(std::string_view name) const;          // -1 if unknown
-  const std::string& layer_name(int layer) const;  // empty for an unnamed or out-of-range layer
   bool collides(int a, int b) const { return valid(a) && valid(b) && ((masks_[a] >> b) & 1u); }
   uint32_t mask(int layer) const { return valid(layer) ? masks_[layer] : 0u; }
   void set_collides(int a, int b, bool c);
@@ -37,7 +34,6 @@ class PhysicsSettings {
 
  private:
   static bool valid(int l) { return l >= 0 && l < layer_count; }
-  std::array<std::string, layer_count> names_;
   std::array<uint32_t, layer_count> masks_;
   std::vector<std::string> sorting_;
 };

@@ -4,6 +4,7 @@
 
 #include "engine/core/fields.hpp"
 #include "engine/core/math.hpp"
+#include "engine/core/simulation.hpp"
 
 class b2World;
 
@@ -26,10 +27,10 @@ constexpr float units_per_metre = 100.f;
 // matched by one exit, also when a side is disabled, deactivated or removed (its components get
 // the exit too, so contact counts stay balanced). A side whose collider has been removed is
 // skipped. Nothing is delivered while the scene tears down.
-class PhysicsWorld {
+class PhysicsWorld final : public SceneSimulation {
  public:
   explicit PhysicsWorld(Scene& scene);
-  ~PhysicsWorld();
+  ~PhysicsWorld() override;
   PhysicsWorld(const PhysicsWorld&) = delete;
   PhysicsWorld& operator=(const PhysicsWorld&) = delete;
 
@@ -38,8 +39,8 @@ class PhysicsWorld {
   Vec2 gravity() const { return gravity_; }  // units/s², (0, -9.81) unless the scene says otherwise
   void set_gravity(Vec2 g);
 
-  void step(float dt);       // bodies' before_step, the Box2D step, bodies' after_step, dispatch
-  void dispatch_contacts();  // deliver queued begin/end callbacks
+  void step(float dt) override;       // bodies' before_step, the Box2D step, bodies' after_step, dispatch
+  void dispatch_contacts() override;  // deliver queued begin/end callbacks
 
   // Colliders overlapping the shape, triggers included, whose object's layer is in the mask.
   // `out` is cleared first; returns it. Each collider once, in creation order.

@@ -9,6 +9,7 @@
 #include "engine/data/scene_loader.hpp"
 #include "engine/input/input.hpp"
 #include "engine/physics/physics_settings.hpp"
+#include "engine/physics/physics_world.hpp"
 #include "engine/prefs/pref_store.hpp"
 #include "engine/ui/ui.hpp"
 
@@ -25,6 +26,13 @@ Engine::Engine(EngineOptions options)
       physics_settings_(std::make_unique<PhysicsSettings>()),
       audio_(std::make_unique<Audio>(options_.audio_device, options_.content_dir / "sounds")),
       ui_(std::make_unique<Ui>(*this)) {
+  layer_names_ = physics_settings_.get();
+  templates_ = content_.get();
+  make_simulation = [](Scene& s) {
+    auto world = std::make_unique<PhysicsWorld>(s);
+    PhysicsWorld* raw = world.get();
+    s.set_simulation(std::move(world), raw);
+  };
   const auto layers = options_.content_dir / "settings" / "layers.json";
   if (std::filesystem::exists(layers)) physics_settings_->load(layers);
 }
