@@ -43,6 +43,12 @@ float effective_gain(const Mixer& m, const VoiceSettings& s) {
 }
 
 float playback_pitch(const VoiceSettings& s) { return std::isnan(s.pitch) ? 0.f : std::max(s.pitch, 0.f); }
+
+// OpenAL takes only a pitch above 0 (some implementations refuse 0 and keep the old pitch). A voice
+// held still at pitch 0 gets the smallest pitch instead: its clock stands still here, and at this
+// speed the device is as good as still too.
+constexpr float min_device_pitch = 1.f / 1024;
+float device_pitch(const VoiceSettings& s) { return std::max(playback_pitch(s), min_device_pitch); }
 }  // namespace
 
 struct Audio::Impl {
@@ -85,7 +91,7 @@ struct Audio::Impl {
       ++live_channels;
       if (device && v.clip->buffer)
         device->start(c.source, v.clip->buffer, static_cast<float>(v.time), effective_gain(mixer, v.settings),
-                      playback_pitch(v.settings), v.settings.loop);
+                      device_pitch(v.settings), v.settings.loop);
       return true;
     }
     return false;
@@ -120,7 +126,7 @@ struct Audio::Impl {
     if (!device || v.channel < 0) return;
     const unsigned s = pool[v.channel].source;
     device->set_gain(s, effective_gain(mixer, v.settings));
-    device->set_pitch(s, playback_pitch(v.settings));
+    device->set_pitch(s, device_pitch(v.settings));
     device->set_loop(s, v.settings.loop);
   }
 };
