@@ -22,8 +22,7 @@ I parse_whole(const std::string& flag, const std::string& v, const char* what) {
   I n = 0;
   const char* end = v.data() + v.size();
   auto [p, ec] = std::from_chars(v.data(), end, n);
-  if (ec != std::errc() || p != end || v.empty())
-    throw UsageError(flag + " expects " + what + ", got '" + v + "'");
+  if (ec != std::errc() || p != end || v.empty()) throw UsageError(flag + " expects " + what + ", got '" + v + "'");
   return n;
 }
 
@@ -42,10 +41,11 @@ std::string usage_text() {
   --seconds S        how long to run, in seconds of unscaled game time: ceil(S × fps) frames
                      headless (default 10 s); in the window, until then (default: until closed)
   --frames N         how many frames to run instead
-  --fps F            headless frames per second (default 60, at least 3)
+  --fps F            headless frames per second (default 60, from 3 to 1000)
   --seed N           the random seed (default 1); the same seed and script give the same dump
-  --save-dir DIR     where the save store (save.db) lives (default: the user's data folder)
-  --content DIR      another content folder (default: the built one)
+  --save-dir DIR     where the save store (save.db) lives (default: the user's data folder,
+                     ~/.local/share/Voskari/Voskari; headless: a fresh store kept in memory)
+  --content DIR      another built content folder (default: the one this build made)
   --script FILE      timed actions, one per line: TIME ACTION ARGS...
   --dump FILE        write the state of the scene as JSON at the end ('-': standard output)
   --realtime         pace headless frames at wall-clock speed
@@ -109,6 +109,7 @@ Options parse_command_line(const std::vector<std::string>& args) {
       o.fps = parse_number(flag, value());
       o.fps_given = true;
       if (o.fps < min_fps) throw UsageError("--fps must be at least 3 (a frame lasts at most 1/3 s)");
+      if (o.fps > max_fps) throw UsageError("--fps must be at most 1000");
     } else if (flag == "--seed") {
       o.seed = parse_whole<uint64_t>(flag, value(), "a whole number from 0");
     } else if (flag == "--save-dir") {
@@ -121,6 +122,7 @@ Options parse_command_line(const std::vector<std::string>& args) {
       o.content_dir = v;
     } else if (flag == "--script") {
       o.script = value();
+      if (o.script->empty()) throw UsageError("--script needs a file name");
     } else if (flag == "--dump") {
       o.dump = value();
       if (o.dump->empty()) throw UsageError("--dump needs a file name ('-' for standard output)");

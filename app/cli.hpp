@@ -35,13 +35,16 @@ struct Options {
 constexpr double default_headless_seconds = 10;
 // The engine caps a frame at 1/3 s; a lower rate would silently run slower than asked.
 constexpr double min_fps = 3;
+// Far finer than any display; beyond it a second of game time becomes millions of frames and,
+// at the extreme, a frame time too small to move the clock at all.
+constexpr double max_fps = 1000;
 
 // Reads the flags (argv without the program name). Throws UsageError.
 Options parse_command_line(const std::vector<std::string>& args);
 std::string usage_text();
 
 // Frames a headless run lasts: --frames, else ceil(seconds × fps) (the first frame at which the
-// unscaled time reaches the requested seconds).
+// unscaled time reaches the requested seconds), at most the largest int64_t.
 int64_t headless_frame_count(const Options& o);
 
 }  // namespace voskari

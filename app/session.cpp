@@ -1,27 +1,40 @@
 #include "app/session.hpp"
 
-#include <SDL.h>
-
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 
+#include "app/save_folder.hpp"
 #include "engine/data/content.hpp"
+#include "engine/data/output_file.hpp"
 #include "engine/data/state_dump.hpp"
+#include "engine/input/input.hpp"
 #include "engine/prefs/pref_store.hpp"
 #include "engine/register_engine.hpp"
 #include "game/progress/key_ranges.hpp"
+#include "game/progress/vocabulary.hpp"
 #include "game/register_game.hpp"
 
 namespace voskari {
 
 namespace {
 
-std::filesystem::path default_save_dir() {
-  char* p = SDL_GetPrefPath("Voskari", "Voskari");
-  if (!p) return {};
-  std::filesystem::path dir(p);
-  SDL_free(p);
-  return dir;
+namespace fs = std::filesystem;
+
+// The source content folder holds the list of sounds the build synthesises, not the sounds: a
+// run on it would stop at the first sound with a data error that hides the real mistake.
+std::optional<std::string> missing_built_sound(const fs::path& dir) {
+  std::ifstream list(dir / "sounds" / "sounds.list");
+  if (!list) return std::nullopt;
+  std::string line;
+  while (std::getline(list, line)) {
+    const size_t b = line.find_first_not_of(" \t\r");
+    if (b == std::string::npos || line[b] == '#') continue;
+    const std::string name = line.substr(b, line.find_last_not_of(" \t\r") + 1 - b);
+    std::error_code ec;
+    if (!fs::exists(dir / "sounds" / (name + ".wav"), ec)) return "sounds/" + name + ".wav";
+  }
+  return std::nullopt;
 }
 
 eng::EngineOptions engine_options(const Options& o, bool audio_device) {
@@ -30,13 +43,17 @@ eng::EngineOptions engine_options(const Options& o, bool audio_device) {
   e.audio_device = audio_device;
   if (o.content_dir) {
     std::error_code ec;
-    if (!std::filesystem::is_directory(*o.content_dir, ec))
+    if (!fs::is_directory(*o.content_dir, ec))
       throw UsageError("--content: no content folder at '" + o.content_dir->string() + "'");
+    if (const auto sound = missing_built_sound(*o.content_dir))
+      throw UsageError("--content takes a built content folder (" + std::string(VOSKARI_CONTENT_DIR) + "); '" +
+                       o.content_dir->string() + "' is the source folder (it has no " + *sound +
+                       ": the build makes the sounds and sprites)");
     e.content_dir = *o.content_dir;
   } else {
     e.content_dir = VOSKARI_CONTENT_DIR;
     std::error_code ec;
-    if (!std::filesystem::is_directory(e.content_dir, ec))
+    if (!fs::is_directory(e.content_dir, ec))
       throw RunError("the built content is missing at '" + e.content_dir.string() +
                      "': build the voskari_content target, or give --content DIR");
   }
@@ -44,24 +61,44 @@ eng::EngineOptions engine_options(const Options& o, bool audio_device) {
     e.save_dir = *o.save_dir;
     // A folder that cannot be made is reported by the save store, which then keeps the run going.
     std::error_code ec;
-    std::filesystem::create_directories(e.save_dir, ec);
+    fs::create_directories(e.save_dir, ec);
+  } else if (o.headless) {
+    // Tools and tests run headless: they start from an empty store and never touch the player's
+    // progress (a script's `pref delete-all` would wipe it). An empty folder keeps it in memory.
+    e.save_dir.clear();
   } else {
-    e.save_dir = default_save_dir();
+    std::string why;
+    e.save_dir = user_save_folder(why);
     if (e.save_dir.empty())
-      std::cerr << "voskari: no save folder (" << SDL_GetError()
+      std::cerr << "voskari: no save folder (" << why
                 << "); progress of this session will not be kept. Give --save-dir DIR to keep it.\n";
   }
   return e;
 }
 
+// Bad output paths are found before the run, not after it.
+void check_output_file(const char* flag, const std::optional<std::string>& file) {
+  if (!file || *file == "-") return;
+  const std::string why = eng::output_file_problem(*file);
+  if (!why.empty()) throw UsageError(std::string(flag) + ": cannot write '" + *file + "': " + why);
+}
+
 }  // namespace
 
 Session::Session(const Options& options, bool audio_device) : options_(options) {
-  if (options.script) script_.emplace(eng::load_script(*options.script));
+  if (options.script) {
+    script_.emplace(eng::load_script(*options.script));
+    eng::check_output_files(script_->script());
+  }
+  check_output_file("--dump", options.dump);
+  check_output_file("--screenshot", options.screenshot);
   engine_ = std::make_unique<eng::Engine>(engine_options(options, audio_device));
   eng::register_engine_classes(engine_->classes());
   game::register_game_classes(engine_->classes());
   game::declare_key_ranges(engine_->prefs());
+  // The controls the game reads, so that scripts can tell a real one from a typo.
+  engine_->virtual_input().declare_button(game::input::Jump);
+  engine_->virtual_input().declare_axis(game::input::Horizontal);
   show_save_warning();
   if (!engine_->content().has_scene(options.scene))
     throw UsageError("--scene: no scene named '" + options.scene + "' in " +

@@ -18,13 +18,12 @@ namespace {
 // Without vsync (software rendering, e.g. under xvfb) the loop would spin: hold it to this rate.
 constexpr double min_frame_seconds = 1.0 / 120.0;
 
-// SDL for the process; sound is optional (the engine then keeps its silent backend state).
+// SDL for the process. Sound goes through OpenAL, not SDL's audio: the engine opens the device
+// and says in one line when there is none.
 struct SdlLibrary {
   SdlLibrary() {
     if (SDL_Init(SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0)
       throw RunError(std::string("cannot start SDL: ") + SDL_GetError());
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
-      std::cerr << "voskari: no sound device (" << SDL_GetError() << "); playing without sound\n";
   }
   ~SdlLibrary() { SDL_Quit(); }
 };
@@ -33,6 +32,12 @@ struct SdlLibrary {
 
 int run_windowed(const Options& options) {
   SdlLibrary sdl;
+  // Before the engine opens the sound device: without a display there is nothing to run.
+  try {
+    eng::Window::start_video();
+  } catch (const std::runtime_error& e) {
+    throw RunError(std::string(e.what()) + "; use --headless to run without a window");
+  }
   Session session(options, /*audio_device=*/true);
   eng::Engine& engine = session.engine();
 

@@ -2,8 +2,11 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <dlfcn.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <mutex>
 
 #include "engine/audio/clip.hpp"
 #include "engine/audio/mixer.hpp"
@@ -11,6 +14,30 @@
 namespace eng {
 
 namespace {
+
+// alsa-lib's error handler type, from <alsa/error.h> (kept out of the build: OpenAL Soft loads
+// the library itself).
+using AlsaErrorHandler = void (*)(const char* file, int line, const char* function, int err, const char* fmt, ...);
+extern "C" void ignore_alsa_error(const char*, int, const char*, int, const char*, ...) {}
+
+// Without a sound card OpenAL Soft and the ALSA library it loads print some ten lines of their own
+// before the audio service's one-line notice. Both are silenced, unless the player has asked
+// OpenAL for its log (ALSOFT_LOGLEVEL) to see why there is no sound. True when silenced.
+bool quiet_sound_libraries() {
+  static std::once_flag once;
+  static bool silenced = false;
+  std::call_once(once, [] {
+    if (std::getenv("ALSOFT_LOGLEVEL")) return;
+    silenced = true;
+    ::setenv("ALSOFT_LOGLEVEL", "0", 0);  // read by OpenAL Soft when the first device is opened
+    // Loaded here and kept: OpenAL's own load of the library then finds this copy and its handler.
+    if (void* alsa = ::dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL))
+      if (void* set = ::dlsym(alsa, "snd_lib_error_set_handler"))
+        reinterpret_cast<int (*)(AlsaErrorHandler)>(set)(&ignore_alsa_error);
+  });
+  return silenced;
+}
+
 std::string alc_error_text(ALCdevice* d) {
   const ALCenum e = alcGetError(d);
   const ALCchar* s = alcGetString(d, e);
@@ -19,10 +46,12 @@ std::string alc_error_text(ALCdevice* d) {
 }  // namespace
 
 std::unique_ptr<AlDevice> AlDevice::open(const std::string& device_name, std::string& error) {
+  const bool quiet = quiet_sound_libraries();
   ALCdevice* device = alcOpenDevice(device_name.empty() ? nullptr : device_name.c_str());
   if (!device) {
     error = device_name.empty() ? "no sound device could be opened"
                                 : "the sound device '" + device_name + "' could not be opened";
+    if (quiet) error += " (ALSOFT_LOGLEVEL=3 shows OpenAL's reasons)";
     // No device: OpenAL's error code here says nothing useful (OpenAL Soft reports "Out of Memory").
     return nullptr;
   }

@@ -3,15 +3,18 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <limits>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "engine/core/engine.hpp"
+#include "engine/core/json_text.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/data/content.hpp"
+#include "engine/data/output_file.hpp"
 #include "engine/data/state_dump.hpp"
+#include "engine/input/axis_touch_button.hpp"
 #include "engine/input/input.hpp"
 #include "engine/input/keys.hpp"
 #include "engine/prefs/pref_store.hpp"
@@ -27,6 +30,10 @@ namespace {
 // A timed action is due when its time has been reached, give or take float rounding of the
 // accumulated frame times (1/50 s as a float is a hair under 0.02).
 constexpr double due_tolerance = 1e-6;
+
+// Far beyond any scenario; a bound, so that a device such as /dev/zero named as the script is
+// refused instead of read until memory runs out.
+constexpr size_t max_script_bytes = 16u << 20;
 
 struct ActionForm {
   const char* name;
@@ -74,8 +81,10 @@ class LineParser {
     for (size_t i = 0; i < line.size(); ++i) {
       const char ch = line[i];
       if (in_string) {
-        if (ch == '\\') ++i;
-        else if (ch == '"') in_string = false;
+        if (ch == '\\')
+          ++i;
+        else if (ch == '"')
+          in_string = false;
       } else if (ch == '"') {
         in_string = true;
       } else if (ch == '#' && (i == 0 || is_space(line[i - 1]))) {
@@ -177,9 +186,12 @@ ScriptAction parse_line(std::string_view raw, const std::string& file, int line_
     std::string_view rest = line.substr(words[5].offset);
     while (!rest.empty() && (rest.back() == ' ' || rest.back() == '\t' || rest.back() == '\r')) rest.remove_suffix(1);
     try {
-      a.value = std::make_shared<const json>(json::parse(rest));
-    } catch (const json::exception&) {
-      p.fail("VALUE is not valid JSON: " + std::string(rest) + " (write true/false, numbers, \"text\", [x, y] or null)");
+      a.value = std::make_shared<const json>(parse_json(rest));
+    } catch (const JsonTextError& e) {
+      std::string shown(rest.substr(0, 60));
+      if (shown.size() < rest.size()) shown += "…";
+      p.fail("VALUE is not valid JSON: " + shown +
+             " (write true/false, numbers, \"text\", [x, y] or null): " + e.what());
     }
     return a;
   }
@@ -218,7 +230,8 @@ ScriptAction parse_line(std::string_view raw, const std::string& file, int line_
       const Key k = key_from_name(a.args[0]);
       if (k == Key::unknown) p.fail("unknown key '" + a.args[0] + "'");
       a.integer = static_cast<int>(k);
-      if (a.args[1] != "down" && a.args[1] != "up") p.fail("expected down or up after the key, got '" + a.args[1] + "'");
+      if (a.args[1] != "down" && a.args[1] != "up")
+        p.fail("expected down or up after the key, got '" + a.args[1] + "'");
       a.down = a.args[1] == "down";
       break;
     }
@@ -248,12 +261,31 @@ Script parse_script(std::string_view text, const std::string& file) {
 }
 
 Script load_script(const std::string& path) {
+  std::error_code ec;
+  const std::filesystem::file_status st = std::filesystem::status(path, ec);
+  if (!std::filesystem::exists(st)) throw ScriptError(path + ": there is no script file of that name");
+  if (std::filesystem::is_directory(st)) throw ScriptError(path + ": is a folder, not a script file");
   std::ifstream in(path, std::ios::binary);
   if (!in) throw ScriptError(path + ": cannot read the script file");
-  std::stringstream ss;
-  ss << in.rdbuf();
+  std::string text;
+  char chunk[1 << 16];
+  while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
+    text.append(chunk, static_cast<size_t>(in.gcount()));
+    if (text.size() > max_script_bytes)
+      throw ScriptError(path + ": not a script: longer than " + std::to_string(max_script_bytes >> 20) + " MiB");
+  }
   if (in.bad()) throw ScriptError(path + ": cannot read the script file");
-  return parse_script(ss.str(), path);
+  return parse_script(text, path);
+}
+
+void check_output_files(const Script& script) {
+  for (const ScriptAction& a : script.actions) {
+    if (a.kind != Kind::dump || a.args[0] == "-") continue;
+    const std::string why = output_file_problem(a.args[0]);
+    if (!why.empty())
+      throw ScriptError(script.file + ":" + std::to_string(a.line) + ": cannot write the dump to '" + a.args[0] +
+                        "': " + why);
+  }
 }
 
 ScriptRunner::ScriptRunner(Script script) : script_(std::move(script)) {
@@ -267,7 +299,8 @@ ScriptRunner::ScriptRunner(Script script) : script_(std::move(script)) {
 void ScriptRunner::run_due(Engine& engine, double now) {
   if (next_ >= order_.size() || script_.actions[order_[next_]].time > now + due_tolerance) return;
   due_.clear();
-  while (next_ < order_.size() && script_.actions[order_[next_]].time <= now + due_tolerance) due_.push_back(order_[next_++]);
+  while (next_ < order_.size() && script_.actions[order_[next_]].time <= now + due_tolerance)
+    due_.push_back(order_[next_++]);
   std::sort(due_.begin(), due_.end());  // due together: file order
   for (size_t i : due_) run(engine, script_.actions[i]);
 }
@@ -282,6 +315,29 @@ std::vector<const ScriptAction*> ScriptRunner::pending() const {
 void ScriptRunner::fail(const ScriptAction& a, const std::string& message) const {
   throw ScriptError(script_.file + ":" + std::to_string(a.line) + ": " + message);
 }
+
+namespace {
+
+std::string listed(const std::vector<std::string>& names, const char* what) {
+  if (names.empty()) return std::string(" (there are no ") + what + ")";
+  std::string s;
+  for (const std::string& n : names) s += (s.empty() ? "" : ", ") + n;
+  return std::string(" (the ") + what + " are: " + s + ")";
+}
+
+// The axes the game reads, and those that the scene's on-screen axis buttons drive.
+std::vector<std::string> axis_names(Engine& engine) {
+  std::vector<std::string> names = engine.virtual_input().axis_names();
+  if (Scene* s = engine.scene())
+    for (const auto& o : s->objects())
+      for (const auto& c : o->components())
+        if (const auto* b = dynamic_cast<const AxisTouchButton*>(c.get()))
+          if (std::find(names.begin(), names.end(), b->axisName) == names.end()) names.push_back(b->axisName);
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+}  // namespace
 
 void ScriptRunner::run(Engine& engine, const ScriptAction& a) {
   auto object = [&](const std::string& name) -> GameObject& {
@@ -331,19 +387,28 @@ void ScriptRunner::run(Engine& engine, const ScriptAction& a) {
       try {
         f->load(c, *a.value, ctx);
       } catch (const DataError& e) {
-        fail(a, "cannot set " + ctx.field + " of '" + ctx.object + "' to " + a.value->dump() + ": " + e.message);
+        fail(a, "cannot set " + ctx.field + " of '" + ctx.object + "' to " + brief_json(*a.value) + ": " + e.message);
       }
       break;
     }
     case Kind::press:
-      engine.virtual_input().press(a.args[0]);
+    case Kind::release: {
+      VirtualInput& vi = engine.virtual_input();
+      if (!vi.has_button(a.args[0]))
+        fail(a, "no virtual button named '" + a.args[0] + "'" + listed(vi.button_names(), "buttons"));
+      if (a.kind == Kind::press)
+        vi.press(a.args[0]);
+      else
+        vi.release(a.args[0]);
       break;
-    case Kind::release:
-      engine.virtual_input().release(a.args[0]);
-      break;
-    case Kind::axis:
+    }
+    case Kind::axis: {
+      const std::vector<std::string> names = axis_names(engine);
+      if (std::find(names.begin(), names.end(), a.args[0]) == names.end())
+        fail(a, "no virtual axis named '" + a.args[0] + "'" + listed(names, "axes"));
       engine.virtual_input().set_axis(a.args[0], static_cast<float>(a.number));
       break;
+    }
     case Kind::key:
       engine.input().key_event(static_cast<Key>(a.integer), a.down);
       break;

@@ -8,8 +8,9 @@
 //   call OBJECT COMPONENT OPERATION    a public operation without arguments, as a bound button would
 //   set OBJECT COMPONENT FIELD VALUE   a field of the component's field table; VALUE is JSON (the rest
 //                                      of the line): true, 3.5, "text", [1, 2], null
-//   press BUTTON / release BUTTON      a virtual-input button (Jump, Slide, ...)
-//   axis NAME VALUE                    a virtual axis
+//   press BUTTON / release BUTTON      a virtual-input button the game reads (Jump)
+//   axis NAME VALUE                    a virtual axis the game reads or an axis button drives
+//                                      (Horizontal)
 //   key KEY down|up                    a keyboard key (space, left_shift, a, ...)
 //   click OBJECT                       a pointer press and release on the object's button
 //   pref int|float KEY VALUE           writes the save store
@@ -25,16 +26,15 @@
 // at 60 fps, `1 ...` runs before frame 61, once 60 frames (1 s) have passed.
 //
 // The whole file is parsed up front (syntax, action names, numbers, key names); names of objects,
-// components, operations, fields and scenes are checked when the action runs, as they may appear
-// later. Every error is a ScriptError "FILE:LINE: message".
+// components, operations, fields, scenes and virtual controls are checked when the action runs, as
+// they may appear later. Every error is a ScriptError "FILE:LINE: message".
 #include <cstddef>
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <nlohmann/json_fwd.hpp>
 
 namespace eng {
 
@@ -49,23 +49,26 @@ struct ScriptAction {
   double time = 0;
   Kind kind = Kind::call;
   int line = 0;
-  std::vector<std::string> args;        // the words after the action name (for `set`: without VALUE)
+  std::vector<std::string> args;                // the words after the action name (for `set`: without VALUE)
   std::shared_ptr<const nlohmann::json> value;  // `set`: the parsed VALUE
-  double number = 0;                    // axis and pref float value
-  int integer = 0;                      // pref int value; key: the Key's value
-  bool down = false;                    // key: down or up
-  std::string source;                   // the line as written, for messages
+  double number = 0;                            // axis and pref float value
+  int integer = 0;                              // pref int value; key: the Key's value
+  bool down = false;                            // key: down or up
+  std::string source;                           // the line as written, for messages
 };
 
 struct Script {
-  std::string file;  // as named in messages
+  std::string file;                   // as named in messages
   std::vector<ScriptAction> actions;  // in file order
 };
 
 // Parses a script; throws ScriptError naming `file` and the line.
 Script parse_script(std::string_view text, const std::string& file);
-// Reads and parses a script file; throws ScriptError (also when the file cannot be read).
+// Reads and parses a script file; throws ScriptError (also when the file cannot be read, is a
+// folder, or is far too long to be a script).
 Script load_script(const std::string& path);
+// Checks before the run that every `dump FILE` can be written; throws ScriptError naming the line.
+void check_output_files(const Script& script);
 
 // Runs a script's actions as their time comes.
 class ScriptRunner {
@@ -73,7 +76,8 @@ class ScriptRunner {
   explicit ScriptRunner(Script script);
   // Runs, in file order, every action not yet run whose TIME ≤ now (+1 µs). Call it before each
   // frame with the unscaled time before that frame. Throws ScriptError for a name that does not
-  // exist, DataError when a scene it loads is bad.
+  // exist, DataError when a scene it loads is bad, std::runtime_error when a dump cannot be
+  // written after all (the disk is full, say).
   void run_due(Engine& engine, double now);
   bool finished() const { return next_ >= order_.size(); }
   // Actions whose time never came.

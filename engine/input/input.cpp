@@ -27,6 +27,28 @@ void Input::end_frame() {
   pointers_.clear();
 }
 
+void VirtualInput::declare_button(std::string_view name) { declared_buttons_.emplace(name); }
+void VirtualInput::declare_axis(std::string_view name) { declared_axes_.emplace(name); }
+
+bool VirtualInput::has_button(std::string_view name) const {
+  return declared_buttons_.find(name) != declared_buttons_.end() || buttons_.find(name) != buttons_.end();
+}
+bool VirtualInput::has_axis(std::string_view name) const {
+  return declared_axes_.find(name) != declared_axes_.end() || axes_.find(name) != axes_.end();
+}
+
+namespace {
+template <class Map>
+std::vector<std::string> names_of(const std::set<std::string, std::less<>>& declared, const Map& used) {
+  std::set<std::string, std::less<>> all = declared;
+  for (const auto& entry : used) all.insert(entry.first);
+  return {all.begin(), all.end()};
+}
+}  // namespace
+
+std::vector<std::string> VirtualInput::button_names() const { return names_of(declared_buttons_, buttons_); }
+std::vector<std::string> VirtualInput::axis_names() const { return names_of(declared_axes_, axes_); }
+
 float VirtualInput::axis(std::string_view name) const {
   auto it = axes_.find(name);
   return it == axes_.end() ? 0.f : it->second;

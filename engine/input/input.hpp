@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,8 +13,8 @@ namespace eng {
 
 struct PointerEvent {
   enum class Kind { down, up, move } kind;
-  int id = 0;     // finger or mouse
-  Vec2 screen;    // window pixels, origin top-left
+  int id = 0;   // finger or mouse
+  Vec2 screen;  // window pixels, origin top-left
 };
 
 // Keys, the engine's own axes ("Horizontal": left/right or A/D, "Vertical": up/down or W/S) and
@@ -40,8 +41,18 @@ class Input {
 };
 
 // Named virtual axes and buttons, fed by on-screen touch buttons, keys and scripts.
+// The names the game reads are declared once at start-up, so that a script naming a control that
+// nothing reads (a typo, or a control the game does not have) is refused instead of doing nothing.
 class VirtualInput {
  public:
+  void declare_button(std::string_view name);
+  void declare_axis(std::string_view name);
+  // Declared, or already pressed or set by something.
+  bool has_button(std::string_view name) const;
+  bool has_axis(std::string_view name) const;
+  std::vector<std::string> button_names() const;  // sorted
+  std::vector<std::string> axis_names() const;
+
   float axis(std::string_view name) const;  // 0 when never set
   void set_axis(std::string_view name, float v);
   bool button(std::string_view name) const;       // held
@@ -58,6 +69,7 @@ class VirtualInput {
   };
   std::map<std::string, float, std::less<>> axes_;
   std::map<std::string, Button, std::less<>> buttons_;
+  std::set<std::string, std::less<>> declared_buttons_, declared_axes_;
 };
 
 }  // namespace eng

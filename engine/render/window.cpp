@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cstring>
 #include <stdexcept>
 
 #include "engine/core/engine.hpp"
@@ -15,9 +16,32 @@
 
 namespace eng {
 
-SDL_Window* Window::open(const WindowOptions& o) {
+namespace {
+
+// With no display SDL falls back to a driver that draws nowhere: the game would run unseen. That is
+// what the player gets only when they chose such a driver (SDL_VIDEODRIVER, or the hint).
+bool draws_nowhere(const char* driver) {
+  return driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0 ||
+                    std::strcmp(driver, "evdev") == 0);
+}
+
+}  // namespace
+
+void Window::start_video() {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
     throw std::runtime_error(std::string("cannot start SDL video: ") + SDL_GetError());
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const char* chosen = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+  if (draws_nowhere(driver) && !(chosen && *chosen)) {
+    const std::string name = driver;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    throw std::runtime_error("no display to open the window on: SDL found only its '" + name +
+                             "' driver, which shows nothing; set SDL_VIDEODRIVER=" + name + " to run on it anyway");
+  }
+}
+
+SDL_Window* Window::open(const WindowOptions& o) {
+  start_video();
   // Phones: the game is played sideways.
   SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
   SDL_Window* w = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width, o.height,
@@ -32,8 +56,7 @@ SDL_Window* Window::open(const WindowOptions& o) {
 
 SDL_Renderer* Window::make_renderer(SDL_Window* w, const WindowOptions& o, bool& software) {
   SDL_Renderer* r = nullptr;
-  if (!o.software)
-    r = SDL_CreateRenderer(w, -1, SDL_RENDERER_ACCELERATED | (o.vsync ? SDL_RENDERER_PRESENTVSYNC : 0));
+  if (!o.software) r = SDL_CreateRenderer(w, -1, SDL_RENDERER_ACCELERATED | (o.vsync ? SDL_RENDERER_PRESENTVSYNC : 0));
   software = false;
   if (!r) {
     r = SDL_CreateRenderer(w, -1, SDL_RENDERER_SOFTWARE);
@@ -48,7 +71,8 @@ SDL_Renderer* Window::make_renderer(SDL_Window* w, const WindowOptions& o, bool&
   SDL_RendererInfo info;
   if (SDL_GetRendererInfo(r, &info) == 0) {
     software = software || (info.flags & SDL_RENDERER_SOFTWARE);
-    SDL_Log("renderer: %s", info.name);
+    // For diagnosis only (SDL's render log category is silent unless raised).
+    SDL_LogInfo(SDL_LOG_CATEGORY_RENDER, "renderer: %s", info.name);
   }
   return r;
 }
@@ -120,7 +144,9 @@ void Window::handle(const SDL_Event& e, Engine& engine, bool& quit) {
   };
   using Kind = PointerEvent::Kind;
   switch (e.type) {
-    case SDL_QUIT: quit = true; break;
+    case SDL_QUIT:
+      quit = true;
+      break;
     case SDL_KEYDOWN:
     case SDL_KEYUP:
       if (!e.key.repeat) engine.input().key_event(key_from_sdl(e.key.keysym.sym), e.type == SDL_KEYDOWN);
@@ -155,13 +181,16 @@ void Window::handle(const SDL_Event& e, Engine& engine, bool& quit) {
       if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) engine.prefs().flush();
       break;
     case SDL_APP_WILLENTERBACKGROUND:
-    case SDL_APP_TERMINATING: engine.prefs().flush(); break;
+    case SDL_APP_TERMINATING:
+      engine.prefs().flush();
+      break;
     case SDL_RENDER_DEVICE_RESET:
       // Every texture is gone: make them again.
       atlas_->set_renderer(nullptr);
       atlas_->set_renderer(sdl_renderer_);
       break;
-    default: break;
+    default:
+      break;
   }
 }
 

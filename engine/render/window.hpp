@@ -29,6 +29,10 @@ struct WindowOptions {
 //   engine.render = [&](Scene& s) { window.present(s); };
 class Window {
  public:
+  // Starts SDL's video (one more SDL_INIT_VIDEO reference; SDL_QuitSubSystem ends it). Throws
+  // std::runtime_error when it cannot start, or when there is no display and SDL would fall back
+  // to a driver that shows nothing (offscreen, dummy) without the player having chosen it.
+  static void start_video();
   // Throws std::runtime_error naming SDL's reason when no window or renderer can be made.
   explicit Window(Atlas& atlas, WindowOptions options = {});
   ~Window();

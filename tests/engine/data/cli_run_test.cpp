@@ -1,13 +1,16 @@
 // The program itself, run as tools and scenario tests run it: flags, scripts, dumps, exit codes.
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -49,8 +52,13 @@ class Cli : public ::testing::Test {
   fs::path path(const std::string& name) const { return dir_ / name; }
   std::string content() const { return std::string(VOSKARI_TEST_DATA) + "/content_min"; }
 
+  // Changes to the environment of a run: a value, or nullopt to unset the variable.
+  using Env = std::map<std::string, std::optional<std::string>>;
+
   // Runs the program with its own save folder and the test content unless the test says otherwise.
-  Result run(std::vector<std::string> args, bool defaults = true) {
+  Result run(std::vector<std::string> args, bool defaults = true) { return run_env(std::move(args), {}, defaults); }
+
+  Result run_env(std::vector<std::string> args, const Env& env, bool defaults = true) {
     if (defaults) {
       args.insert(args.end(), {"--save-dir", (dir_ / "save").string()});
       args.insert(args.end(), {"--content", content()});
@@ -60,6 +68,16 @@ class Cli : public ::testing::Test {
     std::vector<char*> argv;
     for (auto& a : all) argv.push_back(a.data());
     argv.push_back(nullptr);
+    std::vector<std::string> env_text;
+    for (char** e = environ; *e; ++e) {
+      const std::string entry = *e;
+      if (!env.count(entry.substr(0, entry.find('=')))) env_text.push_back(entry);
+    }
+    for (const auto& [name, value] : env)
+      if (value) env_text.push_back(name + "=" + *value);
+    std::vector<char*> envp;
+    for (auto& e : env_text) envp.push_back(e.data());
+    envp.push_back(nullptr);
     const fs::path out = dir_ / "stdout.txt", err = dir_ / "stderr.txt";
     posix_spawn_file_actions_t fa;
     posix_spawn_file_actions_init(&fa);
@@ -67,7 +85,7 @@ class Cli : public ::testing::Test {
     posix_spawn_file_actions_addopen(&fa, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     pid_t pid = 0;
     Result r;
-    const int rc = posix_spawn(&pid, VOSKARI_BINARY, &fa, nullptr, argv.data(), environ);
+    const int rc = posix_spawn(&pid, VOSKARI_BINARY, &fa, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&fa);
     if (rc != 0) {
       ADD_FAILURE() << "cannot start " << VOSKARI_BINARY;
@@ -85,6 +103,16 @@ class Cli : public ::testing::Test {
 };
 
 bool has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+size_t line_count(const std::string& text) {
+  size_t n = 0;
+  for (char c : text) n += c == '\n';
+  return n;
+}
+
+// A window run on SDL's dummy video driver (chosen, so allowed) without a sound card's chatter.
+const std::map<std::string, std::optional<std::string>> dummy_video{
+    {"SDL_VIDEODRIVER", "dummy"}, {"SDL_AUDIODRIVER", "dummy"}, {"ALSOFT_DRIVERS", "null"}};
 
 TEST_F(Cli, FramesGiveThatFrameInTheDump) {
   const Result r = run({"--headless", "--scene", "Tiny", "--frames", "7", "--dump", path("d.json").string()});
@@ -105,9 +133,11 @@ TEST_F(Cli, SameSeedAndScriptGiveTheSameBytes) {
              "# push the crate, change the save, change scene, push again\n"
              "0.1 set Crate Rigidbody2D velocity [60, 120]\n"
              "0.2 pref int Coins 3\n"
-             "0.25 dump " + path("mid.json").string() + "\n"
-             "0.4 scene Other\n"
-             "0.5 set Slider Rigidbody2D velocity [30, 0]\n");
+             "0.25 dump " +
+                 path("mid.json").string() +
+                 "\n"
+                 "0.4 scene Other\n"
+                 "0.5 set Slider Rigidbody2D velocity [30, 0]\n");
   std::string first_mid, first_end;
   for (int i = 0; i < 2; ++i) {
     const Result r = run({"--headless", "--scene", "Tiny", "--seed", "42", "--seconds", "1", "--script",
@@ -133,8 +163,10 @@ TEST_F(Cli, SameSeedAndScriptGiveTheSameBytes) {
 }
 
 TEST_F(Cli, BadFlagsExitWith2AndTheUsage) {
-  for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
-           {"--headless", "--bogus"}, {"--headless", "--frames", "x"}, {"--headless", "--seconds", "1", "--frames", "1"}}) {
+  for (const std::vector<std::string>& args :
+       std::vector<std::vector<std::string>>{{"--headless", "--bogus"},
+                                             {"--headless", "--frames", "x"},
+                                             {"--headless", "--seconds", "1", "--frames", "1"}}) {
     const Result r = run(args);
     EXPECT_EQ(r.code, 2) << args.back();
     EXPECT_TRUE(has(r.err, "Usage:")) << r.err;
@@ -194,6 +226,121 @@ TEST_F(Cli, ActionsThatNeverCameAreReported) {
   const Result r = run({"--headless", "--scene", "Tiny", "--frames", "2", "--script", path("late.txt").string()});
   EXPECT_EQ(r.code, 0) << r.err;
   EXPECT_TRUE(has(r.err, "late.txt:1: not run")) << r.err;
+}
+
+// Each fault a new user may make, with the exit code and the one line that names what and where.
+TEST_F(Cli, BadInputStopsBeforeTheRunWithOneLine) {
+  const std::string source_content = std::string(VOSKARI_TEST_DATA) + "/../../content";
+  write_file(path("bad_dump.txt"), "0 dump -\n1 dump " + path("no/such/folder/d.json").string() + "\n");
+  write_file(path("slide.txt"), "# slide\n0.5 press Slide\n");
+  write_file(path("vertical.txt"), "0 axis Vertical 1\n");
+  fs::create_directories(path("a_folder"));
+  struct Case {
+    std::vector<std::string> args;
+    int code;
+    std::string message;
+    Env env = {};
+  };
+  const std::vector<Case> cases = {
+      {{"--fps", "1e12", "--seconds", "1"}, 2, "--fps must be at most 1000"},
+      {{"--script", ""}, 2, "--script needs a file name"},
+      {{"--dump", path("no/such/folder/d.json").string()},
+       2,
+       "--dump: cannot write '" + path("no/such/folder/d.json").string() + "': there is no folder"},
+      {{"--dump", path("a_folder").string()}, 2, "it is a folder"},
+      {{"--script", path("bad_dump.txt").string()}, 2, "bad_dump.txt:2: cannot write the dump to"},
+      {{"--script", path("a_folder").string()}, 2, "a_folder: is a folder, not a script file"},
+      {{"--script", path("slide.txt").string()},
+       2,
+       "slide.txt:2: no virtual button named 'Slide' (the buttons are: Jump)"},
+      {{"--script", path("vertical.txt").string()},
+       2,
+       "vertical.txt:1: no virtual axis named 'Vertical' (the axes are: Horizontal)"},
+      {{"--content", source_content}, 2, "--content takes a built content folder"},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> args{"--headless", "--scene", "Tiny", "--frames", "60"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    if (c.args[0] != "--content") args.insert(args.end(), {"--content", content()});
+    args.insert(args.end(), {"--save-dir", path("save").string()});
+    SCOPED_TRACE(c.message);
+    const Result r = run_env(args, c.env, false);
+    EXPECT_EQ(r.code, c.code) << r.err;
+    EXPECT_EQ(r.err.rfind("voskari: ", 0), 0u) << r.err;
+    EXPECT_TRUE(has(r.err, c.message)) << r.err;
+    const size_t usage = r.err.find("\n\nUsage:");
+    EXPECT_EQ(line_count(r.err.substr(0, usage == std::string::npos ? r.err.size() : usage + 1)), 1u) << r.err;
+    EXPECT_TRUE(r.out.empty()) << "nothing ran: " << r.out;
+  }
+}
+
+TEST_F(Cli, WindowRunsNeedADisplayOrAChosenDriver) {
+  // A session folder without a Wayland socket: Wayland is tried and fails quietly, as in a login
+  // without a desktop.
+  fs::create_directories(path("run"));
+  fs::permissions(path("run"), fs::perms::owner_all);
+  const Env no_display{
+      {"DISPLAY", std::nullopt},         {"WAYLAND_DISPLAY", std::nullopt}, {"XDG_RUNTIME_DIR", path("run").string()},
+      {"SDL_VIDEODRIVER", std::nullopt}, {"SDL_AUDIODRIVER", "dummy"},      {"ALSOFT_DRIVERS", "null"}};
+  const Result blind = run_env({"--scene", "Tiny", "--frames", "2"}, no_display);
+  EXPECT_EQ(blind.code, 1) << blind.err;
+  EXPECT_EQ(blind.err.rfind("voskari: no display to open the window on", 0), 0u) << blind.err;
+  EXPECT_TRUE(has(blind.err, "--headless")) << blind.err;
+  EXPECT_EQ(line_count(blind.err), 1u) << blind.err;
+
+  const Result chosen = run_env({"--scene", "Tiny", "--frames", "2", "--dump", "-"}, dummy_video);
+  ASSERT_EQ(chosen.code, 0) << chosen.err;
+  EXPECT_EQ(json::parse(chosen.out)["frame"], 2);
+
+  const Result shot =
+      run_env({"--scene", "Tiny", "--seconds", "1", "--screenshot", path("no/dir/s.png").string()}, dummy_video);
+  EXPECT_EQ(shot.code, 2) << shot.err;
+  EXPECT_TRUE(has(shot.err, "--screenshot: cannot write")) << shot.err;
+}
+
+TEST_F(Cli, NoSoundCardGivesOneLineAtMost) {
+  // The game itself on whatever sound OpenAL finds here: the libraries' own chatter never shows,
+  // and a missing sound card is our one line.
+  Env sound{{"SDL_VIDEODRIVER", "dummy"},
+            {"SDL_AUDIODRIVER", std::nullopt},
+            {"ALSOFT_DRIVERS", std::nullopt},
+            {"ALSOFT_LOGLEVEL", std::nullopt}};
+  const Result r = run_env({"--frames", "2", "--save-dir", path("save").string()}, sound, false);
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_FALSE(has(r.err, "ALSA lib")) << r.err;
+  EXPECT_FALSE(has(r.err, "AL lib")) << r.err;
+  EXPECT_LE(line_count(r.err), 1u) << r.err;
+}
+
+TEST_F(Cli, HeadlessRunsNeverTouchThePlayersSave) {
+  // The player's own save, in the default place: HOME/.local/share, as XDG_DATA_HOME is empty.
+  const Env player{{"HOME", path("home").string()},
+                   {"XDG_DATA_HOME", ""},
+                   {"SDL_VIDEODRIVER", "dummy"},
+                   {"SDL_AUDIODRIVER", "dummy"},
+                   {"ALSOFT_DRIVERS", "null"}};
+  fs::create_directories(path("home"));
+  write_file(path("earn.txt"), "0 pref int Coins 5\n");
+  const Result earn =
+      run_env({"--scene", "Tiny", "--frames", "2", "--script", path("earn.txt").string(), "--content", content()},
+              player, false);
+  ASSERT_EQ(earn.code, 0) << earn.err;
+  const fs::path save = path("home/.local/share/Voskari/Voskari/save.db");
+  ASSERT_TRUE(fs::exists(save)) << "the window run keeps the player's save in the XDG data folder";
+  const std::string before = read_file(save);
+
+  write_file(path("wipe.txt"), "0 pref delete-all\n0 pref int Coins 1\n");
+  const Result wipe = run_env({"--headless", "--scene", "Tiny", "--frames", "70", "--script", path("wipe.txt").string(),
+                               "--content", content(), "--dump", "-"},
+                              player, false);
+  ASSERT_EQ(wipe.code, 0) << wipe.err;
+  EXPECT_EQ(json::parse(wipe.out)["prefs"], json::parse(R"({"Coins": {"int": 1}})")) << "a fresh, empty store";
+  EXPECT_EQ(read_file(save), before) << "the player's save is left as it was";
+
+  const Result again =
+      run_env({"--scene", "Tiny", "--frames", "1", "--content", content(), "--dump", "-"}, player, false);
+  ASSERT_EQ(again.code, 0) << again.err;
+  EXPECT_EQ(json::parse(again.out)["prefs"]["Coins"]["int"], 5);
 }
 
 }  // namespace

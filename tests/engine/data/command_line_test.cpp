@@ -1,7 +1,10 @@
 // The command line as parsed, without running anything (the program itself: cli_run_test.cpp).
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "app/cli.hpp"
+#include "app/save_folder.hpp"
 
 namespace voskari {
 namespace {
@@ -45,9 +48,14 @@ TEST(CommandLine, FrameCountReachesTheRequestedTime) {
       {{"--headless", "--frames", "0"}, 0},
       {{"--headless", "--seconds", "0"}, 0},
       {{"--headless", "--seconds", "1"}, 60},
-      {{"--headless", "--seconds", "0.01"}, 1},        // a part of a frame still runs one
+      {{"--headless", "--seconds", "0.01"}, 1},  // a part of a frame still runs one
       {{"--headless", "--seconds", "1", "--fps", "30"}, 30},
       {{"--headless", "--seconds", "0.1", "--fps", "30"}, 3},
+      {{"--headless", "--seconds", "1", "--fps", "1000"}, 1000},
+      // Past what a run could ever reach: the count stays the largest there is, never wraps.
+      {{"--headless", "--seconds", "1e300", "--fps", "1000"}, std::numeric_limits<int64_t>::max()},
+      {{"--headless", "--seconds", "1.7976931348623157e308", "--fps", "1000"}, std::numeric_limits<int64_t>::max()},
+      {{"--headless", "--frames", "9223372036854775807"}, std::numeric_limits<int64_t>::max()},
   };
   for (const Case& c : cases) EXPECT_EQ(headless_frame_count(parse_command_line(c.args)), c.frames) << c.args.back();
 }
@@ -70,6 +78,12 @@ TEST(CommandLine, BadFlagsSayWhatIsWrong) {
       {{"--headless", "--seconds", "1", "--frames", "2"}, "not both"},
       {{"--headless", "--fps", "0"}, "--fps must be at least 3"},
       {{"--headless", "--fps", "x"}, "--fps expects a number"},
+      {{"--headless", "--fps", "1000.5"}, "--fps must be at most 1000"},
+      {{"--headless", "--fps", "1e12", "--seconds", "1"}, "--fps must be at most 1000"},
+      {{"--headless", "--fps", "1e300"}, "--fps must be at most 1000"},
+      {{"--headless", "--frames", "9223372036854775808"}, "--frames expects a whole number"},
+      {{"--headless", "--script", ""}, "--script needs a file name"},
+      {{"--headless", "--dump="}, "--dump needs a file name"},
       {{"--headless", "--seed", "-1"}, "--seed expects a whole number"},
       {{"--headless", "--seed", "99999999999999999999"}, "--seed expects a whole number"},
       {{"--headless", "--scene", ""}, "--scene needs a scene name"},
@@ -89,6 +103,29 @@ TEST(CommandLine, BadFlagsSayWhatIsWrong) {
     } catch (const UsageError& e) {
       EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
     }
+  }
+}
+
+TEST(CommandLine, DefaultSaveFolderFollowsTheXdgRule) {
+  struct Case {
+    const char* xdg_data_home;  // null: unset
+    const char* home;
+    const char* folder;  // "" when there is none
+  };
+  const Case cases[] = {
+      {nullptr, "/home/ana", "/home/ana/.local/share/Voskari/Voskari"},
+      {"", "/home/ana", "/home/ana/.local/share/Voskari/Voskari"},  // empty counts as unset, not as "/"
+      {"/data/ana", "/home/ana", "/data/ana/Voskari/Voskari"},
+      {"/data/ana/", "/home/ana", "/data/ana/Voskari/Voskari"},
+      {"data", "/home/ana", "/home/ana/.local/share/Voskari/Voskari"},  // relative: ignored
+      {"/data/ana", nullptr, "/data/ana/Voskari/Voskari"},
+      {nullptr, nullptr, ""},
+      {"", "", ""},
+      {nullptr, "home", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.xdg_data_home ? c.xdg_data_home : "(unset)") + " " + (c.home ? c.home : "(unset)"));
+    EXPECT_EQ(xdg_save_folder(c.xdg_data_home, c.home).string(), c.folder);
   }
 }
 

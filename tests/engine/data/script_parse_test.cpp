@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "engine/data/script.hpp"
@@ -86,7 +89,7 @@ TEST(ScriptParse, CommentsAndBlankLinesCountAsLinesButHoldNoAction) {
 }
 
 struct BadLine {
-  const char* line;
+  std::string line;
   const char* message;  // part of the message after "s.txt:3: "
 };
 
@@ -123,9 +126,12 @@ TEST(ScriptParse, BadLinesNameTheFileLineAndProblem) {
       {"1 dump", "missing words: expected dump FILE"},
       {"1 click \"Main Camera", "not closed"},
       {"1 click \"Main\"Camera", "a space must follow the quoted word"},
+      // A value nested without end is refused when read, not when a message would print it.
+      {"1 set Hero Mover speed " + std::string(100000, '['), "nested deeper than 64 levels"},
+      {"1 set Hero Mover speed [" + std::string(5000, '1') + "x]", "VALUE is not valid JSON: [111"},
   };
   for (const BadLine& c : cases) {
-    SCOPED_TRACE(c.line);
+    SCOPED_TRACE(c.line.substr(0, 80));
     const std::string text = std::string("# header\n\n") + c.line + "\n5 press Jump\n";
     try {
       parse_script(text, "s.txt");
@@ -134,17 +140,74 @@ TEST(ScriptParse, BadLinesNameTheFileLineAndProblem) {
       const std::string m = e.what();
       EXPECT_EQ(m.rfind("s.txt:3: ", 0), 0u) << m;
       EXPECT_NE(m.find(c.message), std::string::npos) << m;
+      EXPECT_LT(m.size(), 400u) << "one short line, however long the script's line";
     }
   }
 }
 
 TEST(ScriptParse, UnreadableFileIsAScriptError) {
-  try {
-    load_script("/nonexistent/dir/script.txt");
-    ADD_FAILURE() << "loaded";
-  } catch (const ScriptError& e) {
-    EXPECT_NE(std::string(e.what()).find("/nonexistent/dir/script.txt"), std::string::npos);
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("voskari_script_" + std::to_string(getpid()));
+  std::filesystem::create_directories(folder);
+  struct Case {
+    std::string path;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"/nonexistent/dir/script.txt", "there is no script file of that name"},
+      {folder.string(), "is a folder, not a script file"},
+      {"/dev/zero", "longer than 16 MiB"},  // read to a bound, not until memory runs out
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    try {
+      load_script(c.path);
+      ADD_FAILURE() << "loaded";
+    } catch (const ScriptError& e) {
+      const std::string m = e.what();
+      EXPECT_EQ(m.rfind(c.path + ": ", 0), 0u) << m;
+      EXPECT_NE(m.find(c.message), std::string::npos) << m;
+    }
   }
+  std::filesystem::remove_all(folder);
+}
+
+TEST(ScriptParse, DumpFilesAreCheckedBeforeTheRun) {
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("voskari_dumps_" + std::to_string(getpid()));
+  std::filesystem::create_directories(folder);
+  std::ofstream(folder / "old.json") << "{}";
+  const std::string f = folder.string();
+  struct Case {
+    std::string target;
+    const char* message;  // null: fine
+  };
+  const Case cases[] = {
+      {"-", nullptr},
+      {f + "/new.json", nullptr},
+      {f + "/old.json", nullptr},  // overwritten
+      {"/dev/null", nullptr},
+      {f + "/no/such/dir/d.json", "there is no folder '"},
+      {f, "it is a folder"},
+      {f + "/", "it names a folder, not a file"},
+      {f + "/old.json/d.json", "old.json' is not a folder"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.target);
+    const Script s = parse_script("0 dump -\n# a comment\n1 dump \"" + c.target + "\"\n", "s.txt");
+    try {
+      check_output_files(s);
+      EXPECT_EQ(c.message, nullptr) << "accepted";
+    } catch (const ScriptError& e) {
+      const std::string m = e.what();
+      ASSERT_NE(c.message, nullptr) << m;
+      EXPECT_EQ(m.rfind("s.txt:3: cannot write the dump to '" + c.target + "': ", 0), 0u) << m;
+      EXPECT_NE(m.find(c.message), std::string::npos) << m;
+    }
+  }
+  EXPECT_EQ(std::ifstream(folder / "old.json").get(), '{') << "checking leaves an existing file as it was";
+  EXPECT_FALSE(std::filesystem::exists(folder / "new.json")) << "checking makes no file";
+  std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "data_test_support.hpp"
 #include "engine/data/script.hpp"
+#include "engine/input/axis_touch_button.hpp"
 #include "engine/input/input.hpp"
 #include "engine/physics/box_collider2d.hpp"
 #include "engine/physics/rigidbody2d.hpp"
@@ -63,6 +64,10 @@ struct Built {
     off.set_active(false);
     off.add_component<Probe>().label = "inactive twin";
     s.create_object("Twin").add_component<Probe>().label = "active twin";
+    // The controls scripts may name: those the game reads, and the axis an on-screen button drives.
+    engine->virtual_input().declare_button("Jump");
+    engine->virtual_input().declare_axis("Horizontal");
+    s.create_object("Up").add_component<AxisTouchButton>().axisName = "Vertical";
     engine->frame(1.0 / 60);
   }
   void run(const std::string& script) {
@@ -82,6 +87,7 @@ TEST(ScriptRun, ActionsReachObjectsComponentsAndServices) {
       "0 set Twin Probe label \"set\"\n"
       "0 press Jump\n"
       "0 axis Horizontal -0.5\n"
+      "0 axis Vertical 0.25\n"
       "0 key space down\n"
       "0 pref int Coins 7\n"
       "0 pref float Volume 0.25\n");
@@ -97,6 +103,7 @@ TEST(ScriptRun, ActionsReachObjectsComponentsAndServices) {
   }
   EXPECT_TRUE(b.engine->virtual_input().button("Jump"));
   EXPECT_EQ(b.engine->virtual_input().axis("Horizontal"), -0.5f);
+  EXPECT_EQ(b.engine->virtual_input().axis("Vertical"), 0.25f);
   EXPECT_TRUE(b.engine->input().key(Key::space));
   EXPECT_EQ(b.engine->prefs().get_int("Coins", 0), 7);
   EXPECT_EQ(b.engine->prefs().get_float("Volume", 0), 0.25f);
@@ -122,6 +129,10 @@ TEST(ScriptRun, MissingNamesFailWithTheLine) {
       {"0 set Body Rigidbody2D simulated false", "field 'simulated' of Rigidbody2D is read-only"},
       {"0 click Parent", "'Parent' has no button"},
       {"0 scene Nowhere", "no scene named 'Nowhere'"},
+      {"0 press Slide", "no virtual button named 'Slide' (the buttons are: Jump)"},
+      {"0 release jump", "no virtual button named 'jump' (the buttons are: Jump)"},
+      {"0 axis Sideways 1", "no virtual axis named 'Sideways' (the axes are: Horizontal, Vertical)"},
+      {"0 set Parent Probe count [[[[[[[[1]]]]]]]]", "to [[[[[…]]]]]: expected a whole number"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
