@@ -18,8 +18,10 @@ struct RunError : std::runtime_error {
 
 class Session {
  public:
-  // Reads the script (ScriptError), makes the engine with every class registered (DataError for
-  // bad settings), checks the start scene exists (UsageError) and loads it (DataError).
+  // Reads the script (ScriptError), checks that every file the run will write can be written
+  // (ScriptError for a script's dump, UsageError for --dump and --screenshot), makes the engine
+  // with every class registered (DataError for bad settings; headless runs without --save-dir get
+  // a fresh store in memory), checks the start scene exists (UsageError) and loads it (DataError).
   Session(const Options& options, bool audio_device);
   ~Session();
 
