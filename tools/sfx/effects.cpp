@@ -5,30 +5,11 @@
 
 namespace sfx {
 
-namespace {
-constexpr double peak_db = -3.0;
-
-buffer finish(buffer b, double fade_in = 0.003, double fade_out = 0.01) {
+buffer finish_effect(buffer b, double fade_in, double fade_out) {
   fade_edges(b, fade_in, fade_out);
-  normalise(b, peak_db);
+  normalise(b, -3.0);
   return b;
 }
-
-// A soft bell-like tone: a few sine partials decaying at different rates.
-void add_bell(buffer& b, double start, double hz, double decay, double gain) {
-  static const double ratios[] = {1.0, 2.0, 3.01, 4.2};
-  static const double levels[] = {1.0, 0.35, 0.15, 0.08};
-  int s0 = samples_for(start);
-  for (int p = 0; p < 4; ++p) {
-    sine_osc osc;
-    double d = decay / (1.0 + p * 0.8);
-    for (int i = 0; s0 + i < static_cast<int>(b.size()); ++i) {
-      double t = static_cast<double>(i) / sample_rate;
-      b[s0 + i] += static_cast<float>(gain * levels[p] * env_attack_decay(t, 0.002, d) * osc.next(hz * ratios[p]));
-    }
-  }
-}
-}  // namespace
 
 buffer make_jump() {
   const double len = 0.15;
@@ -44,7 +25,7 @@ buffer make_jump() {
     float v = 0.45f * sq.next(hz, 0.25) + 0.6f * body.next(hz);
     b[i] = static_cast<float>(env) * lp.next(v, 5000.0);
   }
-  return finish(b);
+  return finish_effect(b);
 }
 
 buffer make_land() {
@@ -60,7 +41,7 @@ buffer make_land() {
     float n = lp2.next(lp1.next(noise.next(), 900.0), 900.0) * static_cast<float>(env_attack_decay(t, 0.001, 0.02));
     b[i] = tone + 1.5f * n;
   }
-  return finish(b, 0.002, 0.02);
+  return finish_effect(b, 0.002, 0.02);
 }
 
 buffer make_slide() {
@@ -76,7 +57,7 @@ buffer make_slide() {
     env *= env;  // softer ends
     b[i] = static_cast<float>(env) * bp.next(noise.next(), cutoff, 1.4).band;
   }
-  return finish(b, 0.01, 0.03);
+  return finish_effect(b, 0.01, 0.03);
 }
 
 buffer make_dash() {
@@ -95,7 +76,7 @@ buffer make_dash() {
     float rise = 0.6f * tone.next(hz) + 0.15f * edge.next(hz, 0.5);
     b[i] = static_cast<float>(env) * (1.2f * whoosh + 0.35f * rise);
   }
-  return finish(b, 0.005, 0.02);
+  return finish_effect(b, 0.005, 0.02);
 }
 
 buffer make_click() {
@@ -110,7 +91,7 @@ buffer make_click() {
     float n = hp.next(noise.next(), 4000.0, 0.7).high * static_cast<float>(env_attack_decay(t, 0.0005, 0.004));
     b[i] = tone + 0.4f * n;
   }
-  return finish(b, 0.001, 0.008);
+  return finish_effect(b, 0.001, 0.008);
 }
 
 buffer make_hurt() {
@@ -128,7 +109,7 @@ buffer make_hurt() {
     float v = sq.next(hz, 0.35) + 0.25f * noise.next() * static_cast<float>(1.0 - u);
     b[i] = static_cast<float>(env) * lp.next(v, 3200.0);
   }
-  return finish(b, 0.002, 0.02);
+  return finish_effect(b, 0.002, 0.02);
 }
 
 buffer make_revive() {
@@ -145,10 +126,11 @@ buffer make_revive() {
     int s0 = samples_for(start);
     for (int i = 0; s0 + i < static_cast<int>(b.size()); ++i) {
       double t = static_cast<double>(i) / sample_rate;
-      b[s0 + i] += static_cast<float>(0.18 * env_attack_decay(t, 0.003, decay * 0.6)) * sq.next(note_hz(notes[k]), 0.25);
+      b[s0 + i] +=
+          static_cast<float>(0.18 * env_attack_decay(t, 0.003, decay * 0.6)) * sq.next(note_hz(notes[k]), 0.25);
     }
   }
-  return finish(b, 0.002, 0.05);
+  return finish_effect(b, 0.002, 0.05);
 }
 
 buffer make_gameover() {
@@ -174,15 +156,15 @@ buffer make_gameover() {
       b[s0 + i] += static_cast<float>(env) * lp.next(v, 2500.0);
     }
   }
-  return finish(b, 0.002, 0.05);
+  return finish_effect(b, 0.002, 0.05);
 }
 
 buffer make_pickup() {
   const double len = 0.2;
   buffer b(samples_for(len));
-  add_bell(b, 0.0, note_hz(95), 0.05, 0.8);   // B6
+  add_bell(b, 0.0, note_hz(95), 0.05, 0.8);    // B6
   add_bell(b, 0.05, note_hz(100), 0.07, 1.0);  // E7
-  return finish(b, 0.001, 0.03);
+  return finish_effect(b, 0.001, 0.03);
 }
 
 buffer make_energy() {
@@ -196,7 +178,7 @@ buffer make_energy() {
     int note = scale[static_cast<int>(pick.uniform() * 7.999)];
     add_bell(b, start, note_hz(note), 0.03, 0.9 - 0.08 * k);
   }
-  return finish(b, 0.001, 0.04);
+  return finish_effect(b, 0.001, 0.04);
 }
 
 }  // namespace sfx

@@ -10,11 +10,15 @@
 namespace sfx {
 const std::vector<sound_recipe>& all_sounds() {
   static const std::vector<sound_recipe> sounds = {
-      {"jump", make_jump},         {"land", make_land},       {"slide", make_slide},
-      {"dash", make_dash},         {"click", make_click},     {"hurt", make_hurt},
-      {"revive", make_revive},     {"gameover", make_gameover}, {"pickup", make_pickup},
-      {"energy", make_energy},     {"music_menu", make_music_menu}, {"music_run", make_music_run},
-      {"avalanche", make_avalanche},
+      {"jump", make_jump},           {"land", make_land},
+      {"slide", make_slide},         {"dash", make_dash},
+      {"click", make_click},         {"hurt", make_hurt},
+      {"revive", make_revive},       {"gameover", make_gameover},
+      {"pickup", make_pickup},       {"energy", make_energy},
+      {"crystal", make_crystal},     {"ruby", make_ruby},
+      {"bonus", make_bonus},         {"spike_break", make_spike_break},
+      {"swamp", make_swamp},         {"music_menu", make_music_menu},
+      {"music_run", make_music_run}, {"avalanche", make_avalanche},
   };
   return sounds;
 }

@@ -172,9 +172,9 @@ buffer make_music_run() {
     int midi;
   };
   const step phrase[] = {
-      {0.0, 0.5, 76},  {0.5, 0.5, 76},  {1.0, 1.0, 81},  {2.0, 0.5, 79},  {2.5, 0.5, 76},  {3.0, 0.5, 74},
-      {3.5, 0.5, 76},  {4.0, 1.0, 72},  {5.0, 0.5, 69},  {5.5, 0.5, 72},  {6.0, 1.5, 77},  {7.5, 0.5, 76},
-      {8.0, 0.5, 76},  {8.5, 0.5, 79},  {9.0, 1.0, 84},  {10.0, 0.5, 83}, {10.5, 0.5, 79}, {11.0, 1.0, 76},
+      {0.0, 0.5, 76}, {0.5, 0.5, 76}, {1.0, 1.0, 81}, {2.0, 0.5, 79},  {2.5, 0.5, 76},  {3.0, 0.5, 74},
+      {3.5, 0.5, 76}, {4.0, 1.0, 72}, {5.0, 0.5, 69}, {5.5, 0.5, 72},  {6.0, 1.5, 77},  {7.5, 0.5, 76},
+      {8.0, 0.5, 76}, {8.5, 0.5, 79}, {9.0, 1.0, 84}, {10.0, 0.5, 83}, {10.5, 0.5, 79}, {11.0, 1.0, 76},
   };
   for (int half = 0; half < 2; ++half)
     for (const step& s : phrase) n.push_back({half * 16.0 + s.beat, s.beats, s.midi, instrument::lead, 0.28f});
@@ -191,34 +191,58 @@ buffer make_music_run() {
 }
 
 buffer make_avalanche() {
-  // A 3 s rumble. The noise is one fixed buffer and every filter runs circularly over it,
-  // and every tone and swell has a whole number of periods in the loop, so it repeats seamlessly.
-  const double len = 3.0;
+  // A 4 s loop of snow on the move, made to be played slowed down: the game drops its pitch with
+  // its volume as the avalanche falls behind, so the roar sits well above the bass (at a pitch of
+  // 0.3 it is still heard, as a deep rumble) and the throb is quick enough to stay a throb when
+  // slowed. Every filter runs circularly over one fixed noise buffer, and every tone and swell
+  // has a whole number of periods in the loop, so it repeats seamlessly.
+  const double len = 4.0;
   const size_t n = samples_for(len);
   buffer white(n);
   noise_source noise(0xa7a1u);
   for (float& s : white) s = noise.next();
 
-  buffer low = white, mid = white, crumble = white;
-  one_pole_lowpass l1, l2;
-  process_circular(low, [&](float x) { return l2.next(l1.next(x, 90.0), 160.0); });
-  state_variable_filter m1;
-  process_circular(mid, [&](float x) { return m1.next(x, 180.0, 1.2).band; });
+  // The roar: noise below about 700 Hz, without the sub-bass that only eats headroom.
+  buffer roar = white;
+  one_pole_lowpass r1, r2;
+  state_variable_filter r3;
+  process_circular(roar, [&](float x) { return r3.next(r2.next(r1.next(x, 700.0), 700.0), 70.0, 0.7).high; });
+  // The core: a broad band around 220 Hz, the body of the rumble.
+  buffer core = white;
   state_variable_filter c1;
-  process_circular(crumble, [&](float x) { return c1.next(x, 520.0, 2.0).band; });
+  process_circular(core, [&](float x) { return c1.next(x, 220.0, 0.9).band; });
+  // The grit: ice and snow chunks knocking about, short bursts of a higher band at random times.
+  buffer grit = white;
+  state_variable_filter g1;
+  process_circular(grit, [&](float x) { return g1.next(x, 1400.0, 1.2).band; });
+  buffer knocks(n, 0.0f);
+  noise_source pick(0x6c0cu);
+  for (int k = 0; k < 46; ++k) {
+    const size_t at = static_cast<size_t>(pick.uniform() * (n - 1));
+    const double decay = 0.02 + 0.04 * pick.uniform();
+    const double level = 0.4 + 0.6 * pick.uniform();
+    for (int i = 0; i < samples_for(decay * 6); ++i)
+      knocks[(at + i) % n] += static_cast<float>(level * env_attack_decay(i / double(sample_rate), 0.002, decay));
+  }
+  // A low groan under it all: E2, filtered soft.
+  buffer groan(n);
+  pulse_osc g;
+  for (float& s : groan) s = g.next(82.5, 0.35);
+  one_pole_lowpass gl1, gl2;
+  process_circular(groan, [&](float x) { return gl2.next(gl1.next(x, 300.0), 300.0); });
 
-  auto periodic = [&](size_t i, double cycles) { return std::sin(2.0 * pi * cycles * static_cast<double>(i) / n); };
+  auto periodic = [&](size_t i, double cycles, double phase = 0) {
+    return std::sin(2.0 * pi * (cycles * static_cast<double>(i) / n + phase));
+  };
   buffer b(n);
   for (size_t i = 0; i < n; ++i) {
-    // Tones at 123/3 = 41 Hz and 165/3 = 55 Hz fit the loop exactly.
-    double tones = 0.35 * periodic(i, 123.0) + 0.25 * periodic(i, 165.0);
-    double swell = 1.0 + 0.25 * periodic(i, 1.0) + 0.15 * periodic(i, 3.0);
-    double grit = 0.5 + 0.5 * std::max(0.0, periodic(i, 5.0) * periodic(i, 2.0));
-    b[i] = static_cast<float>(swell * (6.0 * low[i] + 0.9 * mid[i] + 0.25 * tones) + grit * 0.35 * crumble[i]);
+    // The throb: 0.75 Hz with a 1.25 Hz wobble across it, and one slow swell over the loop.
+    const double throb = 1.0 + 0.35 * periodic(i, 3.0) + 0.15 * periodic(i, 5.0, 0.3) + 0.1 * periodic(i, 1.0, 0.6);
+    b[i] = static_cast<float>(throb * (1.0 * roar[i] + 0.9 * core[i] + 0.18 * groan[i]) +
+                              0.5 * std::min(1.0f, knocks[i]) * grit[i]);
   }
-  // Low-passed noise drifts; take out the DC and the sub-audible wander, which only eat headroom.
   state_variable_filter dc;
-  process_circular(b, [&](float x) { return dc.next(x, 25.0, 0.7).high; });
+  process_circular(b, [&](float x) { return dc.next(x, 30.0, 0.7).high; });
   normalise(b, peak_db);
   return b;
 }

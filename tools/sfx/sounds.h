@@ -14,6 +14,9 @@ struct sound_recipe {
 // Every sound the synthesiser knows, effects first, then loops.
 const std::vector<sound_recipe>& all_sounds();
 
+// Every one-shot ends here: silent edges, peak at -3 dBFS.
+buffer finish_effect(buffer b, double fade_in = 0.003, double fade_out = 0.01);
+
 // Effects (one-shots).
 buffer make_jump();
 buffer make_land();
@@ -25,6 +28,12 @@ buffer make_revive();
 buffer make_gameover();
 buffer make_pickup();
 buffer make_energy();
+// Pick-ups and hazards of the course.
+buffer make_crystal();
+buffer make_ruby();
+buffer make_bonus();
+buffer make_spike_break();
+buffer make_swamp();
 // Loops: their length is exact and their end runs straight into their start.
 buffer make_music_menu();
 buffer make_music_run();

@@ -73,6 +73,20 @@ double env_ahr(double t, double attack, double hold, double release) {
   return 0.0;
 }
 
+void add_bell(buffer& b, double start, double hz, double decay, double gain) {
+  static const double ratios[] = {1.0, 2.0, 3.01, 4.2};
+  static const double levels[] = {1.0, 0.35, 0.15, 0.08};
+  int s0 = samples_for(start);
+  for (int p = 0; p < 4; ++p) {
+    sine_osc osc;
+    double d = decay / (1.0 + p * 0.8);
+    for (int i = 0; s0 + i < static_cast<int>(b.size()); ++i) {
+      double t = static_cast<double>(i) / sample_rate;
+      b[s0 + i] += static_cast<float>(gain * levels[p] * env_attack_decay(t, 0.002, d) * osc.next(hz * ratios[p]));
+    }
+  }
+}
+
 void fade_edges(buffer& b, double fade_in_s, double fade_out_s) {
   int n = static_cast<int>(b.size());
   int fin = std::min(n, samples_for(fade_in_s));

@@ -22,7 +22,7 @@ inline double glide(double a, double b, double t) { return a * std::pow(b / a, t
 
 // xorshift32: tiny, fast and the same everywhere.
 class noise_source {
-public:
+ public:
   explicit noise_source(uint32_t seed) : state_(seed ? seed : 0x9e3779b9u) {}
   float next() {
     state_ ^= state_ << 13;
@@ -31,56 +31,64 @@ public:
     return static_cast<float>(state_ / 2147483647.5 - 1.0);
   }
   double uniform() { return (next() + 1.0) * 0.5; }
-private:
+
+ private:
   uint32_t state_;
 };
 
 // Band-limited (polyBLEP) pulse oscillator; duty 0.5 is a square. Naive pulses alias badly
 // on high notes, which sounds harsh on phone speakers.
 class pulse_osc {
-public:
+ public:
   float next(double hz, double duty);
   void reset(double phase = 0.0) { phase_ = phase; }
-private:
+
+ private:
   double phase_ = 0.0;
 };
 
 class triangle_osc {
-public:
+ public:
   float next(double hz);
-private:
+
+ private:
   double phase_ = 0.0;
 };
 
 class sine_osc {
-public:
+ public:
   float next(double hz) {
     float v = static_cast<float>(std::sin(2.0 * pi * phase_));
     phase_ += hz / sample_rate;
     phase_ -= std::floor(phase_);
     return v;
   }
-private:
+
+ private:
   double phase_ = 0.0;
 };
 
 class one_pole_lowpass {
-public:
+ public:
   float next(float x, double cutoff_hz) {
     double a = 1.0 - std::exp(-2.0 * pi * cutoff_hz / sample_rate);
     state_ += static_cast<float>(a) * (x - state_);
     return state_;
   }
-private:
+
+ private:
   float state_ = 0.0f;
 };
 
 // State-variable filter (trapezoidal form): stable while the cutoff sweeps.
 class state_variable_filter {
-public:
-  struct outputs { float low, band, high; };
+ public:
+  struct outputs {
+    float low, band, high;
+  };
   outputs next(float x, double cutoff_hz, double q);
-private:
+
+ private:
   double ic1_ = 0.0, ic2_ = 0.0;
 };
 
@@ -88,6 +96,10 @@ private:
 double env_attack_decay(double t, double attack, double decay);
 // Linear attack, hold, linear release; zero outside [0, attack + hold + release].
 double env_ahr(double t, double attack, double hold, double release);
+
+// A soft bell-like tone starting at `start` seconds: a few sine partials decaying at different
+// rates, mixed into b up to its end.
+void add_bell(buffer& b, double start, double hz, double decay, double gain);
 
 void fade_edges(buffer& b, double fade_in_s, double fade_out_s);
 // Scales so the largest sample sits at peak_db dBFS.

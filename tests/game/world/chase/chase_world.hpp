@@ -14,8 +14,18 @@ inline const char* plain_hero = R"({"name": "Hero", "tag": "Player"})";
 
 class ChaseWorld : public gametest::GameWorld {
  public:
-  // `target` is the object the avalanche chases; it must be named "Hero".
-  explicit ChaseWorld(float speed = 0, const std::string& target = plain_hero) {
+  // `target` is the object the avalanche chases; it must be named "Hero". With `sound_device` the
+  // sounds go to OpenAL (its null device where there is no sound card).
+  explicit ChaseWorld(float speed = 0, const std::string& target = plain_hero, bool sound_device = false) {
+    if (sound_device) {
+      eng::EngineOptions o;
+      o.content_dir = VOSKARI_CONTENT_DIR;
+      o.audio_device = true;
+      engine = std::make_unique<eng::Engine>(o);
+      eng::register_engine_classes(engine->classes());
+      game::register_game_classes(engine->classes());
+      engine->set_scene(std::make_unique<eng::Scene>(*engine, "Test"));
+    }
     spawn("[" + target + R"(,
       {"name": "Cam", "components": [{"type": "Animator", "controller": "camera"}]},
       {"name": "Music", "components": [
