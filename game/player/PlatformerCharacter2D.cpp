@@ -1,5 +1,7 @@
 #include "game/player/PlatformerCharacter2D.hpp"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/describe.hpp"
 #include "engine/core/engine.hpp"
@@ -407,9 +409,15 @@ void PlatformerCharacter2D::RegenOneLeaf() {
 }
 
 bool PlatformerCharacter2D::double_reward_active() const {
-  // The run counter (DistanceCalculator1) is not part of the game yet; until it is, no run has the
-  // double-reward bonus, so a leaf always gives one charge.
-  return false;
+  // The run counter is read through its field table: the run subsystem builds on the player, so
+  // the player knows the counter only by its class and field names.
+  const eng::Component* counter = DistanceCalculator1.get();
+  if (!counter) return false;
+  const eng::FieldInfo* bonus = counter->class_info().field("X2Bonus");
+  if (!bonus || !bonus->dump) return false;
+  nlohmann::json value;
+  bonus->dump(*counter, value);
+  return value.is_boolean() && value.get<bool>();
 }
 
 void PlatformerCharacter2D::DisableDashAndSlide() {

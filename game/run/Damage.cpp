@@ -12,6 +12,7 @@
 #include "engine/render/sprite_renderer.hpp"
 #include "game/player/PlatformerCharacter2D.hpp"
 #include "game/progress/vocabulary.hpp"
+#include "game/run/pickups/DistanceCalculator1.hpp"
 
 namespace game {
 
@@ -101,6 +102,7 @@ void Damage::ReviveTimerVoid() {
 void Damage::GameOver1() {
   show(BlockingPanel, false);
   show(GameOver, true);
+  if (DistanceCalculator1* counter = find_run_counter(scene())) counter->SetScoreSlider();
 }
 
 void Damage::Revive() {

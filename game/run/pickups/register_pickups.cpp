@@ -1,8 +1,27 @@
 #include "engine/core/registry.hpp"
 #include "game/register_game.hpp"
+#include "game/run/pickups/CrystalScript.hpp"
+#include "game/run/pickups/DistanceCalculator.hpp"
+#include "game/run/pickups/DistanceCalculator1.hpp"
+#include "game/run/pickups/FirstRuby.hpp"
+#include "game/run/pickups/LeafScript.hpp"
+#include "game/run/pickups/MagnitItem.hpp"
+#include "game/run/pickups/Magnited.hpp"
+#include "game/run/pickups/RubyScript.hpp"
+#include "game/run/pickups/X2Bonus.hpp"
 
 namespace game {
 
-void register_pickup_classes(eng::ClassRegistry& r) { (void)r; }
+void register_pickup_classes(eng::ClassRegistry& r) {
+  r.add<DistanceCalculator1>();
+  r.add<DistanceCalculator>();
+  r.add<CrystalScript>();
+  r.add<RubyScript>();
+  r.add<X2Bonus>();
+  r.add<MagnitItem>();
+  r.add<LeafScript>();
+  r.add<Magnited>();
+  r.add<FirstRuby>();
+}
 
 }  // namespace game

@@ -1,0 +1,25 @@
+#include "game/run/pickups/collection.hpp"
+
+#include "engine/audio/audio.hpp"
+#include "engine/audio/audio_source.hpp"
+#include "engine/core/engine.hpp"
+#include "engine/core/scene.hpp"
+#include "game/progress/vocabulary.hpp"
+
+namespace game {
+
+bool is_magnet_field(const eng::Collider2D& other) { return other.object().compare_tag(tags::Magnit); }
+
+bool collected(const eng::Component& pickup) { return pickup.object().removal_pending(); }
+
+void collect(eng::Component& pickup, const eng::Template* effect) {
+  eng::GameObject& o = pickup.object();
+  // The source goes with its object at the end of the frame, so the clip plays on its own.
+  if (const auto* sound = o.get_component<eng::AudioSource>(); sound && sound->enabled() && sound->clip().clip)
+    pickup.engine().audio().play(sound->clip().clip,
+                                 {sound->volume(), sound->pitch(), false, sound->mute(), sound->group()});
+  if (effect) pickup.scene().instantiate(*effect, o.position());
+  pickup.scene().destroy(o);
+}
+
+}  // namespace game
