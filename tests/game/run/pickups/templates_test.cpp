@@ -30,6 +30,7 @@ struct TemplateCase {
   const char* name;
   bool attractable;  // carries a Magnited
   float radius;
+  const char* sound;
 };
 class PickUpTemplate : public ::testing::TestWithParam<TemplateCase> {};
 
@@ -51,7 +52,8 @@ TEST_P(PickUpTemplate, IsATriggerOnThePickUpLayerWithAStillFlightAndASound) {
   EXPECT_NE(sprite->current_sprite(), nullptr) << sprite->sprite_name();
   auto* sound = o.get_component<eng::AudioSource>();
   ASSERT_NE(sound, nullptr);
-  EXPECT_FALSE(sound->clip().empty());
+  EXPECT_EQ(sound->clip().name, c.sound);
+  EXPECT_NE(sound->clip().clip, nullptr) << "the sound was read";
   EXPECT_FALSE(sound->play_on_awake) << "it sounds when taken, not when placed";
   auto* fly = o.get_component<game::Magnited>();
   EXPECT_EQ(fly != nullptr, c.attractable);
@@ -62,11 +64,12 @@ TEST_P(PickUpTemplate, IsATriggerOnThePickUpLayerWithAStillFlightAndASound) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, PickUpTemplate,
-                         ::testing::Values(TemplateCase{"Crystal1", true, 7}, TemplateCase{"Crystal2", true, 7},
-                                           TemplateCase{"Crystal3", true, 8}, TemplateCase{"Ruby", true, 7},
-                                           TemplateCase{"FirstRuby", true, 7}, TemplateCase{"X2", true, 8},
-                                           TemplateCase{"Magnet", false, 8}, TemplateCase{"Leaf", true, 8}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, PickUpTemplate,
+    ::testing::Values(TemplateCase{"Crystal1", true, 7, "crystal"}, TemplateCase{"Crystal2", true, 7, "crystal"},
+                      TemplateCase{"Crystal3", true, 8, "crystal"}, TemplateCase{"Ruby", true, 7, "ruby"},
+                      TemplateCase{"FirstRuby", true, 7, "ruby"}, TemplateCase{"X2", true, 8, "bonus"},
+                      TemplateCase{"Magnet", false, 8, "bonus"}, TemplateCase{"Leaf", true, 8, "bonus"}));
 
 TEST(PickUpTemplate, BehavioursPointAtTheirOwnPartsAndEffects) {
   GameWorld w;
