@@ -58,6 +58,7 @@ which that much time has passed, actions due together in file order; '#' starts 
   call OBJECT COMPONENT OPERATION    set OBJECT COMPONENT FIELD VALUE (VALUE is JSON)
   press BUTTON    release BUTTON     axis NAME VALUE    key KEY down|up    click OBJECT
   pref int|float KEY VALUE           pref delete-all    scene NAME         dump FILE
+  spawn TEMPLATE X Y                 move OBJECT X Y
 
 Exit codes: 0 done, 1 could not run (for example no window), 2 bad flag or script,
 3 bad data file (the message names the file, the object and the field).

@@ -10,7 +10,9 @@
 
 #include "engine/core/engine.hpp"
 #include "engine/core/json_text.hpp"
+#include "engine/core/limits.hpp"
 #include "engine/core/scene.hpp"
+#include "engine/core/template.hpp"
 #include "engine/data/content.hpp"
 #include "engine/data/output_file.hpp"
 #include "engine/data/state_dump.hpp"
@@ -54,6 +56,8 @@ constexpr ActionForm action_forms[] = {
     {"pref", Kind::pref_int, "int|float KEY VALUE, or pref delete-all", 0},
     {"scene", Kind::scene, "NAME", 1},
     {"dump", Kind::dump, "FILE", 1},
+    {"spawn", Kind::spawn, "TEMPLATE X Y", 3},
+    {"move", Kind::move, "OBJECT X Y", 3},
 };
 
 std::string action_names() {
@@ -225,6 +229,13 @@ ScriptAction parse_line(std::string_view raw, const std::string& file, int line_
   switch (a.kind) {
     case Kind::axis:
       a.number = p.number(a.args[1], "the axis value");
+      break;
+    case Kind::spawn:
+    case Kind::move:
+      a.number = p.number(a.args[1], "X");
+      a.number_y = p.number(a.args[2], "Y");
+      if (std::fabs(a.number) > limits::world || std::fabs(a.number_y) > limits::world)
+        p.fail("X and Y must lie within the world (±1e7 units)");
       break;
     case Kind::key: {
       const Key k = key_from_name(a.args[0]);
@@ -430,6 +441,24 @@ void ScriptRunner::run(Engine& engine, const ScriptAction& a) {
       if (!engine.content().has_scene(a.args[0]))
         fail(a, "no scene named '" + a.args[0] + "' in " + engine.content().path("scenes").string());
       engine.load_scene(a.args[0]);
+      break;
+    case Kind::spawn: {
+      Scene* s = engine.scene();
+      if (!s) fail(a, "no scene is loaded");
+      LoadContext ctx;
+      ctx.engine = &engine;
+      ctx.scene = s;
+      ctx.file = script_.file + ":" + std::to_string(a.line);
+      try {
+        const Template* t = engine.content().find_template(a.args[0], ctx);
+        s->instantiate(*t, {static_cast<float>(a.number), static_cast<float>(a.number_y)});
+      } catch (const DataError& e) {
+        fail(a, "cannot spawn '" + a.args[0] + "': " + e.what());
+      }
+      break;
+    }
+    case Kind::move:
+      object(a.args[0]).set_position({static_cast<float>(a.number), static_cast<float>(a.number_y)});
       break;
     case Kind::dump:
       try {

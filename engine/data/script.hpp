@@ -45,13 +45,29 @@ struct ScriptError : std::runtime_error {
 };
 
 struct ScriptAction {
-  enum class Kind { call, set, press, release, axis, key, click, pref_int, pref_float, pref_delete_all, scene, dump };
+  enum class Kind {
+    call,
+    set,
+    press,
+    release,
+    axis,
+    key,
+    click,
+    pref_int,
+    pref_float,
+    pref_delete_all,
+    scene,
+    dump,
+    spawn,
+    move
+  };
   double time = 0;
   Kind kind = Kind::call;
   int line = 0;
   std::vector<std::string> args;                // the words after the action name (for `set`: without VALUE)
   std::shared_ptr<const nlohmann::json> value;  // `set`: the parsed VALUE
-  double number = 0;                            // axis and pref float value
+  double number = 0;                            // axis and pref float value; spawn and move: x
+  double number_y = 0;                          // spawn and move: y
   int integer = 0;                              // pref int value; key: the Key's value
   bool down = false;                            // key: down or up
   std::string source;                           // the line as written, for messages

@@ -108,6 +108,13 @@ TEST(ScriptRun, ActionsReachObjectsComponentsAndServices) {
   EXPECT_EQ(b.engine->prefs().get_int("Coins", 0), 7);
   EXPECT_EQ(b.engine->prefs().get_float("Volume", 0), 0.25f);
 
+  b.run("0 spawn Dot 30 -40\n0 move Parent 5 6\n");
+  const GameObject* dot = b.engine->scene()->find("Dot");
+  ASSERT_NE(dot, nullptr) << "spawn places a copy of the template";
+  EXPECT_EQ(dot->position(), (Vec2{30, -40}));
+  EXPECT_EQ(dot->get_component<Probe>()->label, "dot");
+  EXPECT_EQ(b.engine->scene()->find("Parent")->position(), (Vec2{5, 6}));
+
   b.run("0 release Jump\n0 key space up\n0 pref delete-all\n");
   EXPECT_FALSE(b.engine->virtual_input().button("Jump"));
   EXPECT_FALSE(b.engine->input().key(Key::space));
@@ -133,6 +140,8 @@ TEST(ScriptRun, MissingNamesFailWithTheLine) {
       {"0 release jump", "no virtual button named 'jump' (the buttons are: Jump)"},
       {"0 axis Sideways 1", "no virtual axis named 'Sideways' (the axes are: Horizontal, Vertical)"},
       {"0 set Parent Probe count [[[[[[[[1]]]]]]]]", "to [[[[[…]]]]]: expected a whole number"},
+      {"0 spawn Nowhere 0 0", "cannot spawn 'Nowhere': "},
+      {"0 move Nobody 1 2", "no object named 'Nobody'"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
