@@ -2,7 +2,8 @@
 # sounds synthesised to WAV. The game reads only the built folder.
 set(VOSKARI_BUILT_CONTENT ${CMAKE_BINARY_DIR}/content)
 file(GLOB_RECURSE CONTENT_DATA CONFIGURE_DEPENDS
-  ${CMAKE_CURRENT_SOURCE_DIR}/content/*.json)
+  ${CMAKE_CURRENT_SOURCE_DIR}/content/*.json
+  ${CMAKE_CURRENT_SOURCE_DIR}/content/sections/*.tmj)
 set(CONTENT_OUTPUTS)
 foreach(src ${CONTENT_DATA})
   file(RELATIVE_PATH rel ${CMAKE_CURRENT_SOURCE_DIR}/content ${src})

@@ -121,6 +121,8 @@ class Reader {
         ground_row = static_cast<int>(r);
         return true;
       }
+      // The way through, for people and for the tests that run every section; the game ignores it.
+      if (pname == "route") return true;
       (void)prop;
       return false;
     });
@@ -330,8 +332,8 @@ class Reader {
     return out;
   }
 
-  // Custom properties: "Component.field" overrides, "layer", "tag" and "active" set the object's
-  // own keys; `extra` takes the names a caller reads itself.
+  // Custom properties: "Component.field" overrides; "layer", "tag", "active" and "scale" set the
+  // object's own keys; `extra` takes the names a caller reads itself.
   template <class Extra>
   void read_properties(const json& o, const std::string& where, Overrides& ov, Extra extra) {
     if (!o.contains("properties")) return;
@@ -349,6 +351,12 @@ class Reader {
         ov.keys[pname] = value;
         continue;
       }
+      if (pname == "scale") {
+        if (!value.is_array() && !value.is_number())
+          fail(where, pname, "expected a scale \"[x, y]\" or a number, got " + brief_json(value));
+        ov.keys[pname] = value.is_number() ? json::array({value, value}) : value;
+        continue;
+      }
       if (pname == "active") {
         if (!value.is_boolean()) fail(where, pname, "expected a bool, got " + brief_json(value));
         ov.keys[pname] = value;
@@ -356,7 +364,8 @@ class Reader {
       }
       const size_t dot = pname.find('.');
       if (dot == std::string::npos || dot == 0 || dot + 1 == pname.size())
-        fail(where, pname, "a property names a component's field (\"Component.field\"), or is layer, tag or active");
+        fail(where, pname,
+             "a property names a component's field (\"Component.field\"), or is layer, tag, active or scale");
       const std::string type = pname.substr(0, dot), field = pname.substr(dot + 1);
       if (field == "type") fail(where, pname, "a component's type is its class, not a field");
       ov.component(type)[field] = value;

@@ -215,13 +215,16 @@ TEST_F(TiledSection, GroundRowLayerOffsetsAndRotationPlaceObjects) {
 
 TEST_F(TiledSection, PropertyValuesBecomeFieldValues) {
   json o = point(1, "Probe", 0, 0);
-  o["properties"] = json::array({prop("SpriteRenderer.color", "color", "#80ff0000"), prop("Probe.speed", "float", 2.5),
-                                 prop("active", "bool", false), prop("Probe.target", "object", 0)});
+  o["properties"] =
+      json::array({prop("SpriteRenderer.color", "color", "#80ff0000"), prop("Probe.speed", "float", 2.5),
+                   prop("active", "bool", false), prop("Probe.target", "object", 0), prop("scale", "float", 0.5)});
   json m = map_with(json::array({o}));
+  m["properties"] = json::array({prop("route", "string", "jump 100 ±10")});  // notes for people and tests
   eng::Content& content = engine_->content();
   const json out = eng::tiled_section_to_object(m, "Sec", "Sec.tmj", content);
   const json& c = out["children"][0];
   EXPECT_EQ(c["active"], false);
+  EXPECT_EQ(c["scale"], json::array({0.5, 0.5}));  // one number scales both ways
   json renderer, probe;
   for (const json& comp : c["components"]) (comp["type"] == "SpriteRenderer" ? renderer : probe) = comp;
   EXPECT_EQ(renderer["color"], "#ff000080");  // Tiled's #aarrggbb as the field tables' #rrggbbaa
@@ -258,6 +261,9 @@ std::vector<BadMap> bad_maps() {
       {"a property whose value is not its type",
        [](json& m) { first_object(m)["properties"] = json::array({prop("Probe.count", "int", "many")}); },
        {"'Mark (id 1)'", "'Probe.count'", "whole number"}},
+      {"a scale that is no scale",
+       [](json& m) { first_object(m)["properties"] = json::array({prop("scale", "string", "big")}); },
+       {"'Mark (id 1)'", "'scale'", "expected a scale"}},
       {"a broken JSON list",
        [](json& m) { first_object(m)["properties"] = json::array({prop("Probe.label", "string", "[1, 2")}); },
        {"'Mark (id 1)'", "'Probe.label'", "not valid JSON"}},

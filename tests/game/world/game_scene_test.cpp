@@ -141,21 +141,24 @@ TEST_F(GameScene, StandingStillAtTheStartThenRunningOnceStarted) {
   EXPECT_NEAR(hero->position().x, 500, 3);
 }
 
-// Jump timings that carry the hero over every gap and platform: the course can be run.
-TEST_F(GameScene, TheCourseCanBeRunToItsLongLastStrip) {
+// The run starts on the opening meadow, whose spawner places the first section of the endless
+// course where the opening ends.
+TEST_F(GameScene, TheOpeningLeadsIntoTheFirstSection) {
   pc->StartRun = true;
-  const double jumps[] = {8.0, 14.32, 15.32, 21.68, 22.8};
-  double t = 0;
-  for (double at : jumps) {
-    run(at - t);
-    t = at;
-    ASSERT_TRUE(pc->m_Grounded) << "on something to jump from at " << at << " s, x = " << hero->position().x;
-    pc->Jump();
-  }
-  run(30 - t);
+  auto sections = [&] {
+    int n = 0;
+    for (const auto& o : s->objects())
+      n += o->parent() == nullptr && o->name().rfind("Meadow", 0) == 0 && !o->removal_pending();
+    return n;
+  };
+  EXPECT_EQ(sections(), 0);
+  run(7);
   EXPECT_TRUE(pc->m_Grounded);
   EXPECT_NEAR(hero->position().y, 22, 1) << "on the ground level";
-  EXPECT_GT(hero->position().x, 3600) << "about 30 s of running";
+  EXPECT_GT(hero->position().x, 840) << "about 7 s of running";
+  EXPECT_EQ(sections(), 0) << "the opening's spawner is at x = 1024";
+  run(2);
+  EXPECT_EQ(sections(), 1) << "the first section comes from the first pool";
 }
 
 }  // namespace
