@@ -22,9 +22,6 @@ namespace {
 constexpr size_t max_objects = 10000;
 constexpr int max_group_depth = 8;
 constexpr int max_tile_size = 4096;
-// Sized objects wider than this are laid as several pieces side by side, so that the cleanup
-// trigger behind the view, which takes whatever it touches, never takes ground still under the hero.
-constexpr float max_piece_width = 512;
 constexpr float end_marker_width = 4;
 constexpr const char* default_layer = "Trigger";  // the root's end marker and component trigger areas
 
@@ -274,23 +271,8 @@ class Reader {
     for (auto& [type, fields] : ov.components) merge(components, type, fields);
     if (!components.empty()) e["components"] = std::move(components);
 
-    // Wide sized templates go down as pieces of at most max_piece_width, side by side.
-    const int pieces = is_template && sized && rot == 0 ? static_cast<int>(std::ceil(w / max_piece_width - 1e-9)) : 1;
-    if (pieces <= 1) {
-      e["position"] = {cx, ground_y_ - cy};
-      out.push_back(std::move(e));
-      return;
-    }
-    const double left = cx - w / 2;
-    for (int i = 0; i < pieces; ++i) {
-      const double pw = i + 1 < pieces ? max_piece_width : w - max_piece_width * (pieces - 1);
-      json piece = e;
-      if (i > 0) piece["name"] = e["name"].get<std::string>() + " (" + std::to_string(i + 1) + ")";
-      for (json& c : piece["components"])
-        if (c.contains("size")) c["size"] = {pw, h};
-      piece["position"] = {left + max_piece_width * i + pw / 2, ground_y_ - cy};
-      out.push_back(std::move(piece));
-    }
+    e["position"] = {cx, ground_y_ - cy};
+    out.push_back(std::move(e));
   }
 
   // Adds fields to the first entry of that component type, or a new entry.

@@ -167,20 +167,15 @@ TEST_F(TiledSection, MapBecomesTheSectionsObjectTree) {
     EXPECT_EQ(probe->label, "up");
     EXPECT_EQ(probe->target.get(), &child("Target"));  // an object property points into this copy
 
-    // A wide rectangle of a sized template: pieces of at most 512, side by side, each sized.
-    const char* pieces[] = {"Box", "Box (2)", "Box (3)"};
-    const float widths[] = {512, 512, 176}, centres[] = {256, 768, 1112};
-    for (int i = 0; i < 3; ++i) {
-      SCOPED_TRACE(pieces[i]);
-      const eng::GameObject& piece = child(pieces[i]);
-      auto* box = piece.get_component<eng::BoxCollider2D>();
-      ASSERT_NE(box, nullptr);
-      EXPECT_FLOAT_EQ(box->size().x, widths[i]);
-      EXPECT_FLOAT_EQ(box->size().y, 64);
-      EXPECT_FLOAT_EQ(piece.position().x, centres[i]);
-      EXPECT_FLOAT_EQ(piece.position().y, -32);
-      EXPECT_EQ(piece.get_component<eng::data_test::Probe>()->count, 1);  // the template's own value
-    }
+    // A rectangle of a sized template: the template at the rectangle's centre, sized by it.
+    const eng::GameObject& ground = child("Box");
+    auto* box = ground.get_component<eng::BoxCollider2D>();
+    ASSERT_NE(box, nullptr);
+    EXPECT_FLOAT_EQ(box->size().x, 1200);
+    EXPECT_FLOAT_EQ(box->size().y, 64);
+    EXPECT_FLOAT_EQ(ground.position().x, 600);
+    EXPECT_FLOAT_EQ(ground.position().y, -32);
+    EXPECT_EQ(ground.get_component<eng::data_test::Probe>()->count, 1);  // the template's own value
 
     // A component class drawn as a rectangle: a trigger area of that size on the trigger layer.
     const eng::GameObject& area = child("Probe");
@@ -194,7 +189,7 @@ TEST_F(TiledSection, MapBecomesTheSectionsObjectTree) {
     EXPECT_FLOAT_EQ(area.position().y, 64);
     EXPECT_NE(area.get_component<eng::data_test::Probe>(), nullptr);
     EXPECT_EQ(area.layer(), engine_->physics_settings().layer("Trigger"));
-    EXPECT_EQ(root_->children().size(), 7u);
+    EXPECT_EQ(root_->children().size(), 5u);
   }
 }
 

@@ -162,7 +162,7 @@ TEST_P(SectionRun, TheHeroRunsThroughAlongItsRoute) {
   const std::vector<Step> route = route_of(map);
   const float width = width_of(map);
   constexpr float x0 = 20000;
-  for (float share : {-0.6f, 0.f, 0.6f}) {
+  for (float share : {-0.8f, 0.f, 0.8f}) {
     SCOPED_TRACE(name + (share < 0 ? ", early" : share > 0 ? ", late" : ", on time"));
     eng::EngineOptions o;
     o.content_dir = VOSKARI_CONTENT_DIR;

@@ -69,7 +69,9 @@ TEST_F(Switches, TheHeroSwitchesWhatEachAreaNames) {
   EXPECT_TRUE(w.find("GameOver").active_self());
 }
 
-// The cleanup as the run scene has it, swept over a row of objects on their own layers.
+// The cleanup as the run scene has it, swept over a row of objects on their own layers. Ground and
+// hazards go with their section (its root's end marker is on the trigger layer); the avalanche is a
+// hazard, and ground taken piece by piece would leave seams the hero catches on.
 TEST(Cleanup, RemovesTheCourseBehindButNotTheHeroTheAvalancheTheCameraOrTheCanvas) {
   GameWorld w;
   w.spawn(R"([
@@ -103,9 +105,9 @@ TEST(Cleanup, RemovesTheCourseBehindButNotTheHeroTheAvalancheTheCameraOrTheCanva
     destroyer.set_position({x, 0});
     w.run(1.0 / 30);
   }
-  for (const char* gone : {"Ground", "Crystal", "Spawner", "Puff", "Mob"})
+  for (const char* gone : {"Crystal", "Spawner", "Puff", "Mob"})
     EXPECT_EQ(w.scene().find_path(gone), nullptr) << gone << " should be cleared";
-  for (const char* kept : {"Character", "Revived", "Avalanche", "Main Camera", "Canvas", "Magnit", "Spike"})
+  for (const char* kept : {"Character", "Revived", "Avalanche", "Main Camera", "Canvas", "Magnit", "Spike", "Ground"})
     EXPECT_NE(w.scene().find_path(kept), nullptr) << kept << " must stay";
 }
 
