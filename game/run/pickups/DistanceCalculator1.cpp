@@ -19,9 +19,11 @@ namespace game {
 
 namespace {
 // World units to metres for the run scene's layout: the counter's object follows the hero and
-// `start` sits 1400 units from it, so the run begins at 0 m; 100 units make a metre.
+// `start` sits 1400 units from it, so the run begins at 0 m. 25 units make a metre, so the run
+// reads about 5 m a second and the best-distance gates of the shops (200 m, 1000 m) are a few
+// minutes of good running away, not a quarter of an hour.
 constexpr float DistanceOrigin = 1400;
-constexpr float UnitsPerMetre = 100;
+constexpr float UnitsPerMetre = 25;
 constexpr int DoubledRubiesLevel = 3;  // X2Upgrades from which the bonus doubles rubies
 constexpr eng::Color RecordTint{1, 0.5f, 0, 1};
 constexpr std::string_view Metres = " m";

@@ -46,7 +46,7 @@ class CounterWorld : public gametest::GameWorld {
   }
   std::string text(const std::string& name) { return get<eng::Text>("Texts/" + name).text; }
   // Puts the counter's object `metres` into the run.
-  void run_to(float metres) { admob->set_position({metres * 100, 0}); }
+  void run_to(float metres) { admob->set_position({metres * 25, 0}); }  // 25 units a metre
 
   game::DistanceCalculator1* counter = nullptr;
   eng::GameObject* admob = nullptr;
@@ -306,7 +306,7 @@ TEST(RecordDisplay, TheGameOverPanelFillsItWhenItIsShown) {
   w.spawn(R"([{"name": "GameOver", "active": false}, {"name": "Bar", "components": [{"type": "Slider"}]}])");
   w.build_run(R"(, "ScoreSlider": "Bar")");
   w.damage->GameOver = &w.find("GameOver");
-  w.find("Admob").set_position({10000, 0});  // 100 m
+  w.find("Admob").set_position({2500, 0});  // 100 m
   w.frame();
   EXPECT_EQ(w.get<eng::Slider>("Bar").value(), 0.f);
   w.damage->GameOver1();

@@ -193,7 +193,7 @@ TEST_F(GameSceneCounter, TheRunStartsAtNoughtMetresAndTheDistanceGrowsWithTheHer
   run(4);
   const float ran = hero->position().x - x0;
   ASSERT_GT(ran, 300.f) << "the hero ran";
-  EXPECT_NEAR(counter->distance, hero->position().x / 100, 0.05) << "a metre per 100 units from the start";
+  EXPECT_NEAR(counter->distance, hero->position().x / 25, 0.05) << "a metre per 25 units from the start";
   EXPECT_EQ(text("Canvas/DistanceText"), game::whole_number(counter->distance, " m"));
 }
 
