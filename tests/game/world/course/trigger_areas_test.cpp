@@ -7,6 +7,7 @@
 
 #include "engine/physics/box_collider2d.hpp"
 #include "engine/prefs/pref_store.hpp"
+#include "game/player/PlatformerCharacter2D.hpp"
 #include "game/world/course/MapActivator.hpp"
 #include "game/world/course/NewLevel.hpp"
 #include "game/world/course/NewStart.hpp"
@@ -109,6 +110,26 @@ TEST(Cleanup, RemovesTheCourseBehindButNotTheHeroTheAvalancheTheCameraOrTheCanva
     EXPECT_EQ(w.scene().find_path(gone), nullptr) << gone << " should be cleared";
   for (const char* kept : {"Character", "Revived", "Avalanche", "Main Camera", "Canvas", "Magnit", "Spike", "Ground"})
     EXPECT_NE(w.scene().find_path(kept), nullptr) << kept << " must stay";
+}
+
+}  // namespace
+
+namespace {
+
+// A run screen built for restarts starts the run itself; the usual one waits for the start button.
+TEST(RestartMapVersion, StartsTheRunAtOnceOnlyWhenBuiltForRestarts) {
+  for (bool restart : {false, true}) {
+    SCOPED_TRACE(restart);
+    gametest::GameWorld w;
+    w.spawn(gametest::hero_world());
+    w.spawn(R"([{"name": "Menu"},
+      {"name": "Canvas", "components": [{"type": "CanvasButtons", "menu": "Menu"},
+        {"type": "RestartMapVersion", "Restart": )" +
+            std::string(restart ? "true" : "false") + "}]}]");
+    w.frame();
+    EXPECT_EQ(w.get<game::PlatformerCharacter2D>("Character").StartRun, restart);
+    EXPECT_EQ(w.find("Menu").active_self(), !restart);
+  }
 }
 
 }  // namespace
