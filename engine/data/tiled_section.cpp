@@ -58,6 +58,12 @@ double number(const json& j, const std::string& where, const std::string& key, d
   return d;
 }
 
+bool flag(const json& j, const std::string& where, const std::string& key) {
+  if (!j.contains(key)) return false;
+  if (!j[key].is_boolean()) fail(where, key, "expected true or false, got " + brief_json(j[key]));
+  return j[key].get<bool>();
+}
+
 int integer(const json& j, const std::string& where, const std::string& key, int lo, int hi, bool required) {
   if (!j.contains(key)) {
     if (required) fail(where, key, "missing");
@@ -92,7 +98,7 @@ class Reader {
     if (!map_.is_object()) fail("map", "", "a Tiled map is a JSON object");
     if (text(map_, "orientation") != "orthogonal")
       fail("map", "orientation", "only orthogonal maps are read, got " + brief_json(map_.value("orientation", json())));
-    if (map_.value("infinite", false)) fail("map", "infinite", "infinite maps are not read: give the map a fixed size");
+    if (flag(map_, "map", "infinite")) fail("map", "infinite", "infinite maps are not read: give the map a fixed size");
     tile_w_ = integer(map_, "map", "tilewidth", 1, max_tile_size, true);
     tile_h_ = integer(map_, "map", "tileheight", 1, max_tile_size, true);
     const int w = integer(map_, "map", "width", 1, static_cast<int>(limits::extent), true);
@@ -228,7 +234,7 @@ class Reader {
     for (const char* shape : {"polygon", "polyline", "text"})
       if (o.contains(shape))
         fail(where, shape, std::string(shape) + " objects are not read: draw a point or a rectangle");
-    const bool point = o.value("point", false);
+    const bool point = flag(o, where, "point");
     const bool tile = o.contains("gid");
     const double x = ox + number(o, where, "x", -limits::world, limits::world);
     const double y = oy + number(o, where, "y", -limits::world, limits::world);
