@@ -155,10 +155,11 @@ TEST(Magnited, FliesStraightAtTheHeroAtItsSpeedAndKeepsOnAfterTheMagnetEnds) {
   EXPECT_NEAR(fly->moveDirection.length(), fly->speed, 1e-3);
   EXPECT_NEAR(fly->moveDirection.x / fly->moveDirection.y, 300.f / 400.f, 0.02f) << "toward the hero";
   EXPECT_FALSE(w.pc->MagnetBool) << "no magnet on: it follows all the same";
+  const float speed = fly->speed;  // the pick-up (and its Magnited) is gone once collected
   eng::Ref<eng::GameObject> item = &crystal;
   const double t = w.run_until([&] { return PickupWorld::gone(item); }, 3);
   ASSERT_GE(t, 0);
-  EXPECT_NEAR(t, (500.f - 15) / fly->speed, 0.1) << "500 units at its speed, less the touching radii";
+  EXPECT_NEAR(t, (500.f - 15) / speed, 0.1) << "500 units at its speed, less the touching radii";
   EXPECT_EQ(w.counter->EarnedCrystals, 1.f);
 }
 
