@@ -1,0 +1,42 @@
+#pragma once
+// The desktop share sheet's panel (template "SharePanel"): the shared picture, its path, and
+// buttons bound to CopyPath, OpenFolder and Close.
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/core/component.hpp"
+#include "engine/core/handle.hpp"
+
+namespace eng {
+
+class Image;
+class Text;
+struct Sprite;
+
+class SharePanel : public Component {
+  ENG_COMPONENT(SharePanel)
+ public:
+  SharePanel();
+  ~SharePanel() override;
+  Ref<Image> Picture;
+  Ref<Text> PathText;
+  Ref<Text> Status;  // says what the last button did
+
+  void show(const std::filesystem::path& file, const std::string& subject, const std::string& text);
+  const std::filesystem::path& file() const { return file_; }
+
+  void CopyPath();    // the path onto the clipboard
+  void OpenFolder();  // the folder in the desktop's file handler
+  void Close();
+
+  void on_destroy() override;
+
+ private:
+  void say(const std::string& s);
+  void drop_picture();
+  std::filesystem::path file_;
+  std::unique_ptr<Sprite> picture_;
+};
+
+}  // namespace eng

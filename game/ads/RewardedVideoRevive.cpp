@@ -1,0 +1,112 @@
+#include "game/ads/RewardedVideoRevive.hpp"
+
+#include "engine/core/describe.hpp"
+#include "engine/core/engine.hpp"
+#include "engine/core/scene.hpp"
+#include "engine/core/time.hpp"
+#include "engine/services/ads.hpp"
+#include "engine/services/services.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/image.hpp"
+#include "game/ads/ad_rules.hpp"
+#include "game/run/pickups/DistanceCalculator1.hpp"
+
+namespace game {
+
+namespace {
+constexpr eng::Color DimmedButton{1, 1, 1, 0.5f};
+constexpr std::string_view ReviveComponent = "ReviveScript";
+constexpr std::string_view ReviveOperation = "ReviveAD";
+}  // namespace
+
+ENG_DESCRIBE(RewardedVideoRevive) {
+  using R = RewardedVideoRevive;
+  c.field("appID", &R::appID)
+      .field("VideoAdID", &R::VideoAdID)
+      .field("Revivebutton", &R::Revivebutton)
+      .field("ReviveScript", &R::ReviveScript)
+      .field("EarnedCrystals", &R::EarnedCrystals)
+      .field("Timer", &R::Timer)
+      .field("revive", &R::revive)
+      .field("used", &R::used)
+      .readonly("loaded", &R::ad_loaded)
+      .op("CheckTheAd", &R::CheckTheAd)
+      .op("LoadVideoAd", &R::LoadVideoAd)
+      .op("CheckTheAdAndCrystals", &R::CheckTheAdAndCrystals)
+      .op("ShowVideoAd", &R::ShowVideoAd);
+}
+
+void RewardedVideoRevive::awake() {
+  const eng::AdSettings& s = eng::ad_settings(engine());
+  if (appID.empty()) appID = s.app_id;
+  if (VideoAdID.empty()) VideoAdID = s.revive_unit;
+  eng::ad_provider(engine()).initialize(appID);
+}
+
+void RewardedVideoRevive::start() { reviveRewardedAd = CreateAndLoadRewardedAd(VideoAdID); }
+
+std::shared_ptr<eng::RewardedAd> RewardedVideoRevive::CreateAndLoadRewardedAd(const std::string& id) {
+  auto ad = eng::ad_provider(engine()).create_rewarded_ad(id);
+  // The ad may outlive this behaviour's scene on a real network: the handle reads empty then.
+  eng::Ref<RewardedVideoRevive> self(this);
+  ad->on_rewarded([self](eng::RewardedAd& sender, const eng::AdReward& reward) {
+    if (RewardedVideoRevive* r = self.get()) r->HandleOnAdRewarded(sender, reward);
+  });
+  ad->load();
+  return ad;
+}
+
+bool RewardedVideoRevive::ad_loaded() const { return reviveRewardedAd && reviveRewardedAd->is_loaded(); }
+
+void RewardedVideoRevive::update() {
+  Timer += time().frame_delta;
+  if (Timer >= ad_rules::ReviveCheckSeconds) {
+    CheckTheAd();
+    Timer = 0;
+  }
+  if (revive && !used) {
+    if (ReviveScript)
+      if (eng::Component* panel = ReviveScript->get_component(ReviveComponent))
+        if (const eng::OperationInfo* op = panel->class_info().operation(ReviveOperation)) op->call(*panel);
+    if (Revivebutton) Revivebutton->set_interactable(true);
+    used = true;
+  }
+}
+
+void RewardedVideoRevive::CheckTheAd() {
+  if (!ad_loaded()) LoadVideoAd();
+}
+
+void RewardedVideoRevive::LoadVideoAd() {
+  if (reviveRewardedAd) reviveRewardedAd->load();
+  if (Revivebutton) Revivebutton->set_interactable(false);
+}
+
+void RewardedVideoRevive::CheckTheAdAndCrystals() {
+  if (revive) return;
+  if (!ad_loaded()) {
+    LoadVideoAd();
+    return;
+  }
+  if (DistanceCalculator1* counter = find_run_counter(scene())) EarnedCrystals = counter->EarnedCrystals;
+  if (!Revivebutton) return;
+  if (EarnedCrystals >= ad_rules::MinEarnedCrystals) {
+    Revivebutton->set_interactable(true);
+  } else {
+    Revivebutton->set_interactable(false);
+    if (eng::Image* image = Revivebutton->object().get_component<eng::Image>()) image->set_color(DimmedButton);
+  }
+}
+
+void RewardedVideoRevive::ShowVideoAd() {
+  if (ad_loaded())
+    reviveRewardedAd->show();
+  else
+    LoadVideoAd();
+}
+
+// The network's report: it may come at any moment and more than once; the grant waits for the
+// next frame and happens once.
+void RewardedVideoRevive::HandleOnAdRewarded(eng::RewardedAd&, const eng::AdReward&) { revive = true; }
+
+}  // namespace game

@@ -1,0 +1,95 @@
+#include "game/ads/RewardedVideoX2.hpp"
+
+#include "engine/core/describe.hpp"
+#include "engine/core/engine.hpp"
+#include "engine/core/scene.hpp"
+#include "engine/core/time.hpp"
+#include "engine/services/ads.hpp"
+#include "engine/services/services.hpp"
+#include "engine/ui/button.hpp"
+#include "game/ads/ad_rules.hpp"
+#include "game/progress/vocabulary.hpp"
+#include "game/run/pickups/DistanceCalculator1.hpp"
+
+namespace game {
+
+ENG_DESCRIBE(RewardedVideoX2) {
+  using R = RewardedVideoX2;
+  c.field("appID", &R::appID)
+      .field("VideoAdID", &R::VideoAdID)
+      .field("EarnedCrystals", &R::EarnedCrystals)
+      .field("Timer", &R::Timer)
+      .field("x2rbutton", &R::x2rbutton)
+      .field("reward", &R::reward)
+      .field("used", &R::used)
+      .readonly("loaded", &R::ad_loaded)
+      .op("CheckTheAd", &R::CheckTheAd)
+      .op("LoadVideoAd", &R::LoadVideoAd)
+      .op("CheckTheAdAndCrystals", &R::CheckTheAdAndCrystals)
+      .op("ShowVideoAd", &R::ShowVideoAd);
+}
+
+void RewardedVideoX2::awake() {
+  const eng::AdSettings& s = eng::ad_settings(engine());
+  if (appID.empty()) appID = s.app_id;
+  if (VideoAdID.empty()) VideoAdID = s.double_reward_unit;
+  eng::ad_provider(engine()).initialize(appID);
+}
+
+void RewardedVideoX2::start() { extraCoinsRewardedAd = CreateAndLoadRewardedAd(VideoAdID); }
+
+std::shared_ptr<eng::RewardedAd> RewardedVideoX2::CreateAndLoadRewardedAd(const std::string& id) {
+  auto ad = eng::ad_provider(engine()).create_rewarded_ad(id);
+  eng::Ref<RewardedVideoX2> self(this);
+  ad->on_rewarded([self](eng::RewardedAd& sender, const eng::AdReward& r) {
+    if (RewardedVideoX2* x = self.get()) x->HandleOnAdRewarded(sender, r);
+  });
+  ad->load();
+  return ad;
+}
+
+bool RewardedVideoX2::ad_loaded() const { return extraCoinsRewardedAd && extraCoinsRewardedAd->is_loaded(); }
+
+void RewardedVideoX2::update() {
+  Timer += time().frame_delta;
+  if (Timer >= ad_rules::DoubleRewardCheckSeconds) {
+    CheckTheAd();
+    Timer = 0;
+  }
+  if (reward && !used) {
+    if (x2rbutton) x2rbutton->set_interactable(false);
+    if (eng::GameObject* admob = scene().find_with_tag(tags::Admob))
+      if (auto* counter = admob->get_component<DistanceCalculator1>()) counter->X2Ad();
+    used = true;
+  }
+}
+
+void RewardedVideoX2::CheckTheAd() {
+  if (!ad_loaded()) LoadVideoAd();
+}
+
+void RewardedVideoX2::LoadVideoAd() {
+  if (extraCoinsRewardedAd) extraCoinsRewardedAd->load();
+  if (x2rbutton) x2rbutton->set_interactable(false);
+}
+
+void RewardedVideoX2::CheckTheAdAndCrystals() {
+  if (reward) return;
+  if (!ad_loaded()) {
+    LoadVideoAd();
+    return;
+  }
+  if (DistanceCalculator1* counter = find_run_counter(scene())) EarnedCrystals = counter->EarnedCrystals;
+  if (x2rbutton) x2rbutton->set_interactable(EarnedCrystals >= ad_rules::MinEarnedCrystals);
+}
+
+void RewardedVideoX2::ShowVideoAd() {
+  if (ad_loaded())
+    extraCoinsRewardedAd->show();
+  else
+    LoadVideoAd();
+}
+
+void RewardedVideoX2::HandleOnAdRewarded(eng::RewardedAd&, const eng::AdReward&) { reward = true; }
+
+}  // namespace game
