@@ -152,13 +152,15 @@ TEST_F(GameScene, TheOpeningLeadsIntoTheFirstSection) {
     return n;
   };
   EXPECT_EQ(sections(), 0);
-  run(7);
+  run(2.5);
+  EXPECT_EQ(sections(), 0) << "the opening's spawner reaches back from x = 1024 to 384";
+  run(2);
+  EXPECT_EQ(sections(), 1) << "the first section, from the first pool, is in place before it comes into view";
+  run(3);
   EXPECT_TRUE(pc->m_Grounded);
   EXPECT_NEAR(hero->position().y, 22, 1) << "on the ground level";
   EXPECT_GT(hero->position().x, 840) << "about 7 s of running";
-  EXPECT_EQ(sections(), 0) << "the opening's spawner is at x = 1024";
-  run(2);
-  EXPECT_EQ(sections(), 1) << "the first section comes from the first pool";
+  EXPECT_EQ(sections(), 1);
 }
 
 }  // namespace

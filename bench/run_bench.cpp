@@ -1,0 +1,190 @@
+// The endless run as a player plays it: the Game scene with the course spawned ahead, the avalanche
+// chasing, the hero kept alive (on the protected layer, jumping gaps and walls by itself).
+// Targets: a frame ≤ 20 µs; ten minutes headless ≥ 3,000× real time; an hour of running with a
+// bounded object count and < 2 MB of memory growth between minute 10 and minute 60.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/describe.hpp"
+#include "engine/core/engine.hpp"
+#include "engine/core/scene.hpp"
+#include "engine/data/content.hpp"
+#include "engine/physics/collider2d.hpp"
+#include "engine/physics/physics_settings.hpp"
+#include "engine/physics/physics_world.hpp"
+#include "engine/physics/rigidbody2d.hpp"
+#include "engine/prefs/pref_store.hpp"
+#include "engine/register_engine.hpp"
+#include "game/player/CanvasButtons.hpp"
+#include "game/player/PlatformerCharacter2D.hpp"
+#include "game/register_game.hpp"
+#include "game/run/Damage.hpp"
+#include "game/run/FallFloor.hpp"
+
+namespace {
+
+constexpr double fps = 60;
+
+// A player who never looks away: jumps when the ground ahead ends or a wall stands ahead, is put
+// back on the ground after a fall, and keeps the hero's health up.
+class AutoRunner : public eng::Component {
+  ENG_COMPONENT(AutoRunner)
+ public:
+  void awake() override {
+    hero_ = object().get_component<game::PlatformerCharacter2D>();
+    health_ = object().get_component<game::Damage>();
+    if (hero_) ground_ = hero_->m_WhatIsGround;  // what the hero stands on
+  }
+  // Between frames, where a player's press lands: the next physics step still finds the hero on the
+  // ground, so the run's speed carries into the jump.
+  void update() override {
+    if (!hero_) return;
+    // Protected from hazards and enemies, and not "Player" for swamps, death zones and the
+    // avalanche; spawners and pick-ups still know the hero by its components.
+    const int immune = engine().physics_settings().layer("ImmunePlayer");
+    if (object().layer() != immune) object().set_layer(immune);
+    if (!object().compare_tag("Untagged")) object().set_tag("Untagged");
+    if (health_) health_->currenthealth = health_->maxhealth;
+    const eng::Vec2 p = object().position();
+    eng::PhysicsWorld& w = scene().physics();
+    // A jump carries about 80 units: leave at the very edge of a gap, or just before a wall.
+    const bool floor_ahead = !w.overlap_box({p.x + 22, p.y - 40}, {8, 40}, 0, ground_, hits_).empty();
+    const bool wall_ahead = !w.overlap_box({p.x + 30, p.y + 5}, {12, 20}, 0, ground_, hits_).empty();
+    if (hero_->m_Grounded && hero_->AllowJump && (!floor_ahead || wall_ahead)) hero_->Jump();
+    // Held up (a gate that opens only for a hero tagged "Player"): over it, as if it had opened.
+    if (p.x > best_x_ + 1) {
+      best_x_ = p.x;
+      stuck_for_ = 0;
+    } else if ((stuck_for_ += time().delta()) > 1) {
+      object().set_position({p.x + 60, p.y + 40});
+      stuck_for_ = 0;
+    }
+    // A gap too wide for a jump (the second pool wants the dash): back onto the next ground ahead.
+    if (p.y < -250)
+      for (float x = p.x + 40; x < p.x + 3000; x += 16)
+        if (!w.overlap_box({x, 0}, {8, 400}, 0, ground_, hits_).empty()) {
+          object().set_position({x + 30, 60});
+          if (auto* body = object().get_component<eng::Rigidbody2D>()) body->set_velocity({125, 0});
+          break;
+        }
+  }
+
+ private:
+  game::PlatformerCharacter2D* hero_ = nullptr;
+  game::Damage* health_ = nullptr;
+  eng::LayerMask ground_;
+  std::vector<eng::Collider2D*> hits_;
+  float best_x_ = -1e9f;
+  float stuck_for_ = 0;
+};
+ENG_DESCRIBE(AutoRunner) {}
+
+std::unique_ptr<eng::Engine> make_engine() {
+  eng::EngineOptions o;
+  o.content_dir = VOSKARI_CONTENT_DIR_BENCH;
+  auto e = std::make_unique<eng::Engine>(o);
+  eng::register_engine_classes(e->classes());
+  game::register_game_classes(e->classes());
+  e->classes().add<AutoRunner>();
+  return e;
+}
+
+// The Game scene with the run started through the canvas and the autoplayer on the hero.
+std::string start_run(eng::Engine& e) {
+  e.prefs().set_int("TutorialIsFinished", 1);  // straight into the run, not the tutorial
+  try {
+    e.load_scene("Game");
+  } catch (const eng::DataError& err) {
+    return "the Game scene does not load: " + err.what();
+  }
+  eng::Scene& s = *e.scene();
+  eng::GameObject* hero = s.find_any("Character");
+  auto* canvas = s.find_component<game::CanvasButtons>();
+  if (!hero || !canvas) return "the Game scene has no hero or run canvas";
+  if (auto* floor = hero->get_component<game::FallFloor>()) floor->set_enabled(false);
+  hero->add_component<AutoRunner>();
+  for (int i = 0; i < 10; ++i) e.frame(1 / fps);
+  canvas->StartRun();
+  return {};
+}
+
+size_t resident_bytes() {
+  std::ifstream in("/proc/self/statm");
+  size_t pages = 0, resident = 0;
+  in >> pages >> resident;
+  return resident * static_cast<size_t>(sysconf(_SC_PAGESIZE));
+}
+
+double hero_x(eng::Engine& e) {
+  eng::GameObject* hero = e.scene()->find_any("Character");
+  return hero ? hero->position().x : 0;
+}
+
+void BM_RunFrame(benchmark::State& state) {
+  auto e = make_engine();
+  if (std::string why = start_run(*e); !why.empty()) {
+    state.SkipWithError(why.c_str());
+    return;
+  }
+  for (int i = 0; i < 60 * static_cast<int>(fps); ++i) e->frame(1 / fps);  // a minute in: course ahead, avalanche on
+  for (auto _ : state) e->frame(1 / fps);
+  state.counters["objects"] = static_cast<double>(e->scene()->objects().size());
+  state.counters["hero_x"] = hero_x(*e);
+}
+BENCHMARK(BM_RunFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_RunHeadlessTenMinutes(benchmark::State& state) {
+  int64_t frames = 0;
+  double x = 0;
+  for (auto _ : state) {
+    auto e = make_engine();
+    if (std::string why = start_run(*e); !why.empty()) {
+      state.SkipWithError(why.c_str());
+      return;
+    }
+    for (int i = 0; i < 600 * static_cast<int>(fps); ++i) e->frame(1 / fps);
+    frames += 600 * static_cast<int64_t>(fps);
+    x = hero_x(*e);
+  }
+  state.counters["speedup"] = benchmark::Counter(static_cast<double>(frames) / fps, benchmark::Counter::kIsRate);
+  state.counters["hero_x"] = x;
+}
+BENCHMARK(BM_RunHeadlessTenMinutes)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
+
+// An hour of running: objects and resident memory at minute 10 and minute 60.
+void BM_RunOneHour(benchmark::State& state) {
+  for (auto _ : state) {
+    auto e = make_engine();
+    if (std::string why = start_run(*e); !why.empty()) {
+      state.SkipWithError(why.c_str());
+      return;
+    }
+    size_t most_objects = 0, rss10 = 0;
+    double objects10 = 0;
+    for (int minute = 1; minute <= 60; ++minute) {
+      for (int i = 0; i < 60 * static_cast<int>(fps); ++i) {
+        e->frame(1 / fps);
+        most_objects = std::max(most_objects, e->scene()->objects().size());
+      }
+      if (minute == 10) {
+        rss10 = resident_bytes();
+        objects10 = static_cast<double>(e->scene()->objects().size());
+      }
+    }
+    const size_t rss60 = resident_bytes();
+    state.counters["objects_min10"] = objects10;
+    state.counters["objects_min60"] = static_cast<double>(e->scene()->objects().size());
+    state.counters["objects_most"] = static_cast<double>(most_objects);
+    state.counters["rss_growth_MB"] = (static_cast<double>(rss60) - static_cast<double>(rss10)) / (1024.0 * 1024.0);
+    state.counters["hero_x"] = hero_x(*e);
+  }
+}
+BENCHMARK(BM_RunOneHour)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
+
+}  // namespace
