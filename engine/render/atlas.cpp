@@ -1,5 +1,9 @@
 #include "engine/render/atlas.hpp"
 
+#include <cstdint>
+#include <cstring>
+#include <fstream>
+
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -24,7 +28,10 @@ Atlas::Atlas(std::filesystem::path sprites_dir) : dir_(std::move(sprites_dir)) {
 
 Atlas::~Atlas() { set_renderer(nullptr); }
 
-std::filesystem::path Atlas::file_of(std::string_view name) const { return dir_ / (std::string(name) + ".png"); }
+std::filesystem::path Atlas::file_of(std::string_view name) const {
+  if (auto it = outside_.find(name); it != outside_.end()) return it->second;
+  return dir_ / (std::string(name) + ".png");
+}
 
 void Atlas::set_renderer(SDL_Renderer* r) {
   if (r == renderer_) return;
@@ -57,6 +64,24 @@ bool Atlas::exists(std::string_view name) const {
   return plain_name(name) && std::filesystem::is_regular_file(file_of(name), ec);
 }
 
+namespace {
+// A PNG's size from its header (signature, then the IHDR chunk), without decoding the pixels: a
+// headless run needs sizes only, and decoding every sprite was most of its start-up.
+bool png_size(const std::filesystem::path& file, int& w, int& h) {
+  std::ifstream in(file, std::ios::binary);
+  unsigned char b[24];
+  if (!in.read(reinterpret_cast<char*>(b), sizeof b)) return false;
+  static const unsigned char signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+  if (std::memcmp(b, signature, 8) != 0 || std::memcmp(b + 12, "IHDR", 4) != 0) return false;
+  auto be32 = [&](int at) { return (uint32_t{b[at]} << 24) | (uint32_t{b[at + 1]} << 16) | (uint32_t{b[at + 2]} << 8) | b[at + 3]; };
+  const uint32_t width = be32(16), height = be32(20);
+  if (be32(8) != 13 || width == 0 || height == 0 || width > 16384 || height > 16384) return false;
+  w = static_cast<int>(width);
+  h = static_cast<int>(height);
+  return true;
+}
+}  // namespace
+
 const Sprite* Atlas::find(std::string_view name) {
   auto it = sprites_.find(name);
   if (it != sprites_.end()) return it->second.get();
@@ -70,16 +95,19 @@ const Sprite* Atlas::find(std::string_view name) {
     last_error_ = "no file " + file.string();
     return nullptr;
   }
-  SDL_Surface* img = IMG_Load(file.string().c_str());
-  if (!img) {
-    last_error_ = "cannot read " + file.string() + ": " + IMG_GetError();
-    return nullptr;
-  }
   auto s = std::make_unique<Sprite>();
   s->name = std::string(name);
-  s->width = img->w;
-  s->height = img->h;
-  SDL_FreeSurface(img);  // the pixels are read again for the texture: headless runs keep none
+  if (!png_size(file, s->width, s->height)) {
+    // Not a plain PNG header: let SDL_image read it whole (and say why it cannot).
+    SDL_Surface* img = IMG_Load(file.string().c_str());
+    if (!img) {
+      last_error_ = "cannot read " + file.string() + ": " + IMG_GetError();
+      return nullptr;
+    }
+    s->width = img->w;
+    s->height = img->h;
+    SDL_FreeSurface(img);  // the pixels are read again for the texture: headless runs keep none
+  }
   if (renderer_) make_texture(*s);
   Sprite* raw = s.get();
   sprites_.emplace(raw->name, std::move(s));
@@ -97,5 +125,25 @@ Atlas& atlas_for_dir(const std::filesystem::path& sprites_dir) {
 }
 
 Atlas& atlas_for(Engine& engine) { return atlas_for_dir(engine.content().dir() / "sprites"); }
+
+const Sprite* Atlas::load_file(std::string_view name, const std::filesystem::path& png) {
+  SDL_Surface* img = IMG_Load(png.string().c_str());
+  if (!img) {
+    last_error_ = "cannot read " + png.string() + ": " + IMG_GetError();
+    return nullptr;
+  }
+  outside_[std::string(name)] = png;
+  auto it = sprites_.find(name);
+  if (it == sprites_.end()) it = sprites_.emplace(std::string(name), std::make_unique<Sprite>()).first;
+  Sprite& s = *it->second;
+  s.name = std::string(name);
+  s.width = img->w;
+  s.height = img->h;
+  SDL_FreeSurface(img);
+  if (s.texture && renderer_) SDL_DestroyTexture(s.texture);
+  s.texture = nullptr;
+  if (renderer_) make_texture(s);
+  return &s;
+}
 
 }  // namespace eng

@@ -36,6 +36,10 @@ class Atlas {
   void set_renderer(SDL_Renderer* r);  // makes textures from then on (and for sprites already read)
   SDL_Renderer* renderer() const { return renderer_; }
   const Sprite* find(std::string_view name);  // null if there is no such sprite
+  // A sprite from a PNG outside the folder (a picture the game made, e.g. a screenshot), under a
+  // name of the caller's choosing; loading the same name again reads the file anew into the same
+  // Sprite. Null, with last_error(), when the file cannot be read.
+  const Sprite* load_file(std::string_view name, const std::filesystem::path& png);
   bool exists(std::string_view name) const;
   const std::filesystem::path& dir() const { return dir_; }
   // Why the last find() of a missing or unreadable sprite failed ("no file ...", "not a PNG ...").
@@ -48,6 +52,7 @@ class Atlas {
   std::filesystem::path dir_;
   SDL_Renderer* renderer_ = nullptr;
   std::map<std::string, std::unique_ptr<Sprite>, std::less<>> sprites_;
+  std::map<std::string, std::filesystem::path, std::less<>> outside_;  // load_file's sprites
   std::string last_error_;
 };
 

@@ -1,7 +1,6 @@
 #include "engine/services/share_panel.hpp"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include "engine/core/describe.hpp"
 #include "engine/core/engine.hpp"
@@ -22,8 +21,9 @@ ENG_DESCRIBE(SharePanel) {
       .op("Close", &SharePanel::Close);
 }
 
-SharePanel::SharePanel() = default;
-SharePanel::~SharePanel() { drop_picture(); }
+namespace {
+constexpr std::string_view PictureSprite = "shared picture";
+}
 
 void SharePanel::say(const std::string& s) {
   if (Status) Status->set_text(s);
@@ -33,27 +33,14 @@ void SharePanel::show(const std::filesystem::path& file, const std::string& subj
   file_ = file;
   if (PathText) PathText->set_text(file.string());
   say(subject + (text.empty() ? "" : ": " + text));
-  drop_picture();
-  SDL_Renderer* r = atlas_for(engine()).renderer();
-  if (!r || !Picture) return;  // no window: nothing to draw it with
-  SDL_Texture* t = IMG_LoadTexture(r, file.string().c_str());
-  if (!t) {
-    say(std::string("cannot show the picture: ") + IMG_GetError());
-    return;
+  if (!Picture) return;
+  // The atlas draws the picture like any sprite; sharing again reads the new file into it.
+  if (const Sprite* picture = atlas_for(engine()).load_file(PictureSprite, file)) {
+    Picture->set_sprite(picture);
+    Picture->preserve_aspect = true;
+  } else {
+    say("cannot show the picture: " + atlas_for(engine()).last_error());
   }
-  picture_ = std::make_unique<Sprite>();
-  picture_->name = "shared picture";
-  SDL_QueryTexture(t, nullptr, nullptr, &picture_->width, &picture_->height);
-  picture_->texture = t;
-  Picture->set_sprite(picture_.get());
-  Picture->preserve_aspect = true;
-}
-
-void SharePanel::drop_picture() {
-  if (!picture_) return;
-  if (Picture) Picture->set_sprite(static_cast<const Sprite*>(nullptr));
-  if (picture_->texture) SDL_DestroyTexture(picture_->texture);
-  picture_.reset();
 }
 
 void SharePanel::CopyPath() {
@@ -75,7 +62,5 @@ void SharePanel::OpenFolder() {
 }
 
 void SharePanel::Close() { scene().destroy(object()); }
-
-void SharePanel::on_destroy() { drop_picture(); }
 
 }  // namespace eng

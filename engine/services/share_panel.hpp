@@ -2,7 +2,6 @@
 // The desktop share sheet's panel (template "SharePanel"): the shared picture, its path, and
 // buttons bound to CopyPath, OpenFolder and Close.
 #include <filesystem>
-#include <memory>
 #include <string>
 
 #include "engine/core/component.hpp"
@@ -12,13 +11,10 @@ namespace eng {
 
 class Image;
 class Text;
-struct Sprite;
 
 class SharePanel : public Component {
   ENG_COMPONENT(SharePanel)
  public:
-  SharePanel();
-  ~SharePanel() override;
   Ref<Image> Picture;
   Ref<Text> PathText;
   Ref<Text> Status;  // says what the last button did
@@ -30,13 +26,9 @@ class SharePanel : public Component {
   void OpenFolder();  // the folder in the desktop's file handler
   void Close();
 
-  void on_destroy() override;
-
  private:
   void say(const std::string& s);
-  void drop_picture();
   std::filesystem::path file_;
-  std::unique_ptr<Sprite> picture_;
 };
 
 }  // namespace eng

@@ -9,10 +9,13 @@
 #include <optional>
 
 #include "engine/input/input.hpp"
+#include "engine/render/atlas.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/services/cache_folder.hpp"
 #include "engine/services/services.hpp"
+#include "engine/services/share_panel.hpp"
 #include "engine/services/share_sheet.hpp"
+#include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui.hpp"
 #include "game/share/MobileUtilsScript.hpp"
@@ -151,6 +154,45 @@ TEST(MobileUtilsScript, ReadsSixtyFramesPerSecondAndF3ShowsIt) {
   w.engine->input().key_event(eng::Key::f3, true);
   w.frame();
   EXPECT_FALSE(readout->active_self());
+}
+
+}  // namespace
+
+namespace {
+
+// Writes a w × h RGB PNG.
+void write_png(const fs::path& file, int w, int h) {
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 24, SDL_PIXELFORMAT_RGB24);
+  ASSERT_NE(s, nullptr);
+  ASSERT_EQ(IMG_SavePNG(s, file.c_str()), 0) << IMG_GetError();
+  SDL_FreeSurface(s);
+}
+
+TEST(SharePanel, ShowsTheSharedPictureAndAShareAgainShowsTheNewOne) {
+  TempDir tmp;
+  gametest::GameWorld w;
+  const fs::path file = tmp.dir / "shared img.png";
+  write_png(file, 64, 36);
+  eng::GameObject& o = w.spawn_template("SharePanel");
+  auto& panel = *o.get_component<eng::SharePanel>();
+  panel.show(file, "Voskari", "my run");
+  ASSERT_TRUE(panel.Picture);
+  const eng::Sprite* first = panel.Picture->sprite.sprite;
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->width, 64);
+  EXPECT_EQ(panel.PathText->text, file.string());
+  EXPECT_EQ(panel.Status->text, "Voskari: my run");
+  write_png(file, 32, 48);
+  panel.show(file, "Voskari", "");
+  EXPECT_EQ(panel.Picture->sprite.sprite, first) << "the same sprite, read anew";
+  EXPECT_EQ(first->width, 32);
+  EXPECT_EQ(first->height, 48);
+  fs::remove(file);
+  panel.show(file, "Voskari", "");
+  EXPECT_NE(panel.Status->text.find("cannot show the picture"), std::string::npos) << panel.Status->text;
+  panel.Close();
+  w.frame();
+  EXPECT_EQ(w.scene().find_any("SharePanel"), nullptr);
 }
 
 }  // namespace
