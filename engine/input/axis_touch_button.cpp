@@ -12,6 +12,9 @@ namespace eng {
 float AxisTouchButton::axis() const { return engine().virtual_input().axis(axisName); }
 
 void AxisTouchButton::find_pair() {
+  // The pair is part of the screen's layout: look once, not on every step the runner presses.
+  if (pair_searched_) return;
+  pair_searched_ = true;
   for (const auto& o : scene().objects()) {
     if (!o->active_in_hierarchy()) continue;
     for (const auto& c : o->components()) {

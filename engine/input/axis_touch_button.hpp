@@ -36,6 +36,7 @@ class AxisTouchButton : public Component {
   void find_pair();
   void step_towards(float target, float speed);
   Ref<AxisTouchButton> paired_;
+  bool pair_searched_ = false;
   bool held_ = false;
   bool returning_ = false;
   int64_t stepped_frame_ = -1;  // frame of the press step, so update does not step twice

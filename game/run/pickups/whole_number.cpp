@@ -1,5 +1,6 @@
 #include "game/run/pickups/whole_number.hpp"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -12,6 +13,11 @@ namespace {
 int format_whole(char* buf, size_t size, float v) {
   double r = std::isfinite(v) ? std::round(static_cast<double>(v)) : 0.0;
   if (r == 0) r = 0;  // -0 reads as 0
+  // Read-outs change every frame: whole numbers go through to_chars, not printf's float path.
+  if (std::fabs(r) < 1e18) {
+    const auto [end, ec] = std::to_chars(buf, buf + size, static_cast<long long>(r));
+    if (ec == std::errc()) return static_cast<int>(end - buf);
+  }
   return std::snprintf(buf, size, "%.0f", r);
 }
 }  // namespace
