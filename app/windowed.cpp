@@ -10,6 +10,7 @@
 #include "engine/render/atlas.hpp"
 #include "engine/render/window.hpp"
 #include "engine/ui/ui_painter.hpp"
+#include "game/player/CanvasButtons.hpp"
 
 namespace voskari {
 
@@ -26,6 +27,22 @@ struct SdlLibrary {
       throw RunError(std::string("cannot start SDL: ") + SDL_GetError());
   }
   ~SdlLibrary() { SDL_Quit(); }
+};
+
+// Notes that the window lost the keyboard focus (another window came up, the player switched away).
+// The event watch sees every event as it is queued, before the window turns them into input.
+int note_focus_loss(void* flag, SDL_Event* e) {
+  if (e->type == SDL_WINDOWEVENT && e->window.event == SDL_WINDOWEVENT_FOCUS_LOST) *static_cast<bool*>(flag) = true;
+  return 0;
+}
+
+// The watch lives as long as the flag it writes, however the loop ends.
+struct FocusWatch {
+  bool lost = false;
+  FocusWatch() { SDL_AddEventWatch(note_focus_loss, &lost); }
+  ~FocusWatch() { SDL_DelEventWatch(note_focus_loss, &lost); }
+  FocusWatch(const FocusWatch&) = delete;
+  FocusWatch& operator=(const FocusWatch&) = delete;
 };
 
 }  // namespace
@@ -57,11 +74,18 @@ int run_windowed(const Options& options) {
   };
   engine.render = [&](eng::Scene& s) { window->present(s); };
 
+  // Losing focus pauses a run (and writes the save), so nothing happens while the player is away.
+  FocusWatch focus;
+
   int exit_code = 0;
   const double ticks = static_cast<double>(SDL_GetPerformanceFrequency());
   uint64_t last = SDL_GetPerformanceCounter();
   while (true) {
     if (!window->poll(engine)) break;
+    if (focus.lost) {
+      focus.lost = false;
+      game::pause_for_focus_loss(engine);
+    }
     const uint64_t now = SDL_GetPerformanceCounter();
     const double real = static_cast<double>(now - last) / ticks;
     last = now;
