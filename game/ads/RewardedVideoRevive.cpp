@@ -43,7 +43,12 @@ void RewardedVideoRevive::awake() {
   eng::ad_provider(engine()).initialize(appID);
 }
 
-void RewardedVideoRevive::start() { reviveRewardedAd = CreateAndLoadRewardedAd(VideoAdID); }
+// A button the scene left without an action shows this flow's video.
+void RewardedVideoRevive::start() {
+  reviveRewardedAd = CreateAndLoadRewardedAd(VideoAdID);
+  if (Revivebutton && Revivebutton->on_click.empty())
+    Revivebutton->add_on_click(object(), "RewardedVideoRevive", "ShowVideoAd");
+}
 
 std::shared_ptr<eng::RewardedAd> RewardedVideoRevive::CreateAndLoadRewardedAd(const std::string& id) {
   auto ad = eng::ad_provider(engine()).create_rewarded_ad(id);

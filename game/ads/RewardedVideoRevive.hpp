@@ -1,7 +1,7 @@
 #pragma once
 // The free revive for a watched video, on the run scene's "Admob". Offered at zero health when
 // an ad is loaded and the run has earned at least 50 crystals; the revive panel's video button
-// calls ShowVideoAd. The reward is granted once per run, in the first frame after the network
+// (Revivebutton) calls ShowVideoAd, bound at start when the scene gave it no action. The reward is granted once per run, in the first frame after the network
 // reports it, however many reports arrive.
 #include <memory>
 #include <string>

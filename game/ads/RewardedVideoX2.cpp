@@ -36,7 +36,11 @@ void RewardedVideoX2::awake() {
   eng::ad_provider(engine()).initialize(appID);
 }
 
-void RewardedVideoX2::start() { extraCoinsRewardedAd = CreateAndLoadRewardedAd(VideoAdID); }
+// A button the scene left without an action shows this flow's video.
+void RewardedVideoX2::start() {
+  extraCoinsRewardedAd = CreateAndLoadRewardedAd(VideoAdID);
+  if (x2rbutton && x2rbutton->on_click.empty()) x2rbutton->add_on_click(object(), "RewardedVideoX2", "ShowVideoAd");
+}
 
 std::shared_ptr<eng::RewardedAd> RewardedVideoX2::CreateAndLoadRewardedAd(const std::string& id) {
   auto ad = eng::ad_provider(engine()).create_rewarded_ad(id);

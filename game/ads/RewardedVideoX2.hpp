@@ -1,6 +1,7 @@
 #pragma once
 // Double rewards for a watched video, on the run scene's "Admob": the run's earned crystals and
-// rubies twice over, granted once per run. Offered like the video revive.
+// rubies twice over, granted once per run. Offered like the video revive; x2rbutton shows the
+// video (bound at start when the scene gave it no action).
 #include <memory>
 #include <string>
 

@@ -121,7 +121,7 @@ TEST(RewardedVideo, AWatchedVideoRevivesOnceThoughTheNetworkReportsItTwice) {
   w.run(1.1);
   w.earn(60);
   w.revive().CheckTheAdAndCrystals();
-  w.revive().ShowVideoAd();
+  w.button("ReviveButton").click();  // the flow's own action on a button the scene left without one
   eng::AdVideoOverlay* overlay = w.overlay();
   ASSERT_NE(overlay, nullptr) << "the video plays on screen";
   ASSERT_TRUE(overlay->Countdown);
