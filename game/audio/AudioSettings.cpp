@@ -18,6 +18,15 @@ ENG_DESCRIBE(AudioSettings) {
 
 // At start rather than awake: the sliders have taken their own range by then.
 void AudioSettings::start() {
+  load_saved();
+  started_ = true;
+}
+
+void AudioSettings::on_enable() {
+  if (started_) load_saved();
+}
+
+void AudioSettings::load_saved() {
   eng::PrefStore& prefs = engine().prefs();
   musicVolume = prefs.get_float(keys::musicVolume, musicVolume);
   soundVolume = prefs.get_float(keys::soundVolume, soundVolume);

@@ -42,6 +42,21 @@ void MuteAudio::awake() {
   }
 }
 
+// Shown again: the switches as saved now. The first showing is the creation's.
+void MuteAudio::on_enable() {
+  if (!shown_before_) {
+    shown_before_ = true;
+    return;
+  }
+  const eng::PrefStore& prefs = engine().prefs();
+  MuteMusic = prefs.get_int(keys::MuteMusic, MuteMusic);
+  MuteSound = prefs.get_int(keys::MuteSound, MuteSound);
+  show(MuteMusicButton, MuteMusic != 1);
+  show(UnMuteMusicButton, MuteMusic == 1);
+  show(MuteSoundButton, MuteSound != 1);
+  show(UnMuteSoundButton, MuteSound == 1);
+}
+
 void MuteAudio::MuteMusicOption() {
   MuteMusic = 1;
   engine().prefs().set_int(keys::MuteMusic, MuteMusic);

@@ -1,6 +1,7 @@
 #pragma once
 // The settings panel's mute buttons: each pair shows "mute" or "unmute" and saves the switch; the
-// sound sources follow when the next scene applies the switches (Muter).
+// sound sources follow when the next scene applies the switches (Muter). A panel shown again shows
+// the saved switches (another panel of the scene may have changed them).
 #include "engine/core/component.hpp"
 #include "engine/core/handle.hpp"
 
@@ -25,6 +26,10 @@ class MuteAudio : public eng::Component {
   void MuteSoundOption();
   void UnMuteSoundOption();
   void awake() override;
+  void on_enable() override;
+
+ private:
+  bool shown_before_ = false;
 };
 
 }  // namespace game

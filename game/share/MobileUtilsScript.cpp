@@ -71,7 +71,7 @@ eng::Routine MobileUtilsScript::measure() {
 }
 
 void MobileUtilsScript::on_destroy() {
-  if (readout_) scene().destroy(*readout_);
+  if (readout_ && !scene().tearing_down()) scene().destroy(*readout_);
 }
 
 }  // namespace game

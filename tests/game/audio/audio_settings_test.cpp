@@ -62,6 +62,28 @@ TEST(AudioSettings, ThePanelOpensOnTheSavedVolumes) {
   EXPECT_FLOAT_EQ(mixer(w, "soundVolume"), -80);
 }
 
+TEST(AudioSettings, APanelShownAgainStartsFromWhatAnotherPanelSaved) {
+  gametest::GameWorld w;
+  eng::GameObject& canvas = w.spawn(R"({"name": "Canvas", "components": [{"type": "Canvas"}]})");
+  const eng::Template& t = w.engine->content().template_named("AudioSettings");
+  eng::GameObject& menu = w.scene().instantiate(t, {0, 0}, 0, &canvas);
+  eng::GameObject& pause = w.scene().instantiate(t, {0, 0}, 0, &canvas);
+  pause.set_name("PauseAudio");
+  w.frame();
+  pause.set_active(false);
+  menu.get_component<game::AudioSettings>()->musicSlider->set_value(-20);
+  menu.get_component<game::MuteAudio>()->MuteSoundOption();
+  w.frame();
+  menu.set_active(false);
+  pause.set_active(true);
+  w.frame();
+  EXPECT_FLOAT_EQ(pause.get_component<game::AudioSettings>()->musicSlider->value(), -20);
+  EXPECT_FLOAT_EQ(w.prefs().get_float("musicVolume", 0), -20) << "the other panel does not write back its old slider";
+  EXPECT_FLOAT_EQ(mixer(w, "musicVolume"), -20);
+  EXPECT_FALSE(w.find("Canvas/PauseAudio/MuteSoundButton").active_self());
+  EXPECT_TRUE(w.find("Canvas/PauseAudio/UnMuteSoundButton").active_self());
+}
+
 TEST(AudioSetter, FirstLaunchSavesZeroDecibelsThenLaterScenesApplyTheSavedVolumes) {
   gametest::GameWorld w;
   w.engine->audio().set_parameter("musicVolume", -20);
