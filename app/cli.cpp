@@ -30,14 +30,15 @@ I parse_whole(const std::string& flag, const std::string& v, const char* what) {
 
 std::string usage_text() {
   return R"(Usage:
-  voskari [--scene NAME] [--seed N] [--save-dir DIR] [--content DIR] [--script FILE]
-          [--seconds S | --frames N] [--screenshot FILE] [--dump FILE]
+  voskari [--scene NAME] [--window WxH] [--seed N] [--save-dir DIR] [--content DIR]
+          [--script FILE] [--seconds S | --frames N] [--screenshot FILE] [--dump FILE]
   voskari --headless [--scene NAME] [--seconds S | --frames N] [--fps F] [--seed N]
           [--save-dir DIR] [--content DIR] [--script FILE] [--dump FILE] [--realtime]
 
   --headless         run without window or sound device, as fast as it can, with a fixed
                      frame time of 1/fps
-  --scene NAME       the scene to start in (default Game)
+  --scene NAME       the scene to start in (default: Menu in the window, Game headless)
+  --window WxH       the window's size in pixels (default 1280x720; e.g. 720x1280 upright)
   --seconds S        how long to run, in seconds of unscaled game time: ceil(S × fps) frames
                      headless (default 10 s); in the window, until then (default: until closed)
   --frames N         how many frames to run instead
@@ -98,6 +99,18 @@ Options parse_command_line(const std::vector<std::string>& args) {
     } else if (flag == "--scene") {
       o.scene = value();
       if (o.scene.empty()) throw UsageError("--scene needs a scene name");
+    } else if (flag == "--window") {
+      const std::string v = value();
+      const size_t x = v.find('x');
+      if (x == std::string::npos) throw UsageError("--window expects WIDTHxHEIGHT in pixels, got '" + v + "'");
+      const int w = parse_whole<int>(flag, v.substr(0, x), "WIDTHxHEIGHT in pixels");
+      const int h = parse_whole<int>(flag, v.substr(x + 1), "WIDTHxHEIGHT in pixels");
+      if (w < min_window_side || h < min_window_side || w > max_window_side || h > max_window_side)
+        throw UsageError("--window: each side is from " + std::to_string(min_window_side) + " to " +
+                         std::to_string(max_window_side) + " pixels, got '" + v + "'");
+      o.window_width = w;
+      o.window_height = h;
+      o.window_given = true;
     } else if (flag == "--seconds") {
       const double s = parse_number(flag, value());
       if (s < 0) throw UsageError("--seconds must be 0 or more");
@@ -137,9 +150,11 @@ Options parse_command_line(const std::vector<std::string>& args) {
     }
   }
   if (o.help) return o;
+  if (o.scene.empty()) o.scene = o.headless ? default_headless_scene : default_window_scene;
   if (o.seconds && o.frames) throw UsageError("give --seconds or --frames, not both");
   if (o.headless) {
     if (o.screenshot) throw UsageError("--screenshot needs the window: leave out --headless");
+    if (o.window_given) throw UsageError("--window is for the window: leave out --headless");
   } else {
     if (o.fps_given) throw UsageError("--fps is for --headless runs (the window runs at the display's pace)");
     if (o.realtime) throw UsageError("--realtime is for --headless runs (the window always runs in real time)");

@@ -17,7 +17,9 @@ struct UsageError : std::runtime_error {
 struct Options {
   bool help = false;
   bool headless = false;
-  std::string scene = "Game";
+  std::string scene;  // empty until parsed: the window starts on the menu, headless runs on the run
+  int window_width = 1280, window_height = 720;
+  bool window_given = false;
   std::optional<double> seconds;
   std::optional<int64_t> frames;
   double fps = 60;
@@ -30,6 +32,14 @@ struct Options {
   std::optional<std::string> screenshot;  // window mode, with --seconds
   bool realtime = false;
 };
+
+// Where a run starts without --scene: the window on the main menu; headless runs (tools, tests,
+// scenario scripts) on the run itself.
+inline constexpr const char* default_window_scene = "Menu";
+inline constexpr const char* default_headless_scene = "Game";
+// The window's size in pixels, from --window WxH.
+constexpr int min_window_side = 160;
+constexpr int max_window_side = 8192;
 
 // How long a headless run lasts without --seconds or --frames.
 constexpr double default_headless_seconds = 10;

@@ -17,6 +17,7 @@ int run_headless(const Options& options) {
   for (int64_t i = 0; i < frames; ++i) {
     session.before_frame();
     engine.frame(frame_seconds);
+    if (engine.quit_requested()) break;
     if (options.realtime)
       std::this_thread::sleep_until(start + std::chrono::duration_cast<clock::duration>(
                                                 std::chrono::duration<double>(frame_seconds * static_cast<double>(i + 1))));

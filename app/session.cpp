@@ -96,6 +96,7 @@ Session::Session(const Options& options, bool audio_device) : options_(options) 
   eng::register_engine_classes(engine_->classes());
   game::register_game_classes(engine_->classes());
   game::declare_key_ranges(engine_->prefs());
+  engine_->on_report = [](const std::string& m) { std::cerr << "voskari: " << m << "\n"; };
   // The controls the game reads, so that scripts can tell a real one from a typo.
   engine_->virtual_input().declare_button(game::input::Jump);
   engine_->virtual_input().declare_axis(game::input::Horizontal);

@@ -60,7 +60,10 @@ int run_windowed(const Options& options) {
 
   std::optional<eng::Window> window;
   try {
-    window.emplace(eng::atlas_for(engine));
+    eng::WindowOptions size;
+    size.width = options.window_width;
+    size.height = options.window_height;
+    window.emplace(eng::atlas_for(engine), size);
   } catch (const std::runtime_error& e) {
     throw RunError(std::string(e.what()) + " (use --headless to run without a window)");
   }
@@ -91,6 +94,7 @@ int run_windowed(const Options& options) {
     last = now;
     session.before_frame();
     engine.frame(real);
+    if (engine.quit_requested()) break;  // the menu's quit: the save is written below
 
     const eng::Time& t = engine.time();
     const bool done = (options.frames && t.frame >= *options.frames) ||

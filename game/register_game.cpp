@@ -11,6 +11,7 @@ void register_game_classes(eng::ClassRegistry& r) {
   register_pickup_classes(r);
   register_chase_classes(r);
   register_course_classes(r);
+  register_scenes_classes(r);
   register_service_classes(r);
 }
 

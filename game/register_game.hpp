@@ -17,5 +17,6 @@ void register_hazard_classes(eng::ClassRegistry& r);    // game/world/hazards/re
 void register_pickup_classes(eng::ClassRegistry& r);    // game/run/pickups/register_pickups.cpp
 void register_chase_classes(eng::ClassRegistry& r);     // game/world/chase/register_chase.cpp
 void register_course_classes(eng::ClassRegistry& r);    // game/world/course/register_course.cpp
+void register_scenes_classes(eng::ClassRegistry& r);    // game/scenes/register_scenes.cpp
 void register_service_classes(eng::ClassRegistry& r);   // game/ads/register_services.cpp
 }  // namespace game

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/random.hpp"
 #include "engine/core/registry.hpp"
@@ -18,6 +19,8 @@ class Input;
 class PhysicsSettings;
 class PrefStore;
 class Scene;
+class SceneJob;
+class SceneList;
 class Ui;
 class VirtualInput;
 
@@ -58,9 +61,34 @@ class Engine {
   Scene* scene() { return scene_.get(); }
   // Loads the scene now (tools, tests, start-up). Throws DataError on a bad file.
   void load_scene(const std::string& name);
-  // Changes scene at the end of this frame.
+  // Changes scene at the end of this frame. The new scene is built before the current one goes:
+  // a name with no scene file, or a file with bad data, is reported and the game stays where it is.
   void request_scene(const std::string& name) { pending_scene_ = name; }
   const std::string& pending_scene() const { return pending_scene_; }
+
+  // The build indices of content/settings/scenes.json (empty without that file).
+  const SceneList& scene_list() const { return *scene_list_; }
+  // Builds a scene over the next frames while the current one keeps running, a few units of work
+  // at the end of each frame (see SceneJob for its progress); once built, it replaces the current
+  // scene at the end of the following frame. Loads run one after another; the first to replace
+  // the scene (or a change by name) cancels the others. An index or name with no scene is reported
+  // and gives null.
+  std::shared_ptr<const SceneJob> load_scene_in_background(int build_index);
+  std::shared_ptr<const SceneJob> load_scene_in_background(const std::string& name);
+  // Work units (a file, an object entry, a component's fields) a background load does per frame.
+  void set_scene_load_budget(size_t units) { scene_load_budget_ = units ? units : 1; }
+  size_t scene_load_budget() const { return scene_load_budget_; }
+
+  // Problems the player should hear of that do not stop the game (a scene that cannot be loaded):
+  // passed to `on_report` when set (the program prints them), else written to standard error.
+  void report(const std::string& message);
+  std::function<void(const std::string&)> on_report;
+  const std::string& last_report() const { return last_report_; }
+
+  // The game asks the program to close (the menu's quit button); the program's loop ends after
+  // this frame, and the save store is written as at every exit.
+  void request_quit() { quit_requested_ = true; }
+  bool quit_requested() const { return quit_requested_; }
   // Replaces the scene by one built in code (tests, benchmarks).
   void set_scene(std::unique_ptr<Scene> s);
 
@@ -89,6 +117,16 @@ class Engine {
   std::unique_ptr<Ui> ui_;
   std::unique_ptr<Scene> scene_;
   std::string pending_scene_;
+  std::unique_ptr<SceneList> scene_list_;
+  std::vector<std::shared_ptr<SceneJob>> scene_jobs_;
+  size_t scene_load_budget_ = 24;
+  std::string last_report_;
+  bool quit_requested_ = false;
+
+  void change_scene_now();
+  void step_scene_jobs();
+  void go_live(SceneJob& job);  // the built scene replaces the current one
+  void cancel_scene_jobs(const SceneJob* except = nullptr);
   const LayerNames* layer_names_ = nullptr;
   TemplateSource* templates_ = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "engine/data/scene_loader.hpp"
 
 #include <algorithm>
+#include <limits>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -111,8 +112,15 @@ class Builder {
     return *o;
   }
 
-  void load_fields() {
-    for (PendingFields& p : pending_) {
+  void load_fields() { load_fields_step(pending_.size()); }
+
+  size_t fields_pending() const { return pending_.size() - next_pending_; }
+
+  // Loads the fields of up to `budget` pending components (a scene that loads in steps); true
+  // when none is left.
+  bool load_fields_step(size_t budget) {
+    for (; next_pending_ < pending_.size() && budget > 0; ++next_pending_, --budget) {
+      PendingFields& p = pending_[next_pending_];
       if (p.field) {
         p.ctx.field = p.label;
         load_one(*p.component, *p.field, *p.data, p.ctx, p.label);
@@ -134,7 +142,10 @@ class Builder {
         p.component->set_enabled(e);
       }
     }
+    if (next_pending_ < pending_.size()) return false;
     pending_.clear();
+    next_pending_ = 0;
+    return true;
   }
 
   const LoadContext& base() const { return base_; }
@@ -288,6 +299,7 @@ class Builder {
   Prototype* building_;
   LoadContext base_;
   std::vector<PendingFields> pending_;
+  size_t next_pending_ = 0;
 };
 
 int tree_depth(const GameObject& o) {
@@ -313,58 +325,149 @@ const Prototype& prototype_of(Engine& engine, const Template& t) {
   return *p;
 }
 
-namespace {
+// One file of a scene being built: the scene itself or one of its bases.
+struct SceneBuild::File {
+  std::shared_ptr<const json> data;
+  std::unique_ptr<Builder> builder;
+  LoadContext ctx;
+};
 
-// Builds one scene file into the loading scene: its base scene first, then its own objects, then
-// its field settings ("set"), which may reach objects of the base.
-void build_scene_file(Scene& scene, const std::string& name, std::vector<std::string>& chain) {
-  Content& content = scene.engine().content();
-  if (!content.has_scene(name))
+SceneBuild::SceneBuild(Scene& scene, std::string name) : scene_(scene), next_file_(std::move(name)) {}
+SceneBuild::~SceneBuild() = default;
+
+// A scene file and the bases below it: the base's objects come first, then the scene's own; then
+// every file's fields, then the field settings ("set") in the same order, which may reach objects
+// of the base.
+void SceneBuild::read_file() {
+  Content& content = scene_.engine().content();
+  const std::string name = next_file_;
+  next_file_.clear();
+  if (!content.has_scene(name)) {
+    if (!files_.empty()) files_.front()->ctx.fail("no scene named '" + name + "'");
     throw DataError{content.path("scenes").string(), "", "", "no scene named '" + name + "'"};
+  }
   const std::string rel = "scenes/" + name + ".json";
-  auto data = content.json_file(rel);
-  Builder b(scene, content.path(rel).string());
-  LoadContext c = b.base();
-  if (!data->is_object()) c.fail("a scene file is a JSON object with \"objects\"");
-  for (auto it = data->begin(); it != data->end(); ++it)
+  auto f = std::make_unique<File>();
+  f->data = content.json_file(rel);
+  f->builder = std::make_unique<Builder>(scene_, content.path(rel).string());
+  f->ctx = f->builder->base();
+  const json& data = *f->data;
+  LoadContext& c = f->ctx;
+  if (!data.is_object()) c.fail("a scene file is a JSON object with \"objects\"");
+  for (auto it = data.begin(); it != data.end(); ++it)
     if (it.key() != "objects" && it.key() != "gravity" && it.key() != "base" && it.key() != "set") {
       c.field = it.key();
       c.fail("unknown key (expected objects, gravity, base, set)");
     }
-  if (data->contains("base")) {
+  c.field = "objects";
+  if (data.contains("objects") && !data["objects"].is_array()) c.fail("expected a list of objects");
+  if (!data.contains("objects") && !data.contains("base")) c.fail("expected a list of objects");
+  chain_.push_back(name);
+  if (data.contains("base")) {
     c.field = "base";
     std::string base;
-    FieldTraits<std::string>::load(base, (*data)["base"], c);
-    if (std::find(chain.begin(), chain.end(), base) != chain.end() || chain.size() > 8)
+    FieldTraits<std::string>::load(base, data["base"], c);
+    if (std::find(chain_.begin(), chain_.end(), base) != chain_.end() || chain_.size() > 8)
       c.fail("the scene '" + base + "' is its own base, or bases nest too deep");
     if (!content.has_scene(base)) c.fail("no scene named '" + base + "'");
-    chain.push_back(name);
-    build_scene_file(scene, base, chain);
-    chain.pop_back();
+    next_file_ = base;
   }
-  if (data->contains("gravity")) {
-    c.field = "gravity";
-    Vec2 g;
-    FieldTraits<Vec2>::load(g, (*data)["gravity"], c);
-    detail::check_range(g, {-limits::gravity, limits::gravity}, c);
-    scene.physics().set_gravity(g);
-  }
-  c.field = "objects";
-  if (data->contains("objects") && !(*data)["objects"].is_array()) c.fail("expected a list of objects");
-  if (!data->contains("objects") && !data->contains("base")) c.fail("expected a list of objects");
-  if (data->contains("objects"))
-    for (const json& o : (*data)["objects"]) b.build(o, nullptr, nullptr, c);
-  b.load_fields();
-  if (data->contains("set")) b.apply_settings((*data)["set"], c);
+  files_.insert(files_.begin(), std::move(f));
+  if (!next_file_.empty()) return;
+  // Every file read: the gravity of the scene itself wins over its bases'.
+  for (const auto& file : files_)
+    if (file->data->contains("gravity")) {
+      LoadContext g = file->ctx;
+      g.field = "gravity";
+      Vec2 v;
+      FieldTraits<Vec2>::load(v, (*file->data)["gravity"], g);
+      detail::check_range(v, {-limits::gravity, limits::gravity}, g);
+      scene_.physics().set_gravity(v);
+    }
+  for (const auto& file : files_)
+    if (file->data->contains("objects")) objects_total_ += (*file->data)["objects"].size();
+  stage_ = Stage::objects;
 }
 
-}  // namespace
+bool SceneBuild::step(size_t budget) {
+  budget = std::max<size_t>(budget, 1);
+  while (budget > 0 && stage_ != Stage::done) {
+    switch (stage_) {
+      case Stage::files:
+        read_file();
+        --budget;
+        break;
+      case Stage::objects: {
+        File& f = *files_[file_];
+        const json* list = f.data->contains("objects") ? &(*f.data)["objects"] : nullptr;
+        if (!list || object_ >= list->size()) {
+          object_ = 0;
+          if (++file_ == files_.size()) {
+            file_ = 0;
+            for (const auto& each : files_) fields_total_ += each->builder->fields_pending();
+            stage_ = Stage::fields;
+          }
+          break;
+        }
+        LoadContext c = f.ctx;
+        c.field = "objects";
+        f.builder->build((*list)[object_++], nullptr, nullptr, c);
+        ++objects_done_;
+        --budget;
+        break;
+      }
+      case Stage::fields: {
+        File& f = *files_[file_];
+        const size_t before = f.builder->fields_pending();
+        const size_t n = std::min(budget, std::max<size_t>(before, 1));
+        const bool finished = f.builder->load_fields_step(n);
+        fields_done_ += before - (finished ? 0 : f.builder->fields_pending());
+        budget -= n;
+        if (finished && ++file_ == files_.size()) {
+          file_ = 0;
+          stage_ = Stage::settings;
+        }
+        break;
+      }
+      case Stage::settings: {
+        File& f = *files_[file_];
+        if (f.data->contains("set")) f.builder->apply_settings((*f.data)["set"], f.ctx);
+        --budget;
+        if (++file_ == files_.size()) stage_ = Stage::done;
+        break;
+      }
+      case Stage::done:
+        break;
+    }
+  }
+  return stage_ == Stage::done;
+}
+
+float SceneBuild::stage_progress() const {
+  auto part = [](size_t done, size_t total) {
+    return total ? static_cast<float>(done) / static_cast<float>(total) : 1.f;
+  };
+  switch (stage_) {
+    case Stage::files:
+      return 0;
+    case Stage::objects:
+      return part(objects_done_, objects_total_);
+    case Stage::fields:
+      return part(fields_done_, fields_total_);
+    case Stage::settings:
+      return part(file_, files_.size());
+    case Stage::done:
+      return 1;
+  }
+  return 1;
+}
 
 void load_scene_file(Scene& scene, const std::string& name) {
-  std::vector<std::string> chain;
   scene.begin_load();
   try {
-    build_scene_file(scene, name, chain);
+    SceneBuild b(scene, name);
+    while (!b.step(std::numeric_limits<size_t>::max())) {
+    }
   } catch (...) {
     scene.abort_load();
     throw;

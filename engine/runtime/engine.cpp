@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <iostream>
+#include <limits>
 
 #include "engine/audio/audio.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/data/content.hpp"
+#include "engine/data/scene_job.hpp"
 #include "engine/data/scene_loader.hpp"
 #include "engine/input/input.hpp"
 #include "engine/physics/physics_settings.hpp"
@@ -25,7 +28,8 @@ Engine::Engine(EngineOptions options)
       virtual_input_(std::make_unique<VirtualInput>()),
       physics_settings_(std::make_unique<PhysicsSettings>()),
       audio_(std::make_unique<Audio>(options_.audio_device, options_.content_dir / "sounds")),
-      ui_(std::make_unique<Ui>(*this)) {
+      ui_(std::make_unique<Ui>(*this)),
+      scene_list_(std::make_unique<SceneList>()) {
   layer_names_ = physics_settings_.get();
   templates_ = content_.get();
   make_simulation = [](Scene& s) {
@@ -35,15 +39,19 @@ Engine::Engine(EngineOptions options)
   };
   const auto layers = options_.content_dir / "settings" / "layers.json";
   if (std::filesystem::exists(layers)) physics_settings_->load(layers);
+  const auto scenes = options_.content_dir / "settings" / "scenes.json";
+  if (std::filesystem::exists(scenes)) scene_list_->load(scenes);
 }
 
 Engine::~Engine() {
+  cancel_scene_jobs();
   scene_.reset();
   content_->drop_prototypes();  // their components may hold sounds and sprites of the services below
   prefs_->flush();
 }
 
 void Engine::set_scene(std::unique_ptr<Scene> s) {
+  cancel_scene_jobs();
   prefs_->flush();
   if (scene_ && s) s->take_persistent_from(*scene_);
   scene_ = std::move(s);
@@ -53,6 +61,7 @@ void Engine::set_scene(std::unique_ptr<Scene> s) {
 
 void Engine::load_scene(const std::string& name) {
   pending_scene_.clear();
+  cancel_scene_jobs();
   prefs_->flush();
   auto s = std::make_unique<Scene>(*this, name);
   if (scene_) s->take_persistent_from(*scene_);
@@ -91,7 +100,99 @@ void Engine::frame(double real_seconds) {
   virtual_input_->end_frame();
   audio_->update(t.unscaled_delta);
   prefs_->maybe_flush(t.unscaled_time);
-  if (!pending_scene_.empty()) load_scene(pending_scene_);
+  if (!pending_scene_.empty())
+    change_scene_now();
+  else
+    step_scene_jobs();
+}
+
+void Engine::report(const std::string& message) {
+  last_report_ = message;
+  if (on_report)
+    on_report(message);
+  else
+    std::cerr << message << "\n";
+}
+
+namespace {
+std::string staying_in(const Scene* s) { return s ? "; staying in '" + s->name() + "'" : std::string(); }
+}  // namespace
+
+void Engine::change_scene_now() {
+  const std::string name = std::exchange(pending_scene_, {});
+  if (!content_->has_scene(name)) {
+    report("no scene named '" + name + "' in " + content_->path("scenes").string() + staying_in(scene_.get()));
+    return;
+  }
+  // Built whole before the current scene goes, so that bad data leaves the game where it was.
+  SceneJob job(*this, name, scene_list_->index_of(name));
+  job.step(std::numeric_limits<size_t>::max());
+  if (job.failed()) {
+    report("cannot load the scene '" + name + "': " + job.error() + staying_in(scene_.get()));
+    return;
+  }
+  go_live(job);
+}
+
+std::shared_ptr<const SceneJob> Engine::load_scene_in_background(int build_index) {
+  const std::string* name = scene_list_->scene_of(build_index);
+  if (!name) {
+    report("no scene has build index " + std::to_string(build_index) + " in the scene list" + staying_in(scene_.get()));
+    return nullptr;
+  }
+  return load_scene_in_background(*name);
+}
+
+std::shared_ptr<const SceneJob> Engine::load_scene_in_background(const std::string& name) {
+  if (!content_->has_scene(name)) {
+    report("no scene named '" + name + "' in " + content_->path("scenes").string() + staying_in(scene_.get()));
+    return nullptr;
+  }
+  auto job = std::make_shared<SceneJob>(*this, name, scene_list_->index_of(name));
+  scene_jobs_.push_back(job);
+  return job;
+}
+
+void Engine::step_scene_jobs() {
+  while (!scene_jobs_.empty()) {
+    SceneJob& job = *scene_jobs_.front();
+    // Built at the end of an earlier frame: the loading screen has shown it full; now it goes live.
+    if (!job.finished() && job.built()) {
+      const std::shared_ptr<SceneJob> keep = scene_jobs_.front();
+      go_live(*keep);
+      return;
+    }
+    if (!job.finished()) {
+      job.step(scene_load_budget_);
+      if (job.failed())
+        report("cannot load the scene '" + job.scene_name() + "': " + job.error() + staying_in(scene_.get()));
+      else
+        return;
+    }
+    scene_jobs_.erase(scene_jobs_.begin());
+  }
+}
+
+void Engine::go_live(SceneJob& job) {
+  cancel_scene_jobs(&job);
+  std::unique_ptr<Scene> s = job.take_built();
+  prefs_->flush();
+  if (scene_) s->take_persistent_from(*scene_);
+  scene_.reset();
+  scene_ = std::move(s);
+  accumulator_ = 0;
+  job.mark_done();
+  // Every awake and on_enable of the new scene, after the old one is gone; a load they ask for
+  // (a tutorial redirect) is queued from here on.
+  scene_->end_load();
+  if (scene_changed) scene_changed(*scene_);
+}
+
+void Engine::cancel_scene_jobs(const SceneJob* except) {
+  std::vector<std::shared_ptr<SceneJob>> jobs;
+  jobs.swap(scene_jobs_);
+  for (const auto& j : jobs)
+    if (j.get() != except) j->cancel();
 }
 
 }  // namespace eng
