@@ -24,12 +24,15 @@ struct ServicesRun {
     fs::create_directories(dir / "cache");
   }
   ~ServicesRun() { fs::remove_all(dir); }
-  int run(const std::string& script, const std::string& env = "") {
-    std::ofstream(dir / "run.script") << script;
+  int run(const std::string& script, const std::string& env = "", double seconds = 2) {
+    std::string text = script;  // {DIR} stands for the run's folder
+    for (size_t at; (at = text.find("{DIR}")) != std::string::npos;) text.replace(at, 5, dir.string());
+    std::ofstream(dir / "run.script") << text;
     std::ostringstream cmd;
     cmd << "SDL_AUDIODRIVER=dummy ALSOFT_DRIVERS=null XDG_CACHE_HOME='" << (dir / "cache").string() << "' " << env
-        << " '" << VOSKARI_BINARY << "' --headless --scene Game --seconds 2 --script '" << (dir / "run.script").string()
-        << "' --dump '" << (dir / "end.json").string() << "' >'" << (dir / "log.txt").string() << "' 2>&1";
+        << " '" << VOSKARI_BINARY << "' --headless --scene Game --seconds " << seconds << " --script '"
+        << (dir / "run.script").string() << "' --dump '" << (dir / "end.json").string() << "' >'"
+        << (dir / "log.txt").string() << "' 2>&1";
     const int status = std::system(cmd.str().c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
@@ -84,6 +87,37 @@ TEST(ServicesScenario, AdsSwitchedOffNeverLoadAndSwitchedOnAreReadyAtOnce) {
       EXPECT_EQ((*flow)["loaded"], c.loaded) << type;
     }
   }
+}
+
+TEST(ServicesScenario, TheRevivePanelsVideoButtonRevivesTheHeroOnceTheVideoHasRun) {
+  ServicesRun r("revive");
+  ASSERT_EQ(r.run(R"(0.5 call Canvas CanvasButtons StartRun
+1 set Admob DistanceCalculator1 EarnedCrystals 60
+2 set Character Damage currenthealth 0
+4.3 dump {DIR}/offer.json
+4.4 click Canvas/RevivePanel/Frame/ButtonAdd
+6 dump {DIR}/video.json
+)",
+                  "VOSKARI_ADS=always", 11),
+            0)
+      << r.log();
+  auto read = [&](const char* name) {
+    std::ifstream in(r.dir / name);
+    return json::parse(in);
+  };
+  const json offer = read("offer.json");
+  EXPECT_EQ((*component(offer, "Admob", "RewardedVideoRevive"))["loaded"], true);
+  const json video = read("video.json");
+  const json* overlay = component(video, "VideoOverlay", "AdVideoOverlay");
+  ASSERT_NE(overlay, nullptr) << "the video plays";
+  const json end = r.dump();
+  const json* flow = component(end, "Admob", "RewardedVideoRevive");
+  EXPECT_EQ((*flow)["revive"], true);
+  EXPECT_EQ((*flow)["used"], true);
+  const json* health = component(end, "Character", "Damage");
+  EXPECT_EQ((*health)["revived"], 1);
+  EXPECT_GT((*health)["currenthealth"].get<float>(), 0.5f);
+  EXPECT_EQ(component(end, "VideoOverlay", "AdVideoOverlay"), nullptr) << "the video has closed";
 }
 
 }  // namespace
