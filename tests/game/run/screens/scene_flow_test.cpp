@@ -182,3 +182,41 @@ TEST(RunSession, RunDeathReviveGameOverMenu) {
 }
 
 }  // namespace
+
+namespace {
+
+// Each lesson of the tutorial can be passed with its move, and fails without it.
+TEST(Tutorial, EachSpikeIsPassedWithItsMove) {
+  struct Case {
+    const char* spike;
+    float from, act_at;  // where the hero is put, where it acts
+    void (game::PlatformerCharacter2D::*move)();
+  };
+  for (const Case& c : {Case{"JumpSpike", 700, 850, &game::PlatformerCharacter2D::Jump},
+                        Case{"SlideSpike", 1500, 1655, &game::PlatformerCharacter2D::Slide}}) {
+    for (bool act : {true, false}) {
+      SCOPED_TRACE(std::string(c.spike) + (act ? ", with its move" : ", running on"));
+      auto e = make_engine();
+      e->prefs().set_int("TutorialIsFinished", 1);
+      e->load_scene("Tutorial");
+      eng::Scene& s = *e->scene();
+      for (int i = 0; i < 30; ++i) e->frame(1.0 / 60);
+      s.find("Canvas")->get_component<game::CanvasButtons>()->StartRun();
+      eng::GameObject* hero = s.find("Character");
+      auto* pc = hero->get_component<game::PlatformerCharacter2D>();
+      hero->set_position({c.from, 22});
+      bool acted = false;
+      for (int i = 0; i < 5 * 60; ++i) {
+        if (act && !acted && hero->position().x >= c.act_at && pc->m_Grounded) {
+          (pc->*c.move)();
+          acted = true;
+        }
+        e->frame(1.0 / 60);
+      }
+      const float spike_x = s.find(c.spike)->position().x;
+      EXPECT_EQ(hero->position().x > spike_x + 100, act) << "the hero is at " << hero->position().x;
+    }
+  }
+}
+
+}  // namespace
