@@ -77,6 +77,21 @@ TEST_F(Menu, QuitWithoutTheClickSoundStillCloses) {
   EXPECT_TRUE(w.engine->quit_requested());
 }
 
+TEST_F(Menu, EnterPlaysAndEscapeQuits) {
+  w.engine->input().key_event(eng::Key::escape, true);
+  w.frame();
+  w.engine->input().key_event(eng::Key::escape, false);
+  w.run(0.5);
+  EXPECT_TRUE(w.engine->quit_requested());
+  EXPECT_EQ(w.scene().name(), "Menu");
+  w.engine->input().key_event(eng::Key::enter, true);
+  w.frame();
+  EXPECT_EQ(w.scene().name(), "Menu") << "as a tap: on release";
+  w.engine->input().key_event(eng::Key::enter, false);
+  w.frame();
+  EXPECT_EQ(w.scene().name(), "Game");
+}
+
 TEST_F(Menu, ShowsTheBestDistanceAndTheCurrenciesOwned) {
   w.prefs().set_float("Score", 851.7f);
   w.prefs().set_float("Crystals", 120);
