@@ -8,6 +8,7 @@
 #include "game/scenes/PlaySceneLoader.hpp"
 #include "game/scenes/SceneLoader.hpp"
 #include "game/scenes/SceneLoaderOLD.hpp"
+#include "game/scenes/load_by_index.hpp"
 #include "game/scenes/loading_display.hpp"
 #include "tests/game/game_world.hpp"
 
@@ -77,7 +78,9 @@ TEST_F(Loaders, SceneLoaderShowsTheBarRisingToFullThenTheSceneReplacesIt) {
   EXPECT_TRUE(loader.HitSource && loader.HitSource->is_playing()) << "the click plays once the load has begun";
   for (int i = 0; i < 600 && w.scene().name() == "Test"; ++i) {
     w.frame();
-    if (w.scene().name() == "Test") EXPECT_FLOAT_EQ(loader.lol, bar() * 100);
+    if (w.scene().name() == "Test") {
+      EXPECT_FLOAT_EQ(loader.lol, bar() * 100);
+    }
   }
   w.engine->render = nullptr;
   EXPECT_EQ(w.scene().name(), "MainShop");
@@ -142,6 +145,31 @@ TEST_F(Loaders, AnIndexWithNoSceneShowsNothingAndTheGameStays) {
   EXPECT_EQ(w.scene().name(), "Test");
   EXPECT_FALSE(screen().active_self()) << "no loading screen left hanging";
   EXPECT_NE(said.find("77"), std::string::npos) << said;
+}
+
+}  // namespace
+
+namespace {
+
+TEST(LoadByIndex, GoesThroughTheCanvasLoaderAndWithoutOneStillLoads) {
+  for (const bool with_canvas : {true, false}) {
+    gametest::GameWorld w;
+    w.spawn(with_canvas ? R"({"name": "Canvas", "tag": "Canvas", "layer": "UI", "components": [
+        {"type": "Canvas"},
+        {"type": "SceneLoaderOLD", "loadingScreen": "Canvas/LoadingScreen", "slider": "Canvas/LoadingScreen/Bar",
+         "progText": "Canvas/LoadingScreen/Percent"}],
+       "children": [{"template": "LoadingScreen"}]})"
+                        : R"({"name": "Other"})");
+    eng::GameObject& caller = w.spawn(R"({"name": "Trigger", "components": [{"type": "BUT"}]})");
+    w.engine->time().time_scale = 0;
+    game::load_by_index(*caller.components()[0], 6);
+    EXPECT_EQ(w.engine->time().time_scale, 1);
+    if (with_canvas) {
+      EXPECT_TRUE(w.find("Canvas/LoadingScreen").active_self());
+    }
+    for (int i = 0; i < 600 && w.scene().name() == "Test"; ++i) w.frame();
+    EXPECT_EQ(w.scene().name(), "MainShop") << with_canvas;
+  }
 }
 
 }  // namespace
