@@ -1,8 +1,8 @@
 #pragma once
-// Where the run screen's buttons and triggers leave to: for now a plain change of scene at the end of
-// the frame, by the build index of the scene list (content/settings/scenes.json) or by name; the
-// loaders with a progress bar take these over. A scene the content lacks is reported on standard
-// error and the game stays put.
+// Where the run screen's buttons and triggers leave to. With the run screen's loader (SceneLoaderOLD
+// on the object tagged "Canvas") and a scene list, the scene loads by build index in the background
+// behind the loading screen; without them it is a plain change of scene at the end of the frame. A
+// scene the content lacks is reported on standard error and the game stays put.
 #include <string_view>
 
 namespace eng {

@@ -47,12 +47,18 @@ TEST(TutorialStarter, ARunReachedByPlayingGoesToTheTutorialUntilItIsDone) {
       e->frame(1.0 / 60);
     }
     e->load_scene("Game");
-    EXPECT_EQ(e->pending_scene(), c.to_tutorial ? "Tutorial" : "");
+    // The tutorial loads behind the run screen's loading screen, over a few frames.
+    bool loading_shown = false;
+    for (int i = 0; i < 180 && e->scene()->name() == "Game"; ++i) {
+      e->frame(1.0 / 60);
+      if (eng::GameObject* l = e->scene()->find_path("Canvas/LoadingScreen"); l && l->active_self())
+        loading_shown = true;
+    }
+    EXPECT_EQ(e->scene()->name(), c.to_tutorial ? "Tutorial" : "Game");
+    EXPECT_EQ(loading_shown, c.to_tutorial);
     if (!c.to_tutorial) continue;
-    e->frame(1.0 / 60);
-    ASSERT_EQ(e->scene()->name(), "Tutorial");
-    e->frame(1.0 / 60);
-    EXPECT_EQ(e->pending_scene(), "") << "the tutorial does not send itself to the tutorial";
+    for (int i = 0; i < 120; ++i) e->frame(1.0 / 60);
+    EXPECT_EQ(e->scene()->name(), "Tutorial") << "the tutorial does not send itself to the tutorial";
   }
 }
 
@@ -175,10 +181,9 @@ TEST(RunSession, RunDeathReviveGameOverMenu) {
   ASSERT_TRUE(shown("Canvas/GameOver"));
   EXPECT_FALSE(shown("GameMusic")) << "the run music stops at game over";
   s.find_path("Canvas/GameOver/Frame/ToMenu")->get_component<eng::Button>()->click();
-  const std::string expected = e->content().has_scene("Menu") ? "Menu" : "Game";
-  EXPECT_EQ(e->pending_scene(), expected);
-  e->frame(1.0 / 60);
-  EXPECT_EQ(e->scene()->name(), expected);
+  EXPECT_TRUE(shown("Canvas/LoadingScreen"));
+  frames(3);
+  EXPECT_EQ(e->scene()->name(), e->content().has_scene("Menu") ? "Menu" : "Game");
 }
 
 }  // namespace
