@@ -225,3 +225,33 @@ TEST(Tutorial, EachSpikeIsPassedWithItsMove) {
 }
 
 }  // namespace
+
+namespace {
+
+// The pause panel's ways out: a fresh run, or the menu; both run time again.
+TEST(RunSession, PausePanelLeavesForAFreshRunOrTheMenu) {
+  for (const char* button : {"Restart", "Menu"}) {
+    SCOPED_TRACE(button);
+    auto e = make_engine();
+    e->prefs().set_int("TutorialIsFinished", 1);
+    e->load_scene("Game");
+    auto frames = [&](double seconds) {
+      for (int i = 0; i < static_cast<int>(seconds * 60); ++i) e->frame(1.0 / 60);
+    };
+    frames(0.2);
+    auto* canvas = e->scene()->find("Canvas")->get_component<game::CanvasButtons>();
+    canvas->StartRun();
+    frames(1);
+    canvas->Pause1();
+    ASSERT_EQ(e->time().time_scale, 0);
+    e->scene()->find("Character")->get_component<game::Damage>()->revived = 3;  // marks this run
+    e->scene()->find_path(std::string("Canvas/PausePanel/Frame/") + button)->get_component<eng::Button>()->click();
+    EXPECT_EQ(e->time().time_scale, 1);
+    frames(3);
+    ASSERT_EQ(e->scene()->name(), std::string(button) == "Menu" ? "Menu" : "Game");
+    if (eng::GameObject* hero = e->scene()->find("Character"))
+      EXPECT_EQ(hero->get_component<game::Damage>()->revived, 0) << "a fresh run";
+  }
+}
+
+}  // namespace
