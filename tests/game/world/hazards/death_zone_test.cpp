@@ -106,6 +106,10 @@ TEST(KillOnCollide, RemovesTheHeroAndNothingDanglesAfterwards) {
   HazardWorld w;
   w.build(0);
   w.place("KillZone", {1300, 20});  // its left edge at x = 300
+  eng::Ref<eng::GameObject> walker(&hazardtest::spawn_probe(w, "Walker", "Enemy", {1000, 20}));
+  w.run(0.2);
+  EXPECT_TRUE(walker) << "only the hero is taken";
+  EXPECT_FALSE(w.shown("Canvas/GameOver"));
   eng::Ref<eng::GameObject> hero(w.hero);
   eng::GameObject& rig = w.find("CameraRig");
   w.start_running();
