@@ -149,6 +149,14 @@ void Window::handle(const SDL_Event& e, Engine& engine, bool& quit) {
       break;
     case SDL_KEYDOWN:
     case SDL_KEYUP:
+      // F11 is the window's own: fullscreen on the desktop's resolution, and back.
+      if (e.key.keysym.sym == SDLK_F11) {
+        if (e.type == SDL_KEYDOWN && !e.key.repeat) {
+          const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+          SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+        }
+        break;
+      }
       if (!e.key.repeat) engine.input().key_event(key_from_sdl(e.key.keysym.sym), e.type == SDL_KEYDOWN);
       break;
     case SDL_MOUSEBUTTONDOWN:

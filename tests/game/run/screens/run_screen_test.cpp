@@ -107,12 +107,13 @@ TEST_F(RunScreen, MenuRunPauseResumeAndGameOver) {
 TEST_F(RunScreen, EveryWayOutOfPauseRunsTimeAgain) {
   struct Case {
     const char* name;
-    void (game::CanvasButtons::*leave)();
+    void (*leave)(game::CanvasButtons&);
     bool distance_shown;
   };
   for (const Case& c :
-       {Case{"resume", &game::CanvasButtons::UNPause1, true}, Case{"refresh", &game::CanvasButtons::Refresh, true},
-        Case{"menu", &game::CanvasButtons::Menu, false}}) {
+       {Case{"resume", [](game::CanvasButtons& b) { b.UNPause1(); }, true},
+        Case{"refresh", [](game::CanvasButtons& b) { b.Refresh(); }, true},
+        Case{"menu", [](game::CanvasButtons& b) { b.Menu(); }, false}}) {
     SCOPED_TRACE(c.name);
     GameWorld fresh;
     w.engine.swap(fresh.engine);
@@ -120,7 +121,7 @@ TEST_F(RunScreen, EveryWayOutOfPauseRunsTimeAgain) {
     canvas->StartRun();
     canvas->Pause1();
     ASSERT_EQ(time_scale(), 0);
-    (canvas->*c.leave)();
+    c.leave(*canvas);
     EXPECT_EQ(time_scale(), 1);
     EXPECT_FALSE(shown("Canvas/PausePanel"));
     EXPECT_TRUE(shown("Canvas/Pause"));
@@ -133,17 +134,17 @@ TEST_F(RunScreen, SettingsOpenFromTheMenuPauseAndGameOverAndReturnThere) {
   struct Case {
     const char* from;  // the panel the settings open from
     const char* settings;
-    void (game::CanvasButtons::*open)();
-    void (game::CanvasButtons::*back)();
+    void (*open)(game::CanvasButtons&);
+    void (*back)(game::CanvasButtons&);
     const char* back_button;
   };
   const Case cases[] = {
-      {"Canvas/Menu", "Canvas/Settings", &game::CanvasButtons::Settings1, &game::CanvasButtons::ReturnFromSettings1,
-       "Canvas/Settings/Frame/Back"},
-      {"Canvas/PausePanel", "Canvas/SettingsFromPause", &game::CanvasButtons::SettingsFromPause1,
-       &game::CanvasButtons::ReturnFromSettingsToPause, "Canvas/SettingsFromPause/Frame/Back"},
-      {"Canvas/GameOver", "Canvas/SettingsFromGameOver", &game::CanvasButtons::SettingsFromGameOver1,
-       &game::CanvasButtons::ReturnFromSettingsToGameOver, "Canvas/SettingsFromGameOver/Frame/Back"},
+      {"Canvas/Menu", "Canvas/Settings", [](game::CanvasButtons& b) { b.Settings1(); },
+       [](game::CanvasButtons& b) { b.ReturnFromSettings1(); }, "Canvas/Settings/Frame/Back"},
+      {"Canvas/PausePanel", "Canvas/SettingsFromPause", [](game::CanvasButtons& b) { b.SettingsFromPause1(); },
+       [](game::CanvasButtons& b) { b.ReturnFromSettingsToPause(); }, "Canvas/SettingsFromPause/Frame/Back"},
+      {"Canvas/GameOver", "Canvas/SettingsFromGameOver", [](game::CanvasButtons& b) { b.SettingsFromGameOver1(); },
+       [](game::CanvasButtons& b) { b.ReturnFromSettingsToGameOver(); }, "Canvas/SettingsFromGameOver/Frame/Back"},
   };
   open();
   for (const Case& c : cases) {
@@ -151,7 +152,7 @@ TEST_F(RunScreen, SettingsOpenFromTheMenuPauseAndGameOverAndReturnThere) {
     w.find(c.from).set_active(true);
     const float scale = std::string(c.from) == "Canvas/PausePanel" ? 0.f : 1.f;
     w.engine->time().time_scale = scale;
-    (canvas->*c.open)();
+    c.open(*canvas);
     EXPECT_TRUE(shown(c.settings));
     EXPECT_FALSE(shown(c.from));
     EXPECT_EQ(time_scale(), scale) << "settings keep the time as it was";
@@ -160,8 +161,8 @@ TEST_F(RunScreen, SettingsOpenFromTheMenuPauseAndGameOverAndReturnThere) {
     w.find(c.back_button).get_component<eng::Button>()->click();
     EXPECT_FALSE(shown(c.settings));
     EXPECT_TRUE(shown(c.from));
-    (canvas->*c.open)();
-    (canvas->*c.back)();
+    c.open(*canvas);
+    c.back(*canvas);
     EXPECT_TRUE(shown(c.from));
     w.find(c.from).set_active(false);
   }
