@@ -6,6 +6,7 @@
 #include "engine/services/ads.hpp"
 #include "engine/services/services.hpp"
 #include "game/ads/older_videos.hpp"
+#include "game/ads/reward_link.hpp"
 #include "game/progress/keys.hpp"
 
 namespace game {
@@ -32,10 +33,7 @@ void AdNewTest::awake() {
   eng::ad_provider(engine()).initialize(appID);
   video_ = &eng::ad_provider(engine()).reward_based_video();
   counter = engine().prefs().get_float(keys::Coins, 0);
-  eng::Ref<AdNewTest> self(this);
-  video_->on_rewarded([self](eng::RewardedAd&, const eng::AdReward&) {
-    if (AdNewTest* a = self.get()) a->Reward();
-  });
+  on_reward_while_alive(*video_, *this, [](AdNewTest& a, eng::RewardedAd&, const eng::AdReward&) { a.Reward(); });
 }
 
 void AdNewTest::update() { older_video_step(engine(), *video_, watched, x2button, x2button2); }

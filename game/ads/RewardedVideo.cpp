@@ -3,6 +3,7 @@
 #include "engine/core/describe.hpp"
 #include "engine/services/ads.hpp"
 #include "engine/services/services.hpp"
+#include "game/ads/reward_link.hpp"
 
 namespace game {
 
@@ -18,10 +19,8 @@ ENG_DESCRIBE(RewardedVideo) {
 void RewardedVideo::awake() {
   if (adUnitId.empty()) adUnitId = eng::ad_settings(engine()).reward_based_unit;
   video_ = &eng::ad_provider(engine()).reward_based_video();
-  eng::Ref<RewardedVideo> self(this);
-  video_->on_rewarded([self](eng::RewardedAd&, const eng::AdReward&) {
-    if (RewardedVideo* r = self.get()) ++r->rewards_heard;
-  });
+  on_reward_while_alive(*video_, *this,
+                        [](RewardedVideo& r, eng::RewardedAd&, const eng::AdReward&) { ++r.rewards_heard; });
 }
 
 void RewardedVideo::Request() { LoadRewardBasedAd(); }

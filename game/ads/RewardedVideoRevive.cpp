@@ -9,6 +9,7 @@
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
 #include "game/ads/ad_rules.hpp"
+#include "game/ads/reward_link.hpp"
 #include "game/run/pickups/DistanceCalculator1.hpp"
 
 namespace game {
@@ -52,10 +53,8 @@ void RewardedVideoRevive::start() {
 
 std::shared_ptr<eng::RewardedAd> RewardedVideoRevive::CreateAndLoadRewardedAd(const std::string& id) {
   auto ad = eng::ad_provider(engine()).create_rewarded_ad(id);
-  // The ad may outlive this behaviour's scene on a real network: the handle reads empty then.
-  eng::Ref<RewardedVideoRevive> self(this);
-  ad->on_rewarded([self](eng::RewardedAd& sender, const eng::AdReward& reward) {
-    if (RewardedVideoRevive* r = self.get()) r->HandleOnAdRewarded(sender, reward);
+  on_reward_while_alive(*ad, *this, [](RewardedVideoRevive& r, eng::RewardedAd& sender, const eng::AdReward& reward) {
+    r.HandleOnAdRewarded(sender, reward);
   });
   ad->load();
   return ad;

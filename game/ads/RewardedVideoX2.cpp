@@ -8,6 +8,7 @@
 #include "engine/services/services.hpp"
 #include "engine/ui/button.hpp"
 #include "game/ads/ad_rules.hpp"
+#include "game/ads/reward_link.hpp"
 #include "game/progress/vocabulary.hpp"
 #include "game/run/pickups/DistanceCalculator1.hpp"
 
@@ -44,9 +45,8 @@ void RewardedVideoX2::start() {
 
 std::shared_ptr<eng::RewardedAd> RewardedVideoX2::CreateAndLoadRewardedAd(const std::string& id) {
   auto ad = eng::ad_provider(engine()).create_rewarded_ad(id);
-  eng::Ref<RewardedVideoX2> self(this);
-  ad->on_rewarded([self](eng::RewardedAd& sender, const eng::AdReward& r) {
-    if (RewardedVideoX2* x = self.get()) x->HandleOnAdRewarded(sender, r);
+  on_reward_while_alive(*ad, *this, [](RewardedVideoX2& x, eng::RewardedAd& sender, const eng::AdReward& reward) {
+    x.HandleOnAdRewarded(sender, reward);
   });
   ad->load();
   return ad;
