@@ -1,10 +1,14 @@
 #include "game/world/CameraFollow.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/describe.hpp"
+#include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/time.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/ui/ui.hpp"
 
 namespace game {
 
@@ -17,7 +21,19 @@ ENG_DESCRIBE(CameraFollow) {
 
 eng::Vec2 CameraFollow::goal() const {
   const eng::GameObject* t = target.get();
-  return t ? t->position() + offset : object().position();
+  if (!t) return object().position();
+  // The view keeps its height whatever the window's shape; on a narrow (portrait) window the
+  // lead ahead shrinks (to at most 40 % of the half width) so the target stays well inside the
+  // left edge instead of off it. On a 16:9 window the scene's lead is well within that.
+  eng::Vec2 lead = offset;
+  if (const auto* cam = object().get_component_in_children<eng::Camera>()) {
+    const eng::Ui& ui = engine().ui();
+    if (ui.screen_height() > 0) {
+      const float half_width = cam->half_height * static_cast<float>(ui.screen_width()) / ui.screen_height();
+      lead.x = std::min(lead.x, half_width * 0.4f);
+    }
+  }
+  return t->position() + lead;
 }
 
 void CameraFollow::start() {
@@ -30,7 +46,8 @@ void CameraFollow::update() {
   // Exponential easing: frame-rate independent, never overshoots, holds still while paused.
   auto ease = [&](float rate) { return rate <= 0 ? 1.f : 1 - std::exp(-rate * time().delta()); };
   const eng::Vec2 from = object().position();
-  object().set_position({from.x + (to.x - from.x) * ease(smoothing), from.y + (to.y - from.y) * ease(vertical_smoothing)});
+  object().set_position(
+      {from.x + (to.x - from.x) * ease(smoothing), from.y + (to.y - from.y) * ease(vertical_smoothing)});
 }
 
 }  // namespace game
