@@ -44,8 +44,9 @@ class Component {
   virtual void awake() {}
   virtual void on_enable() {}
   virtual void start() {}
-  virtual void update() {}
-  virtual void fixed_update() {}
+  // The defaults note that the class has none of its own, so the scene stops calling them.
+  virtual void update() { no_update_ = true; }
+  virtual void fixed_update() { no_fixed_update_ = true; }
   virtual void on_disable() {}
   virtual void on_destroy() {}
   virtual void on_trigger_enter(Collider2D& other) {}
@@ -71,6 +72,8 @@ class Component {
   bool live_ = false;      // on_enable has run and on_disable has not
   bool started_ = false;
   bool start_queued_ = false;
+  bool no_update_ = false;        // update() is the default: nothing to call each frame
+  bool no_fixed_update_ = false;  // likewise fixed_update() each physics step
 };
 
 }  // namespace eng

@@ -198,7 +198,7 @@ void Scene::physics_step() {
     if (!o.active_in_hierarchy_) continue;
     for (size_t j = 0; j < o.components_.size(); ++j) {
       Component& c = *o.components_[j];
-      if (c.live_ && c.started_) c.fixed_update();
+      if (c.live_ && c.started_ && !c.no_fixed_update_) c.fixed_update();
     }
   }
   if (simulation_) simulation_->step(Time::fixed_delta);
@@ -212,7 +212,7 @@ void Scene::update() {
     if (!o.active_in_hierarchy_) continue;
     for (size_t j = 0; j < o.components_.size(); ++j) {
       Component& c = *o.components_[j];
-      if (c.live_ && c.started_) c.update();
+      if (c.live_ && c.started_ && !c.no_update_) c.update();
     }
   }
   if (simulation_) simulation_->dispatch_contacts();
