@@ -70,12 +70,14 @@ void Spike::Break() {
   scene().destroy(object());
 }
 
-// One roll: a fresh draw each time, so the rolls are independent.
-void Spike::drop(const eng::Template* t, float below, float chance) {
+// One roll: a fresh draw each time, so the rolls are independent. The drops stack above the
+// spike, 20 to 70 units up: our spikes stand on the ground, and drops below them would be buried
+// in it where no hero can reach them.
+void Spike::drop(const eng::Template* t, float above, float chance) {
   if (!(100 * engine().random().unit() < chance)) return;
   if (!t) return;  // a course that sets no drop templates drops nothing
   const eng::Vec2 p = object().position();
-  scene().instantiate(*t, {p.x, p.y - below}, 0);
+  scene().instantiate(*t, {p.x, p.y + above}, 0);
 }
 
 }  // namespace game

@@ -27,7 +27,7 @@ class Spike : public eng::Component {
 
  private:
   void touched_by_hero(eng::GameObject& hero);
-  void drop(const eng::Template* t, float below, float chance);
+  void drop(const eng::Template* t, float above, float chance);
 };
 
 }  // namespace game

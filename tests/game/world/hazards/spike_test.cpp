@@ -141,9 +141,9 @@ struct DropCase {
 TEST(Spike, DropsFollowTheLeafUpgrades) {
   const DropCase cases[] = {{0, false, false}, {2, false, false}, {3, true, false},
                             {4, true, false},  {5, true, true},   {6, true, true}};
-  // Where each drop lands below the spike.
+  // Where each drop lands above the spike (above, not below: the spike stands on the ground).
   const std::map<std::string, std::vector<float>> offsets = {
-      {"Crystal1", {-70, -40}}, {"Crystal2", {-60, -30}}, {"Crystal3", {-50}}, {"Ruby", {-20}}};
+      {"Crystal1", {70, 40}}, {"Crystal2", {60, 30}}, {"Crystal3", {50}}, {"Ruby", {20}}};
   constexpr int spikes = 200;
   for (const DropCase& c : cases) {
     HazardWorld w;
