@@ -60,7 +60,7 @@ std::shared_ptr<eng::RewardedAd> RewardedVideoRevive::CreateAndLoadRewardedAd(co
   return ad;
 }
 
-bool RewardedVideoRevive::ad_loaded() const { return reviveRewardedAd && reviveRewardedAd->is_loaded(); }
+bool RewardedVideoRevive::ad_loaded() const { return video_ready(reviveRewardedAd); }
 
 void RewardedVideoRevive::update() {
   Timer += time().frame_delta;
@@ -81,10 +81,7 @@ void RewardedVideoRevive::CheckTheAd() {
   if (!ad_loaded()) LoadVideoAd();
 }
 
-void RewardedVideoRevive::LoadVideoAd() {
-  if (reviveRewardedAd) reviveRewardedAd->load();
-  if (Revivebutton) Revivebutton->set_interactable(false);
-}
+void RewardedVideoRevive::LoadVideoAd() { reload_video(reviveRewardedAd, Revivebutton.get()); }
 
 void RewardedVideoRevive::CheckTheAdAndCrystals() {
   if (revive) return;
@@ -102,12 +99,7 @@ void RewardedVideoRevive::CheckTheAdAndCrystals() {
   }
 }
 
-void RewardedVideoRevive::ShowVideoAd() {
-  if (ad_loaded())
-    reviveRewardedAd->show();
-  else
-    LoadVideoAd();
-}
+void RewardedVideoRevive::ShowVideoAd() { show_or_reload(reviveRewardedAd, Revivebutton.get()); }
 
 // The network's report: it may come at any moment and more than once; the grant waits for the
 // next frame and happens once.

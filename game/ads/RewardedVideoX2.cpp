@@ -9,7 +9,6 @@
 #include "engine/ui/button.hpp"
 #include "game/ads/ad_rules.hpp"
 #include "game/ads/reward_link.hpp"
-#include "game/progress/vocabulary.hpp"
 #include "game/run/pickups/DistanceCalculator1.hpp"
 
 namespace game {
@@ -52,7 +51,7 @@ std::shared_ptr<eng::RewardedAd> RewardedVideoX2::CreateAndLoadRewardedAd(const 
   return ad;
 }
 
-bool RewardedVideoX2::ad_loaded() const { return extraCoinsRewardedAd && extraCoinsRewardedAd->is_loaded(); }
+bool RewardedVideoX2::ad_loaded() const { return video_ready(extraCoinsRewardedAd); }
 
 void RewardedVideoX2::update() {
   Timer += time().frame_delta;
@@ -62,8 +61,7 @@ void RewardedVideoX2::update() {
   }
   if (reward && !used) {
     if (x2rbutton) x2rbutton->set_interactable(false);
-    if (eng::GameObject* admob = scene().find_with_tag(tags::Admob))
-      if (auto* counter = admob->get_component<DistanceCalculator1>()) counter->X2Ad();
+    if (DistanceCalculator1* counter = find_run_counter(scene())) counter->X2Ad();
     used = true;
   }
 }
@@ -72,10 +70,7 @@ void RewardedVideoX2::CheckTheAd() {
   if (!ad_loaded()) LoadVideoAd();
 }
 
-void RewardedVideoX2::LoadVideoAd() {
-  if (extraCoinsRewardedAd) extraCoinsRewardedAd->load();
-  if (x2rbutton) x2rbutton->set_interactable(false);
-}
+void RewardedVideoX2::LoadVideoAd() { reload_video(extraCoinsRewardedAd, x2rbutton.get()); }
 
 void RewardedVideoX2::CheckTheAdAndCrystals() {
   if (reward) return;
@@ -87,12 +82,7 @@ void RewardedVideoX2::CheckTheAdAndCrystals() {
   if (x2rbutton) x2rbutton->set_interactable(EarnedCrystals >= ad_rules::MinEarnedCrystals);
 }
 
-void RewardedVideoX2::ShowVideoAd() {
-  if (ad_loaded())
-    extraCoinsRewardedAd->show();
-  else
-    LoadVideoAd();
-}
+void RewardedVideoX2::ShowVideoAd() { show_or_reload(extraCoinsRewardedAd, x2rbutton.get()); }
 
 void RewardedVideoX2::HandleOnAdRewarded(eng::RewardedAd&, const eng::AdReward&) { reward = true; }
 
