@@ -158,34 +158,25 @@ class ClassBuilder {
 
   template <class M>
   ClassBuilder& field(const char* name, M C::*member) {
-    FieldInfo f;
-    f.name = name;
-    f.type = FieldTraits<M>::type;
-    f.load = [member](Component& c, const nlohmann::json& j, const LoadContext& ctx) {
-      FieldTraits<M>::load(static_cast<C&>(c).*member, j, ctx);
-    };
-    f.dump = [member](const Component& c, nlohmann::json& out) {
-      FieldTraits<M>::dump(static_cast<const C&>(c).*member, out);
-    };
-    f.copy = [member](Component& dst, const Component& src, const CloneMap& m) {
-      M v = static_cast<const C&>(src).*member;
-      detail::remap_value(v, m);
-      static_cast<C&>(dst).*member = std::move(v);
-    };
-    add(std::move(f));
-    return *this;
+    return field_in(name, member, std::nullopt);
   }
-
   // A number field held to a range: a value outside it is refused and the field keeps its value.
   template <class M>
   ClassBuilder& field(const char* name, M C::*member, Range range) {
+    return field_in(name, member, range);
+  }
+
+ private:
+  template <class M>
+  ClassBuilder& field_in(const char* name, M C::*member, std::optional<Range> range) {
     FieldInfo f;
     f.name = name;
     f.type = FieldTraits<M>::type;
+    // Read into a copy: a value refused half-way (or out of range) leaves the field as it was.
     f.load = [member, range](Component& c, const nlohmann::json& j, const LoadContext& ctx) {
       M v = static_cast<C&>(c).*member;
       FieldTraits<M>::load(v, j, ctx);
-      detail::check_range(v, range, ctx);
+      if (range) detail::check_range(v, *range, ctx);
       static_cast<C&>(c).*member = std::move(v);
     };
     f.dump = [member](const Component& c, nlohmann::json& out) {
@@ -200,6 +191,7 @@ class ClassBuilder {
     return *this;
   }
 
+ public:
   // An int member read and written by name ("dynamic", "kinematic", ...).
   template <class E>
   ClassBuilder& field_enum(const char* name, E C::*member, std::vector<std::string> names) {
