@@ -1,0 +1,44 @@
+#include "game/progress/purchase.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/prefs/pref_store.hpp"
+
+namespace game {
+
+PurchaseResult buy(eng::PrefStore& prefs, Price price, const std::function<void(eng::PrefStore&)>& write_item,
+                   const std::function<bool(const eng::PrefStore&)>& can_buy) {
+  if (!(price.amount > 0) || !std::isfinite(price.amount)) return PurchaseResult::refused;
+  if (can_buy && !can_buy(prefs)) return PurchaseResult::refused;
+  const float balance = prefs.get_float(price.currency, 0.f);
+  if (!(balance >= price.amount)) return PurchaseResult::cannot_afford;
+  prefs.set_float(price.currency, std::max(0.f, balance - price.amount));
+  if (write_item) write_item(prefs);
+  prefs.flush();
+  return PurchaseResult::bought;
+}
+
+PurchaseResult buy_with_points(eng::PrefStore& prefs, std::string_view points_key, int amount,
+                               const std::function<void(eng::PrefStore&)>& write_item,
+                               const std::function<bool(const eng::PrefStore&)>& can_buy) {
+  if (amount <= 0) return PurchaseResult::refused;
+  if (can_buy && !can_buy(prefs)) return PurchaseResult::refused;
+  const int balance = prefs.get_int(points_key, 0);
+  if (balance < amount) return PurchaseResult::cannot_afford;
+  prefs.set_int(points_key, balance - amount);
+  if (write_item) write_item(prefs);
+  prefs.flush();
+  return PurchaseResult::bought;
+}
+
+float refund(eng::PrefStore& prefs, Price price, float spent_cap, const std::function<void(eng::PrefStore&)>& undo_item) {
+  float back = std::min(price.amount, spent_cap);
+  if (!(back > 0) || !std::isfinite(back)) back = 0;
+  prefs.set_float(price.currency, prefs.get_float(price.currency, 0.f) + back);
+  if (undo_item) undo_item(prefs);
+  prefs.flush();
+  return back;
+}
+
+}  // namespace game
