@@ -1,0 +1,8 @@
+#include "engine/core/registry.hpp"
+#include "game/register_game.hpp"
+
+namespace game {
+
+void register_mob_classes(eng::ClassRegistry&) {}
+
+}  // namespace game
