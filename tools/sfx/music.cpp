@@ -4,22 +4,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "music_parts.h"
 #include "sounds.h"
 
 namespace sfx {
 
 namespace {
 constexpr double peak_db = -3.0;
-
-enum class instrument { lead, arp, bass, kick, snare, hat };
-
-struct note {
-  double beat;
-  double beats;
-  int midi;
-  instrument inst;
-  float gain;
-};
+}  // namespace
 
 // Renders one note including its release tail.
 buffer render_voice(instrument inst, double hz, double seconds, uint32_t seed) {
@@ -87,11 +79,6 @@ buffer render_loop(const std::vector<note>& notes, double bpm, int beats) {
   return loop;
 }
 
-// Chord tones per bar as MIDI notes (root, third, fifth).
-struct chord {
-  int root, third, fifth;
-};
-
 void add_arpeggio(std::vector<note>& out, const chord& c, double bar_beat, double step, float gain) {
   const int pattern[] = {0, 1, 2, 1, 3, 2, 1, 2};
   int tones[] = {c.root, c.third, c.fifth, c.root + 12};
@@ -111,7 +98,6 @@ void add_echo(buffer& b, double delay_s, float feedback, float mix) {
     return x + delayed * mix;
   });
 }
-}  // namespace
 
 buffer make_music_menu() {
   // 90 BPM, four bars: calm and bright, for the title and shop screens.

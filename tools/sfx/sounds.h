@@ -34,9 +34,20 @@ buffer make_ruby();
 buffer make_bonus();
 buffer make_spike_break();
 buffer make_swamp();
+// The fight: hero's attacks, enemies, rewards and gadgets.
+buffer make_cast();
+buffer make_fireball();
+buffer make_explosion();
+buffer make_enemy_hit();
+buffer make_enemy_die();
+buffer make_shield();
+buffer make_coin();
+buffer make_spring();
 // Loops: their length is exact and their end runs straight into their start.
 buffer make_music_menu();
 buffer make_music_run();
 buffer make_avalanche();
+buffer make_music_arena();
+buffer make_music_dark();
 
 }  // namespace sfx
