@@ -47,6 +47,8 @@ constexpr KeyRange table[] = {
     // Levels and attributes. The attribute reset adds the four attributes to the points, so each
     // stays at a million; the percentages derived from them (at most 4 per point) below 1e7.
     {keys::lvl, Int, 0, 10'000},
+    // Experience only grows, one a metre run: a billion is far beyond a lifetime of runs.
+    {keys::Experience, Int, 0, most},
     {keys::lvlpoints, Int, 0, 1'000'000},
     {keys::usedlvlpoints, Int, 0, 1'000'000},
     {keys::Sta, Int, 0, 1'000'000},

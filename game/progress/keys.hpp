@@ -34,6 +34,7 @@ inline constexpr std::string_view Upgrades = "Upgrades";  // int
 
 // Levels and attributes (int, except the percentages).
 inline constexpr std::string_view lvl = "lvl";
+inline constexpr std::string_view Experience = "Experience";  // total earned; the level follows from it
 inline constexpr std::string_view lvlpoints = "lvlpoints";
 inline constexpr std::string_view usedlvlpoints = "usedlvlpoints";
 inline constexpr std::string_view Sta = "Sta";
