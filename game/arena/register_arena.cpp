@@ -1,8 +1,23 @@
 #include "engine/core/registry.hpp"
+#include "game/arena/ArenaCrowd.hpp"
+#include "game/arena/ArenaEndScreen.hpp"
+#include "game/arena/ArenaSpawner.hpp"
+#include "game/arena/ArenaWalk.hpp"
+#include "game/arena/DungeonLoader.hpp"
+#include "game/arena/PvECoinsGiver.hpp"
+#include "game/arena/PvEx2.hpp"
 #include "game/register_game.hpp"
 
 namespace game {
 
-void register_arena_classes(eng::ClassRegistry&) {}
+void register_arena_classes(eng::ClassRegistry& r) {
+  r.add<DungeonLoader>();
+  r.add<ArenaSpawner>();
+  r.add<ArenaCrowd>();
+  r.add<ArenaWalk>();
+  r.add<PvECoinsGiver>();
+  r.add<PvEx2>();
+  r.add<ArenaEndScreen>();
+}
 
 }  // namespace game
