@@ -1,8 +1,10 @@
 #include "game/run/GameOverScript.hpp"
 
 #include "engine/core/describe.hpp"
+#include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/scene.hpp"
+#include "game/progression/level/experience.hpp"
 #include "game/run/pickups/DistanceCalculator1.hpp"
 #include "game/run/scene_flow.hpp"
 
@@ -45,7 +47,11 @@ void GameOverScript::on_enable() {
   hide(GRubisText);
   hide(GDistanceText);
   if (!DistanceCalculator1) DistanceCalculator1 = find_run_counter(scene());
-  if (game::DistanceCalculator1* counter = DistanceCalculator1.get()) counter->SetScoreSlider();
+  if (game::DistanceCalculator1* counter = DistanceCalculator1.get()) {
+    counter->SetScoreSlider();
+    // The run's distance becomes experience here, once: the panel shows only after the last death.
+    if (run_scene_pays_experience(scene().name())) award_run_experience(engine().prefs(), counter->distance);
+  }
   if (MenuMusic) scene().instantiate(*MenuMusic, object().position());
   for (const auto* music : {&DisMusic1, &DisMusic2, &DisMusic3, &DisMusic4}) hide(*music);
   hide(pausepanel);

@@ -51,6 +51,22 @@ LevelProgress level_progress(int experience) {
   return p;
 }
 
+LevelProgress level_progress(int experience, int stored_level) {
+  const int level = std::clamp(stored_level, 0, MaxLevel);
+  if (level <= level_for_experience(experience)) return level_progress(experience);
+  LevelProgress p;
+  p.level = level;
+  if (level >= MaxLevel) {
+    p.fraction = 1;
+    return p;
+  }
+  const int64_t start = total_for(level);
+  p.to_next = static_cast<int>(total_for(level + 1) - start);
+  p.into_level = static_cast<int>(std::max<int64_t>(0, experience - start));
+  p.fraction = static_cast<float>(p.into_level) / static_cast<float>(p.to_next);
+  return p;
+}
+
 ExperienceAward add_experience(eng::PrefStore& prefs, int experience) {
   ExperienceAward a;
   a.level_before = prefs.get_int(keys::lvl, 0);

@@ -32,6 +32,9 @@ struct LevelProgress {
   float fraction = 0;  // into_level / to_next, 1 at MaxLevel
 };
 LevelProgress level_progress(int experience);
+// The same for a stored level that may stand above what the experience gives (an older save): the
+// bar then runs from that level's total to the next.
+LevelProgress level_progress(int experience, int stored_level);
 
 // What one award did.
 struct ExperienceAward {
