@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/cli.hpp"
+#include "app/error_window.hpp"
 #include "app/headless.hpp"
 #include "app/session.hpp"
 #include "app/windowed.hpp"
@@ -35,6 +36,7 @@ int run_app(int argc, char** argv) {
     return 2;
   } catch (const eng::DataError& e) {
     std::cerr << "voskari: bad data: " << e.what() << "\n";
+    if (!options.headless) show_error_window(options, "bad data", e.what());
     return 3;
   } catch (const std::exception& e) {
     std::cerr << "voskari: " << e.what() << "\n";

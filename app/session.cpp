@@ -6,6 +6,7 @@
 
 #include "app/save_folder.hpp"
 #include "engine/data/content.hpp"
+#include "engine/services/services.hpp"
 #include "engine/data/output_file.hpp"
 #include "engine/data/state_dump.hpp"
 #include "engine/input/input.hpp"
@@ -85,6 +86,18 @@ void check_output_file(const char* flag, const std::optional<std::string>& file)
 
 }  // namespace
 
+void check_settings(eng::Engine& engine) {
+  for (const char* rel : {"settings/layers.json", "settings/scenes.json", "settings/ads.json"}) {
+    const fs::path p = engine.content().path(rel);
+    std::error_code ec;
+    if (!fs::is_regular_file(p, ec))
+      throw eng::DataError{p.string(), "", "",
+                           std::string("missing (") + (fs::exists(p, ec) ? "not a file" : "no such file") +
+                               "); the game reads its settings from it"};
+  }
+  (void)eng::ad_settings(engine);  // read now, so that a damaged file stops the start, not the first ad
+}
+
 Session::Session(const Options& options, bool audio_device) : options_(options) {
   if (options.script) {
     script_.emplace(eng::load_script(*options.script));
@@ -96,6 +109,7 @@ Session::Session(const Options& options, bool audio_device) : options_(options) 
   eng::register_engine_classes(engine_->classes());
   game::register_game_classes(engine_->classes());
   game::declare_key_ranges(engine_->prefs());
+  check_settings(*engine_);
   engine_->on_report = [](const std::string& m) { std::cerr << "voskari: " << m << "\n"; };
   // The controls the game reads, so that scripts can tell a real one from a typo.
   engine_->virtual_input().declare_button(game::input::Jump);

@@ -16,6 +16,11 @@ struct RunError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// The settings files the game cannot run without (layers, the scene list, the ad settings): each must
+// be there and be read without fault, or DataError names it. Engines made by tests and tools may go
+// without them; the game itself does not.
+void check_settings(eng::Engine& engine);
+
 class Session {
  public:
   // Reads the script (ScriptError), checks that every file the run will write can be written
