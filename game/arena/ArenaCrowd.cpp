@@ -1,7 +1,11 @@
 #include "game/arena/ArenaCrowd.hpp"
 
+#include <string>
+
 #include "engine/core/describe.hpp"
+#include "engine/ui/text.hpp"
 #include "game/arena/ArenaSpawner.hpp"
+#include "game/arena/PvECoinsGiver.hpp"
 
 namespace game {
 
@@ -15,6 +19,8 @@ ENG_DESCRIBE(ArenaCrowd) {
       .field("Defeated", &A::Defeated)
       .field("KillCoins", &A::KillCoins, eng::Range{0, 1e6})
       .field("WaveCoins", &A::WaveCoins, eng::Range{0, 1e6})
+      .field("CoinsText", &A::CoinsText)
+      .field("BeatenText", &A::BeatenText)
       .readonly("coinsWon", &A::coins_won);
 }
 
@@ -47,6 +53,19 @@ void ArenaCrowd::refresh() {
   });
   Standing = static_cast<int>(standing_.size());
   if (eng::GameObject* m = Marker.get()) m->set_active(Standing >= Limit);
+  show();
+}
+
+void ArenaCrowd::show() {
+  const float won = coins_won();
+  if (won != shown_coins_) {
+    shown_coins_ = won;
+    show_coins(CoinsText, won);
+  }
+  if (Defeated != shown_beaten_) {
+    shown_beaten_ = Defeated;
+    if (eng::Text* t = BeatenText.get()) t->set_text("Beaten " + std::to_string(Defeated));
+  }
 }
 
 float ArenaCrowd::coins_won() const { return Defeated * KillCoins + Appeared * WaveCoins; }

@@ -8,6 +8,10 @@
 #include "engine/core/component.hpp"
 #include "engine/core/handle.hpp"
 
+namespace eng {
+class Text;
+}
+
 namespace game {
 
 class ArenaSpawner;
@@ -21,8 +25,10 @@ class ArenaCrowd : public eng::Component {
   int Standing = 0;  // spawned and still active
   int Appeared = 0;  // spawned in all
   int Defeated = 0;
-  float KillCoins = 5;  // coins for each enemy beaten
-  float WaveCoins = 1;  // coins for each enemy that came, so a fight survived pays too
+  float KillCoins = 5;             // coins for each enemy beaten
+  float WaveCoins = 1;             // coins for each enemy that came, so a fight survived pays too
+  eng::Ref<eng::Text> CoinsText;   // the coins won so far
+  eng::Ref<eng::Text> BeatenText;  // "Beaten N"
 
   float coins_won() const;
   void count(eng::GameObject& enemy);  // the spawner made it
@@ -32,7 +38,10 @@ class ArenaCrowd : public eng::Component {
 
  private:
   void refresh();
+  void show();
   std::vector<eng::Ref<eng::GameObject>> standing_;
+  float shown_coins_ = -1;  // what the texts show, so they are written only when it changes
+  int shown_beaten_ = -1;
 };
 
 }  // namespace game

@@ -1,4 +1,5 @@
 #include "engine/core/registry.hpp"
+#include "game/arena/ArenaCamera.hpp"
 #include "game/arena/ArenaCrowd.hpp"
 #include "game/arena/ArenaEndScreen.hpp"
 #include "game/arena/ArenaSpawner.hpp"
@@ -18,6 +19,7 @@ void register_arena_classes(eng::ClassRegistry& r) {
   r.add<PvECoinsGiver>();
   r.add<PvEx2>();
   r.add<ArenaEndScreen>();
+  r.add<ArenaCamera>();
 }
 
 }  // namespace game
