@@ -1,0 +1,33 @@
+#pragma once
+// A purchase window's read-out in the bonus shop: "Bought", the price, or why the level cannot be
+// bought yet ("Run 500 m to unlock", "Needs 2000 crystals").
+#include <string>
+
+#include "engine/core/component.hpp"
+#include "engine/core/handle.hpp"
+
+namespace eng {
+class PrefStore;
+class Text;
+}  // namespace eng
+
+namespace game {
+
+class BonusLevelStatus : public eng::Component {
+  ENG_COMPONENT(BonusLevelStatus)
+ public:
+  std::string bonus = "Magnet";  // Magnet, Leaf or X2
+  int level = 1;                 // 1 … 6
+  eng::Ref<eng::Text> StatusT;
+
+  void awake() override;  // an unknown bonus is refused, saying which there are
+  void update() override;
+
+  // The read-out for level `level` of the bonus whose level key is `key`.
+  static std::string status(const eng::PrefStore& p, std::string_view key, int level);
+
+ private:
+  std::string key_;
+};
+
+}  // namespace game

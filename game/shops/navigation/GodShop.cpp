@@ -1,0 +1,13 @@
+#include "game/shops/navigation/GodShop.hpp"
+
+#include "engine/core/describe.hpp"
+#include "game/progress/vocabulary.hpp"
+#include "game/shops/navigation/go_to.hpp"
+
+namespace game {
+
+ENG_DESCRIBE(GodShop) { c.op("GoSpeed", &GodShop::GoSpeed); }
+
+void GodShop::GoSpeed() { go_to_scene(*this, scenes::dShop); }
+
+}  // namespace game
