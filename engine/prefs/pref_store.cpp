@@ -1,7 +1,10 @@
 #include "engine/prefs/pref_store.hpp"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <bit>
@@ -315,6 +318,25 @@ PrefStore::~PrefStore() {
     // Nothing sensible is left to do while the game shuts down; never throw from here.
   }
   close();
+  if (instance_lock_ >= 0) ::close(instance_lock_);  // the lock goes with it
+}
+
+// Two copies of the game on one save would each write their own balance over the other's. The
+// first copy holds an exclusive lock on a side file for as long as it runs (the system drops it when
+// the process ends, however it ends); a second copy finds it taken. False only when another copy
+// holds it: a folder where no lock file can be made gives no protection, but no false alarm either.
+bool PrefStore::take_instance_lock() {
+  std::filesystem::path lock = path_;
+  lock += ".lock";
+  const int fd = ::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  if (fd < 0) return true;
+  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    const bool other = errno == EWOULDBLOCK;
+    ::close(fd);
+    return !other;
+  }
+  instance_lock_ = fd;
+  return true;
 }
 
 void PrefStore::open() {
@@ -331,6 +353,7 @@ void PrefStore::open() {
     return;
   }
 
+  const bool first_copy = take_instance_lock();
   Table loaded;
   BadRows bad;
   OpenResult r = open_file(path_, db_, loaded, bad);
@@ -341,6 +364,16 @@ void PrefStore::open() {
     r = open_file(path_, db_, loaded, bad);
   }
 
+  if (!first_copy && r.outcome == Outcome::ok) {
+    // Play with the saved progress, but never write over what the other copy saves.
+    close();
+    table_ = stored_ = std::move(loaded);
+    open_warning_ = "Another copy of the game is running with the save file " + shown_ +
+                    "; this copy plays with the saved progress but saves nothing, so the other copy's progress "
+                    "is never overwritten. Close this copy and play in the other one.";
+    compose_warning();
+    return;
+  }
   if (r.outcome == Outcome::ok && bad.count == 0) {
     table_ = stored_ = std::move(loaded);
     if (prepare()) remember_identity();

@@ -89,6 +89,7 @@ class PrefStore {
   bool file_is_still_ours();
   void reopen_lost_file();
   void retry_held_file();
+  bool take_instance_lock();
   bool write_changes(std::string& error);
   void compose_warning();
 
@@ -103,8 +104,9 @@ class PrefStore {
   sqlite3_stmt* erase_ = nullptr;
   bool dirty_ = false;
   bool clock_started_ = false;
-  bool held_ = false;  // another program held the file at open: retry at later flushes
-  bool lost_ = false;  // the file was deleted or replaced and could not be written anew yet
+  bool held_ = false;       // another program held the file at open: retry at later flushes
+  int instance_lock_ = -1;  // this copy of the game has the save to itself while it holds this
+  bool lost_ = false;       // the file was deleted or replaced and could not be written anew yet
   bool identity_known_ = false;
   dev_t dev_ = 0;
   ino_t ino_ = 0;

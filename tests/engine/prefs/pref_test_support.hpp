@@ -53,8 +53,12 @@ inline std::filesystem::path fixture(const char* name) {
   return std::filesystem::path(__FILE__).parent_path() / "fixtures" / name;
 }
 
+// Files in dir, leaving out the save's lock file, which stays beside it once a copy has run.
 inline size_t count_files(const std::filesystem::path& dir) {
-  return static_cast<size_t>(std::distance(std::filesystem::directory_iterator(dir), {}));
+  size_t n = 0;
+  for (const auto& e : std::filesystem::directory_iterator(dir))
+    if (e.path().extension() != ".lock") ++n;
+  return n;
 }
 
 // A second connection to the save file, used to prepare files and to see what is really on disk.
