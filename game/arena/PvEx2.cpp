@@ -28,19 +28,29 @@ ENG_DESCRIBE(PvEx2) {
       .op("Reward", &PvEx2::Reward);
 }
 
-void PvEx2::awake() { counter = engine().prefs().get_float(keys::Coins, counter); }
+namespace {
+PvECoinsGiver* plain_payer(eng::Scene& scene) {
+  eng::GameObject* admod = scene.find(names::Admod);
+  return admod ? admod->get_component<PvECoinsGiver>() : nullptr;
+}
+}  // namespace
+
+void PvEx2::awake() {
+  counter = engine().prefs().get_float(keys::Coins, counter);
+  const PvECoinsGiver* plain = plain_payer(scene());
+  plain_had_paid_ = plain && plain->paid();
+}
 
 void PvEx2::start() { invoke("Reward", reward_delay); }
 
 void PvEx2::Reward() {
   if (rewarded_) return;
-  eng::GameObject* admod = scene().find(names::Admod);
-  PvECoinsGiver* plain = admod ? admod->get_component<PvECoinsGiver>() : nullptr;
+  PvECoinsGiver* plain = plain_payer(scene());
   // Without an active plain payer there is no payout to double.
   if (!plain) return;
   rewarded_ = true;
   // Created before the plain payer's first write, the coins read then lack the plain payout.
-  if (!plain->paid()) counter = plain->counter + plain->Rcoins;
+  if (!plain_had_paid_) counter = plain->counter + plain->Rcoins;
   Rcoins = plain->Rcoins;
   coins = Rcoins;
   coinstost = 2 * Rcoins;

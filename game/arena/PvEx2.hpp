@@ -31,7 +31,8 @@ class PvEx2 : public eng::Component {
   void start() override;
 
  private:
-  bool rewarded_ = false;  // a second Reward (a script, a second invoke) pays nothing more
+  bool rewarded_ = false;        // a second Reward (a script, a second invoke) pays nothing more
+  bool plain_had_paid_ = false;  // the plain payer had written its total when this was created
 };
 
 }  // namespace game
