@@ -1,9 +1,21 @@
 #include "engine/core/registry.hpp"
 #include "game/register_game.hpp"
 #include "game/shops/confirm/ConfirmPanel.hpp"
+#include "game/shops/tiers/TierGrid.hpp"
+#include "game/shops/tiers/tier_shops.hpp"
 
 namespace game {
 
-void register_tier_shop_classes(eng::ClassRegistry& r) { r.add<ConfirmPanel>(); }
+// The stat tier shops, the stats shop and the stats screen's totals, with the confirm dialog
+// their resets ask through.
+void register_tier_shop_classes(eng::ClassRegistry& r) {
+  r.add<ConfirmPanel>();
+  r.add<TierGrid>();
+  r.add<HPShop>();
+  r.add<SpeedShop>();
+  r.add<DamageShop>();
+  r.add<ResistShop>();
+  r.add<HPregenShop>();
+}
 
 }  // namespace game
