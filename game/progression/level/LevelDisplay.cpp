@@ -57,7 +57,7 @@ void LevelDisplay::update() {
   const int levels = stored - level_at_open_;
   std::string gain;
   if (gained > 0) gain = "+" + grouped(gained) + " XP";
-  if (levels > 0) gain += levels == 1 ? "  Level up!" : "  +" + std::to_string(levels) + " levels!";
+  if (levels > 0) gain += levels == 1 ? ", level up!" : ", +" + std::to_string(levels) + " levels";
   put(GainText, gain);
 }
 
