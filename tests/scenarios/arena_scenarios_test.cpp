@@ -1,0 +1,129 @@
+// A fight in the arena, played by the headless program: the first enemies come out of the den,
+// the hero beats them, and leaving (or falling) pays the coins, saved and shown on the end screen.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+class ArenaRun {
+ public:
+  explicit ArenaRun(const std::string& label) {
+    dir_ = fs::temp_directory_path() / ("voskari-arena-" + label + "-" + std::to_string(::getpid()));
+    fs::remove_all(dir_);
+    fs::create_directories(dir_ / "save");
+  }
+  ~ArenaRun() { fs::remove_all(dir_); }
+  std::string path(const std::string& name) const { return (dir_ / name).string(); }
+
+  // Runs the script ({DIR} is the run's folder) from the menu for `seconds`; the exit code.
+  int run(std::string script, double seconds) {
+    for (size_t at; (at = script.find("{DIR}")) != std::string::npos;) script.replace(at, 5, dir_.string());
+    std::ofstream(path("run.script")) << script;
+    std::ostringstream cmd;
+    cmd << "SDL_AUDIODRIVER=dummy ALSOFT_DRIVERS=null VOSKARI_ADS=always '" << VOSKARI_BINARY
+        << "' --headless --scene Arena --seconds " << seconds << " --script '" << path("run.script") << "' --save-dir '"
+        << path("save") << "' >'" << path("log.txt") << "' 2>&1";
+    const int status = std::system(cmd.str().c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+  std::string log() const {
+    std::ifstream in(path("log.txt"));
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  json dump(const std::string& name) const {
+    std::ifstream in(path(name));
+    if (!in) throw std::runtime_error("no dump " + name);
+    return json::parse(in);
+  }
+
+ private:
+  fs::path dir_;
+};
+
+const json* find(const json& dump, const std::string& path) {
+  for (const json& o : dump["objects"])
+    if (o["path"] == path) return &o;
+  return nullptr;
+}
+const json& at(const json& dump, const std::string& path) {
+  if (const json* o = find(dump, path)) return *o;
+  throw std::runtime_error("no object " + path + " in the dump");
+}
+// The saved coins as the dump shows the store: {"Coins": {"float": 112}}.
+float coins(const json& dump) {
+  const json& prefs = dump["prefs"];
+  if (!prefs.contains("Coins")) return -1;
+  return prefs["Coins"].value("float", -1.f);
+}
+
+TEST(ArenaScenario, EnemiesComeTheHeroBeatsThemAndLeavingPaysTheCoins) {
+  ArenaRun r("fight");
+  const std::string script = R"(
+0 pref float Coins 100
+0 scene Arena
+5.5 dump {DIR}/first.json
+# The hero's hits: each brings its enemy to 0 health.
+6 set ArenaGrass1 Enemy1 currenthealth 0
+10.5 dump {DIR}/second.json
+11 set ArenaSpider1 Enemy1 currenthealth 0
+12 dump {DIR}/beaten.json
+12.5 click Canvas/Controls/Leave
+14 dump {DIR}/end.json
+)";
+  ASSERT_EQ(r.run(script, 15), 0) << r.log();
+
+  const json first = r.dump("first.json");
+  EXPECT_EQ(at(first, "ArenaGrass1")["active"], true) << "the first enemy came out after 5 s";
+  EXPECT_EQ(find(first, "ArenaSpider1"), nullptr);
+  EXPECT_EQ(at(first, "Crowd")["components"]["ArenaCrowd"]["Appeared"], 1);
+
+  const json second = r.dump("second.json");
+  EXPECT_EQ(at(second, "ArenaGrass1")["active"], false) << "beaten";
+  EXPECT_EQ(at(second, "ArenaSpider1")["active"], true);
+
+  const json beaten = r.dump("beaten.json");
+  const json& crowd = at(beaten, "Crowd")["components"]["ArenaCrowd"];
+  EXPECT_EQ(crowd["Defeated"], 2);
+  EXPECT_EQ(crowd["Appeared"], 2);
+  EXPECT_EQ(coins(beaten), 100) << "nothing is paid before the end";
+
+  const json end = r.dump("end.json");
+  EXPECT_EQ(at(end, "Canvas/EndScreen")["active"], true);
+  EXPECT_EQ(at(end, "Canvas/EndScreen/Frame/Title")["components"]["Text"]["text"], "You left the arena");
+  // Two beaten at 5 each and two come at 1 each.
+  EXPECT_EQ(at(end, "Canvas/EndScreen/Frame/CoinsText")["components"]["Text"]["text"], "12");
+  EXPECT_EQ(coins(end), 112);
+  EXPECT_EQ(at(end, "Spawner")["active"], false);
+}
+
+TEST(ArenaScenario, AFallEndsTheFightAndTheDoubledPayoutIsWatchedOnce) {
+  ArenaRun r("fall");
+  const std::string script = R"(
+0 pref float Coins 50
+0 scene Arena
+6 set ArenaGrass1 Enemy1 currenthealth 0
+7 set Character Damage currenthealth 0
+11 dump {DIR}/end.json
+11.5 click Canvas/EndScreen/Frame/X2Button
+19 dump {DIR}/doubled.json
+)";
+  ASSERT_EQ(r.run(script, 20), 0) << r.log();
+  const json end = r.dump("end.json");
+  EXPECT_EQ(at(end, "Canvas/EndScreen/Frame/Title")["components"]["Text"]["text"], "You fell in the arena");
+  EXPECT_EQ(coins(end), 56);  // one beaten (5) and one come (1)
+  const json doubled = r.dump("doubled.json");
+  EXPECT_EQ(coins(doubled), 62);
+  EXPECT_EQ(at(doubled, "Canvas/EndScreen/Frame/CoinsText")["components"]["Text"]["text"], "12");
+  EXPECT_EQ(at(doubled, "Admod")["active"], false);
+}
+
+}  // namespace
