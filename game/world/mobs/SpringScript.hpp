@@ -1,0 +1,24 @@
+#pragma once
+// A spring on the course: the hero running onto it is thrown straight up (its run carries on) and
+// gets its dash and slide back at once.
+#include "engine/core/component.hpp"
+#include "engine/core/handle.hpp"
+
+namespace eng {
+class Animator;
+class AudioSource;
+}  // namespace eng
+
+namespace game {
+
+class SpringScript : public eng::Component {
+  ENG_COMPONENT(SpringScript)
+ public:
+  float Force = 450;  // upward impulse: a throw about 130 units high
+  eng::Ref<eng::Animator> anim;
+  eng::Ref<eng::AudioSource> OnTouchSound;
+
+  void on_trigger_enter(eng::Collider2D& other) override;
+};
+
+}  // namespace game

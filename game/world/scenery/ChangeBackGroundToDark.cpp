@@ -1,0 +1,50 @@
+#include "game/world/scenery/ChangeBackGroundToDark.hpp"
+
+#include "engine/core/describe.hpp"
+#include "engine/core/scene.hpp"
+#include "engine/physics/collider2d.hpp"
+#include "game/progress/vocabulary.hpp"
+
+namespace game {
+
+namespace {
+// The run scenes' objects a section's switch turns on and off when the section sets none.
+constexpr const char* green_background = "Sky";
+constexpr const char* dark_background = "DarkSky";
+constexpr const char* old_music = "GameMusic";
+constexpr const char* new_music = "DarkMusic";
+
+void fill(eng::Ref<eng::GameObject>& r, const eng::Scene& s, const char* name) {
+  if (!r) r = s.find_any(name);
+}
+
+void show(const eng::Ref<eng::GameObject>& r, bool on) {
+  if (eng::GameObject* o = r.get()) o->set_active(on);
+}
+}  // namespace
+
+ENG_DESCRIBE(ChangeBackGroundToDark) {
+  c.field("GreenBackground", &ChangeBackGroundToDark::GreenBackground)
+      .field("DarkBackground", &ChangeBackGroundToDark::DarkBackground)
+      .field("OldMusic", &ChangeBackGroundToDark::OldMusic)
+      .field("NewMusic", &ChangeBackGroundToDark::NewMusic);
+}
+
+// A switch drawn into a course section cannot point at the scene's objects; it finds them by name.
+void ChangeBackGroundToDark::awake() {
+  fill(GreenBackground, scene(), green_background);
+  fill(DarkBackground, scene(), dark_background);
+  fill(OldMusic, scene(), old_music);
+  fill(NewMusic, scene(), new_music);
+}
+
+void ChangeBackGroundToDark::on_trigger_enter(eng::Collider2D& other) {
+  if (!other.object().compare_tag(tags::Player) || object().removal_pending()) return;
+  show(GreenBackground, false);
+  show(DarkBackground, true);
+  show(OldMusic, false);
+  show(NewMusic, true);
+  scene().destroy(object());
+}
+
+}  // namespace game
