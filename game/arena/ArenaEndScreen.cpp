@@ -96,7 +96,7 @@ void ArenaEndScreen::End(bool left) {
   }
   if (Title) Title->set_text(left ? "You left the arena" : "You fell in the arena");
   if (Summary && crowd)
-    Summary->set_text(whole(float(crowd->Defeated)) + " beaten of " + whole(float(crowd->Appeared)));
+    Summary->set_text("Beaten " + whole(float(crowd->Defeated)) + " of " + whole(float(crowd->Appeared)));
   if (Panel) Panel->set_active(true);
   // The video is offered only when there is a payout to double; ask for one if none is ready.
   if (won > 0 && !ad_loaded()) reload_video(ad_, x2button.get());

@@ -84,7 +84,7 @@ TEST_P(ArenaEnd, StopsTheWavesPaysTheFightAndShowsTheEndScreen) {
   EXPECT_EQ(w.find("Character").active_self(), c.hero_stays);
   EXPECT_EQ(w.text("Canvas/EndScreen/Frame/Title"), c.title);
   EXPECT_EQ(w.text("Canvas/EndScreen/Frame/CoinsText"), "30");
-  EXPECT_EQ(w.text("Canvas/EndScreen/Frame/Summary"), "5 beaten of 5");
+  EXPECT_EQ(w.text("Canvas/EndScreen/Frame/Summary"), "Beaten 5 of 5");
   EXPECT_EQ(w.coins(), 130);
   // The waves stay stopped and the payout stays what it was.
   const int timer = w.get<game::ArenaSpawner>("Spawner").Timer;
