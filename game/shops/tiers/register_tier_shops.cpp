@@ -1,6 +1,10 @@
 #include "engine/core/registry.hpp"
+#include "game/progression/stats_screen/BaseStatsSettler.hpp"
+#include "game/progression/stats_screen/StatsShow.hpp"
 #include "game/register_game.hpp"
 #include "game/shops/confirm/ConfirmPanel.hpp"
+#include "game/shops/stats_shop/StatsShop.hpp"
+#include "game/shops/stats_shop/StatsShopAfterLvl60.hpp"
 #include "game/shops/tiers/TierGrid.hpp"
 #include "game/shops/tiers/tier_shops.hpp"
 
@@ -16,6 +20,10 @@ void register_tier_shop_classes(eng::ClassRegistry& r) {
   r.add<DamageShop>();
   r.add<ResistShop>();
   r.add<HPregenShop>();
+  r.add<StatsShop>();
+  r.add<StatsShopAfterLvl60>();
+  r.add<StatsShow>();
+  r.add<BaseStatsSettler>();
 }
 
 }  // namespace game
