@@ -1,0 +1,142 @@
+// The stats screen as the game loads it: its tabs, the attribute and skill buttons through the UI,
+// each reset only after its confirm dialog, and the ways back to the menu and the shop.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/input/input.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/text.hpp"
+#include "engine/ui/ui.hpp"
+#include "tests/game/game_world.hpp"
+
+namespace {
+
+const std::string attributes = "Canvas/Content/AttributesPage/";
+const std::string skills = "Canvas/Content/SkillsPage/";
+
+class StatsScene : public ::testing::Test {
+ protected:
+  void open() {
+    w.engine->load_scene("Stats");
+    w.frame();
+  }
+  bool click(const std::string& path) {
+    const bool done = w.engine->ui().click(w.find(path));
+    w.frame();
+    return done;
+  }
+  bool shown(const std::string& path) { return w.find(path).active_in_hierarchy(); }
+  int key(const char* k) { return w.prefs().get_int(k, 0); }
+  void press(eng::Key k) {
+    w.engine->input().key_event(k, true);
+    w.frame();
+    w.engine->input().key_event(k, false);
+    w.frame();
+  }
+
+  gametest::GameWorld w;
+};
+
+TEST_F(StatsScene, TabsShowOnePageAtATime) {
+  open();
+  const char* pages[] = {"StatsPage", "AttributesPage", "SkillsPage"};
+  auto only = [&](int shown_page) {
+    for (int i = 0; i < 3; ++i)
+      EXPECT_EQ(shown(std::string("Canvas/Content/") + pages[i]), i == shown_page) << pages[i];
+  };
+  only(0);
+  ASSERT_TRUE(click("Canvas/TopBar/SkillsTab"));
+  only(2);
+  ASSERT_TRUE(click("Canvas/TopBar/AttributesTab"));
+  only(1);
+  press(eng::Key::num1);
+  only(0);
+}
+
+TEST_F(StatsScene, AttributeStepsAndTheirResetBehindTheDialog) {
+  w.prefs().set_int("lvlpoints", 2);
+  open();
+  click("Canvas/TopBar/AttributesTab");
+  ASSERT_TRUE(click(attributes + "StaButton"));
+  ASSERT_TRUE(click(attributes + "DexButton"));
+  EXPECT_EQ(key("Sta"), 1);
+  EXPECT_EQ(key("Dex"), 1);
+  EXPECT_EQ(key("lvlpoints"), 0);
+  EXPECT_FALSE(click(attributes + "StrButton")) << "no point left: the button is off";
+  EXPECT_EQ(w.get<eng::Text>(attributes + "HealthPer1").text, "+2%");
+  EXPECT_EQ(w.get<eng::Text>("Canvas/Level/PointsText").text, "0 points to spend");
+
+  // The reset asks first; Cancel (or Escape) keeps everything.
+  ASSERT_TRUE(click(attributes + "Reset"));
+  EXPECT_TRUE(shown("Canvas/ConfirmAttributes"));
+  EXPECT_FALSE(w.get<eng::Text>("Canvas/ConfirmAttributes/Frame/Warning").text.empty());
+  press(eng::Key::escape);
+  EXPECT_FALSE(shown("Canvas/ConfirmAttributes"));
+  EXPECT_EQ(w.scene().name(), "Stats") << "Escape closed the dialog, not the screen";
+  EXPECT_EQ(key("Sta"), 1);
+  ASSERT_TRUE(click(attributes + "Reset"));
+  ASSERT_TRUE(click("Canvas/ConfirmAttributes/Frame/Confirm"));
+  EXPECT_EQ(key("Sta"), 0);
+  EXPECT_EQ(key("Dex"), 0);
+  EXPECT_EQ(key("lvlpoints"), 2);
+}
+
+TEST_F(StatsScene, SkillsAndAttributesShareThePoints) {
+  w.prefs().set_int("lvlpoints", 11);
+  open();
+  click("Canvas/TopBar/SkillsTab");
+  ASSERT_TRUE(click(skills + "Invisibility/InvisPanelLvl0to1/InvisButtonBuyLvl1"));
+  EXPECT_EQ(key("InvisLvl"), 1);
+  EXPECT_EQ(key("lvlpoints"), 1);
+  w.run(0.2);
+  EXPECT_EQ(key("lvlpoints"), 1) << "the attribute screen on the same scene does not write its old count back";
+  EXPECT_EQ(w.get<eng::Text>(skills + "Points").text, "1");
+  click("Canvas/TopBar/AttributesTab");
+  ASSERT_TRUE(click(attributes + "IntButton"));
+  EXPECT_EQ(key("lvlpoints"), 0);
+  click("Canvas/TopBar/SkillsTab");
+  ASSERT_TRUE(click(skills + "Reset"));
+  ASSERT_TRUE(click("Canvas/ConfirmSkills/Frame/Confirm"));
+  EXPECT_EQ(key("InvisLvl"), 0);
+  EXPECT_EQ(key("lvlpoints"), 10) << "the skill's points back; the attribute's stay spent";
+  EXPECT_EQ(key("Int"), 1);
+}
+
+TEST_F(StatsScene, TheStatsShopRefundAsksFirst) {
+  w.prefs().set_int("NeverTired", 1);
+  w.prefs().set_int("usedlvlpoints", 50);
+  w.prefs().set_int("Upgrades", 12);
+  w.prefs().set_float("boughtEnergy", 20);
+  open();
+  click("Canvas/TopBar/SkillsTab");
+  const std::string refund = skills + "NeverTired/NeverTiredPanelBought/BackToNormalButtonBuy";
+  EXPECT_EQ(w.get<eng::Text>(refund + "/Text").text, "+120");
+  ASSERT_TRUE(click(refund));
+  EXPECT_EQ(w.prefs().get_float("Coins", 0), 0) << "nothing before the confirm";
+  ASSERT_TRUE(click("Canvas/ConfirmStatsRefund/Frame/Confirm"));
+  EXPECT_EQ(w.prefs().get_float("Coins", 0), 120);
+  EXPECT_EQ(w.prefs().get_float("boughtEnergy", -1), 0);
+  EXPECT_EQ(key("Upgrades"), 0);
+}
+
+TEST_F(StatsScene, WaysBackToTheMenuAndTheShop) {
+  open();
+  press(eng::Key::escape);
+  for (int i = 0; i < 600 && w.scene().name() == "Stats"; ++i) w.frame();
+  EXPECT_EQ(w.scene().name(), "Menu");
+
+  w.engine->load_scene("Stats");
+  w.frame();
+  ASSERT_TRUE(click("Canvas/Back"));
+  for (int i = 0; i < 600 && w.scene().name() == "Stats"; ++i) w.frame();
+  EXPECT_EQ(w.scene().name(), "Menu");
+
+  w.engine->load_scene("Stats");
+  w.frame();
+  ASSERT_TRUE(click("Canvas/TopBar/ToShop"));
+  for (int i = 0; i < 600 && w.scene().name() == "Stats"; ++i) w.frame();
+  EXPECT_EQ(w.scene().name(), "MainShop");
+}
+
+}  // namespace
