@@ -260,6 +260,16 @@ OpenResult load_rows(sqlite3* db, Table& table, BadRows& bad) {
   return {};
 }
 
+// A trigger in the file would run with the game's own writes (one that empties the table loses
+// all progress at the next flush). The game never makes one, so each counts as damage: the file is
+// moved aside and its rows go on in a new file without it.
+void count_triggers(sqlite3* db, BadRows& bad) {
+  Statement triggers(db, "SELECT name FROM sqlite_master WHERE type = 'trigger'");
+  if (triggers.prepare_rc() != SQLITE_OK) return;
+  while (sqlite3_step(triggers.get()) == SQLITE_ROW)
+    bad.add("the trigger " + in_quotes(triggers.text(0)) + ", which the game never writes");
+}
+
 OpenResult exec(sqlite3* db, const char* sql) {
   const int rc = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
   return rc == SQLITE_OK ? OpenResult{} : failure(db, rc);
@@ -279,6 +289,7 @@ OpenResult open_file(const std::filesystem::path& path, sqlite3*& db, Table& tab
   bool fresh = false;
   if (r.outcome == Outcome::ok) r = check_schema(db, fresh);
   if (r.outcome == Outcome::ok) r = fresh ? exec(db, create_sql) : load_rows(db, table, bad);
+  if (r.outcome == Outcome::ok && !fresh) count_triggers(db, bad);
   if (r.outcome == Outcome::ok && sqlite3_db_readonly(db, "main") == 1)
     r = {Outcome::read_only, "the file can only be read"};
   sqlite3_busy_timeout(db, flush_busy_ms);
