@@ -60,9 +60,10 @@ TEST_P(LeafBurst, OnlyFromLevelSixAndOnlyWhenThereIsOne) {
   eng::GameObject& leaf = w.place("Leaf", w.hero->position().x, w.hero->position().y);
   auto* script = leaf.get_component<game::LeafScript>();
   EXPECT_EQ(script->LeafUpgrades, c.leaf_level);
-  EXPECT_EQ(script->LeafExplosion, nullptr) << "the template has no burst yet";
+  EXPECT_EQ(script->LeafExplosion, &w.engine->content().template_named("LeafExplosion"))
+      << "the template bursts into the leaf explosion";
   // A stand-in burst: any template will do to see it spawned.
-  if (c.has_burst) script->LeafExplosion = &w.engine->content().template_named("SlidePorohy");
+  script->LeafExplosion = c.has_burst ? &w.engine->content().template_named("SlidePorohy") : nullptr;
   eng::Ref<eng::GameObject> ref = &leaf;
   w.frame();
   ASSERT_TRUE(PickupWorld::gone(ref));
