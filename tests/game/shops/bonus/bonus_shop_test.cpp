@@ -170,6 +170,26 @@ TEST(BonusTexts, EachLevelHasItsDescription) {
   EXPECT_TRUE(BonusShop::info_text(Bonus::Leaf, -1).empty());
 }
 
+TEST_F(BonusTab, TheResetButtonAsksFirstAndOnlyTheConfirmResets) {
+  w.prefs().set_int("MagnetUpgrades", 2);
+  w.prefs().set_float("WastedCrystals", 250);
+  load(10, 300);
+  ASSERT_TRUE(w.engine->ui().click(w.find("Canvas/BonusesShop/Reset")));
+  w.frame();
+  ASSERT_TRUE(w.find("Canvas/ResetBonuses").active_self());
+  ASSERT_TRUE(w.engine->ui().click(w.find("Canvas/ResetBonuses/Frame/Cancel")));
+  w.frame();
+  EXPECT_EQ(w.prefs().get_int("MagnetUpgrades", 0), 2) << "cancelled";
+  EXPECT_EQ(crystals(), 10);
+  ASSERT_TRUE(w.engine->ui().click(w.find("Canvas/BonusesShop/Reset")));
+  w.frame();
+  ASSERT_TRUE(w.engine->ui().click(w.find("Canvas/ResetBonuses/Frame/Confirm")));
+  w.frame();
+  EXPECT_EQ(w.prefs().get_int("MagnetUpgrades", -1), 0);
+  EXPECT_EQ(crystals(), 260);
+  EXPECT_EQ(wasted(), 0);
+}
+
 TEST_F(BonusTab, TheTestGrantSetsTheBestDistanceTo2000EvenWhenItWasHigher) {
   load(5, 3500);
   shop().AddCrystalsAndScore();

@@ -165,6 +165,29 @@ TEST_F(DashTree, TheWholeTreeCosts711AndTheResetGivesThemAllBack) {
   EXPECT_EQ(rubies(), 714) << "a second reset gives nothing more";
 }
 
+TEST_F(DashTree, TheResetButtonAsksFirstAndOnlyTheConfirmResets) {
+  w.prefs().set_int("DashUnlock", 1);
+  w.prefs().set_int("DashCharges", 2);
+  w.prefs().set_float("WastedRubies", 21);
+  load(4, 300);
+  ASSERT_TRUE(w.engine->ui().click(w.find("Canvas/Reset")));
+  w.frame();
+  ASSERT_TRUE(w.find("Canvas/ResetTree").active_self());
+  EXPECT_EQ(rubies(), 4) << "nothing before the answer";
+  ASSERT_TRUE(w.engine->ui().click(w.find("Canvas/ResetTree/Frame/Cancel")));
+  w.frame();
+  EXPECT_EQ(w.prefs().get_int("DashCharges", 0), 2) << "cancelled";
+  EXPECT_EQ(rubies(), 4);
+  ASSERT_TRUE(w.engine->ui().click(w.find("Canvas/Reset")));
+  w.frame();
+  ASSERT_TRUE(w.engine->ui().click(w.find("Canvas/ResetTree/Frame/Confirm")));
+  w.frame();
+  EXPECT_EQ(w.prefs().get_int("DashCharges", -1), 0);
+  EXPECT_EQ(w.prefs().get_int("DashUnlock", -1), 0);
+  EXPECT_EQ(rubies(), 25);
+  EXPECT_EQ(wasted(), 0);
+}
+
 TEST_F(DashTree, TheTestGrantSetsTheBestDistanceTo2000EvenWhenItWasHigher) {
   load(2, 4000);
   tree().AddRubiesAndScore();
