@@ -120,6 +120,10 @@ eng::ClassInfo tier_shop_class_info(const TierFamily& family, eng::Component* (*
   return info;
 }
 
+TierShop::TierShop(const TierFamily& family) : family_(&family) {
+  for (int n = 1; n <= tiers; ++n) keys_[static_cast<size_t>(n - 1)] = tier_key(family.prefix, n);
+}
+
 void TierShop::awake() {
   find_parts();
   bind_buttons();
@@ -169,7 +173,7 @@ void TierShop::update() { refresh(); }
 
 TierShop::TierState TierShop::tier_state(int n) const {
   const eng::PrefStore& prefs = engine().prefs();
-  const std::string key = tier_key(family().prefix, n);
+  const std::string& key = keys_[static_cast<size_t>(n - 1)];
   if (tier_bought(prefs, key)) return TierState::sold;
   // The store reads a stray value as 0 (not bought); the raw value tells a tier for sale from one
   // holding something the shop never wrote, which is neither sold nor offered.
@@ -186,7 +190,7 @@ void TierShop::refresh() {
   put(money, whole(moneyAmount));
   for (int n = 1; n <= tiers; ++n) {
     const size_t i = static_cast<size_t>(n - 1);
-    flags[i] = prefs.get_float(tier_key(family().prefix, n), 0.f);
+    flags[i] = prefs.get_float(keys_[i], 0.f);
     const TierState state = tier_state(n);
     if (eng::Button* b = buyButton[i].get())
       b->set_interactable(state == TierState::offered && moneyAmount >= static_cast<float>(tier_price(n)));
@@ -216,7 +220,7 @@ void TierShop::buy(int n) {
   if (n < 1 || n > tiers) return;
   const size_t i = static_cast<size_t>(n - 1);
   eng::PrefStore& prefs = engine().prefs();
-  const std::string key = tier_key(family().prefix, n);
+  const std::string& key = keys_[i];
   const PurchaseResult r = game::buy(
       prefs, {keys::Coins, static_cast<float>(tier_price(n))}, [&](eng::PrefStore& p) { p.set_float(key, 1.f); },
       [&](const eng::PrefStore&) { return tier_state(n) == TierState::offered; });

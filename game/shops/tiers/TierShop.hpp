@@ -39,7 +39,7 @@ class TierShop : public eng::Component {
   static constexpr int tiers = keys::TiersPerFamily;
   enum class TierState { offered, sold, unknown };
 
-  explicit TierShop(const TierFamily& family) : family_(&family) {}
+  explicit TierShop(const TierFamily& family);
 
   float moneyAmount = 0;
   std::array<float, tiers> flags{};  // the family's flags as last read (dumped as hp1 …, sp1 …)
@@ -72,6 +72,7 @@ class TierShop : public eng::Component {
   void bind_buttons();
   const TierFamily* family_;
   std::array<eng::Ref<eng::Image>, tiers> icon_;  // a coin beside the price, a tick once sold
+  std::array<std::string, tiers> keys_;           // the family's flag keys, named once
 };
 
 // The field and operation table of a tier shop class: moneyAmount, PREFIX1 … PREFIX25, money,

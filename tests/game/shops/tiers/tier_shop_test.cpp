@@ -205,6 +205,24 @@ TEST(TierShops, ExitShopGoesToTheShopWithTheBalanceAsStored) {
   EXPECT_EQ(t.w.prefs().get_float("hpr2", 0), 1);
 }
 
+TEST(TierShops, EscapeWithTheResetDialogOpenCancelsItAndStays) {
+  TierScreen t(shops[0], 100);
+  ASSERT_TRUE(t.w.engine->ui().click(t.w.find("Canvas/Reset")));
+  t.w.frame();
+  for (int press = 0; press < 2; ++press) {
+    t.w.engine->input().key_event(eng::Key::escape, true);
+    t.w.frame();
+    t.w.engine->input().key_event(eng::Key::escape, false);
+    t.w.frame();
+    if (press == 0) {
+      EXPECT_FALSE(t.w.get<game::ConfirmPanel>("Canvas/ResetConfirm").is_open());
+      EXPECT_EQ(t.w.scene().name(), "HPShop") << "the first Escape only closes the dialog";
+      EXPECT_EQ(t.coins(), 100);
+    }
+  }
+  EXPECT_EQ(t.w.scene().name(), "MainShop") << "the second one leaves";
+}
+
 TEST(TierShops, ResetDeletesEverythingOnlyOnceConfirmed) {
   for (const ShopScene& s : shops) {
     TierScreen t(s, 700);
