@@ -180,6 +180,21 @@ TEST(StatsShop, RapidClicksNeverPayMoreThanTheBalance) {
   EXPECT_FALSE(s.w.prefs().has("boughtDamage"));
 }
 
+TEST(StatsShop, BackAndEscapeLeaveForTheShopHub) {
+  for (bool by_key : {false, true}) {
+    StatsScreen s("StatsShopAfterLvl60", 100);
+    if (by_key) {
+      s.w.engine->input().key_event(eng::Key::escape, true);
+      s.w.frame();
+      s.w.engine->input().key_event(eng::Key::escape, false);
+    } else {
+      ASSERT_TRUE(s.w.engine->ui().click(s.w.find("Canvas/Back")));
+    }
+    s.w.frame();
+    EXPECT_EQ(s.w.scene().name(), "MainShop") << "by key: " << by_key;
+  }
+}
+
 TEST(StatsShop, APurchaseOnOneScreenShowsOnTheOther) {
   StatsScreen s("StatsShop", 500);
   ASSERT_TRUE(s.click(3));
