@@ -1,0 +1,73 @@
+// The dark stretch in the run scene: crossing its gate swaps the green sky for the night, the run
+// music for the dark stretch's, once; the game-over panel silences the dark music as it does the
+// run's.
+#include <gtest/gtest.h>
+
+#include "engine/audio/audio_source.hpp"
+#include "engine/core/engine.hpp"
+#include "engine/core/game_object.hpp"
+#include "engine/core/scene.hpp"
+#include "engine/data/content.hpp"
+#include "engine/input/input.hpp"
+#include "engine/register_engine.hpp"
+#include "engine/render/sprite_renderer.hpp"
+#include "game/player/PlatformerCharacter2D.hpp"
+#include "game/register_game.hpp"
+
+namespace {
+
+struct RunScene {
+  explicit RunScene(const char* scene = "Game") {
+    eng::EngineOptions o;
+    o.content_dir = VOSKARI_CONTENT_DIR;
+    e = std::make_unique<eng::Engine>(o);
+    eng::register_engine_classes(e->classes());
+    game::register_game_classes(e->classes());
+    e->load_scene(scene);
+    hero = e->scene()->find("Character");
+    pc = hero->get_component<game::PlatformerCharacter2D>();
+  }
+  eng::GameObject* any(const char* name) { return e->scene()->find_any(name); }
+  bool shown(const char* name) { return any(name) && any(name)->active_in_hierarchy(); }
+  void run(double seconds) {
+    for (int i = 0; i < static_cast<int>(seconds * 60); ++i) e->frame(1.0 / 60);
+  }
+  std::unique_ptr<eng::Engine> e;
+  eng::GameObject* hero;
+  game::PlatformerCharacter2D* pc;
+};
+
+TEST(DarkStretch, TheGateSwapsSkyAndMusicOnce) {
+  for (const char* scene : {"Game", "Game1"}) {
+    SCOPED_TRACE(scene);
+    RunScene r(scene);
+    ASSERT_TRUE(r.any("DarkSky"));
+    ASSERT_TRUE(r.any("DarkMusic"));
+    EXPECT_FALSE(r.shown("DarkSky"));
+    EXPECT_FALSE(r.shown("DarkMusic"));
+    r.e->scene()->instantiate(r.e->content().template_named("DarkGate"), {r.hero->position().x + 100, 0});
+    r.pc->StartRun = true;
+    r.e->virtual_input().set_axis("Horizontal", 1);
+    r.run(0.2);
+    EXPECT_TRUE(r.shown("Sky")) << "not yet";
+    EXPECT_TRUE(r.any("DarkGate"));
+    r.run(1.5);
+    EXPECT_FALSE(r.shown("Sky"));
+    EXPECT_TRUE(r.shown("DarkSky"));
+    EXPECT_FALSE(r.shown("GameMusic"));
+    EXPECT_FALSE(r.any("GameMusic")->get_component<eng::AudioSource>()->is_playing());
+    ASSERT_TRUE(r.shown("DarkMusic"));
+    auto* dark = r.any("DarkMusic")->get_component<eng::AudioSource>();
+    EXPECT_TRUE(dark->is_playing());
+    EXPECT_EQ(dark->clip().name, "music_dark");
+    EXPECT_TRUE(dark->loop());
+    EXPECT_FALSE(r.any("DarkGate")) << "used once";
+    // The night sky fades in over the first moments.
+    const float alpha = r.any("DarkSky")->get_component<eng::SpriteRenderer>()->color().a;
+    EXPECT_GT(alpha, 0.5f);
+    r.run(3);
+    EXPECT_GT(r.any("DarkSky")->get_component<eng::SpriteRenderer>()->color().a, 0.99f);
+  }
+}
+
+}  // namespace
