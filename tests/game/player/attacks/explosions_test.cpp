@@ -82,9 +82,9 @@ TEST_P(ExplosionSound, SilentWhileSoundsAreMuted) {
 INSTANTIATE_TEST_SUITE_P(Table, ExplosionSound, ::testing::Values(-1, 0, 1, 2));
 
 // The leaf pick-up bursts only at the top leaf level.
-class LeafPickUp : public ::testing::TestWithParam<int> {};
+class LeafPickUpBurst : public ::testing::TestWithParam<int> {};
 
-TEST_P(LeafPickUp, BurstsAtTheTopLeafLevel) {
+TEST_P(LeafPickUpBurst, BurstsAtTheTopLeafLevel) {
   const int level = GetParam();
   HeroWorld w;
   w.prefs().set_int("LeafUpgrades", level);
@@ -97,7 +97,7 @@ TEST_P(LeafPickUp, BurstsAtTheTopLeafLevel) {
   EXPECT_EQ(bursts, level >= 6 ? 1 : 0) << "LeafUpgrades " << level;
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, LeafPickUp, ::testing::Values(0, 5, 6));
+INSTANTIATE_TEST_SUITE_P(Table, LeafPickUpBurst, ::testing::Values(0, 5, 6));
 
 // An Enemy1 standing in the blast: hit once while the collider is on, by 4 per damage tier.
 class ExplosionHit : public ::testing::TestWithParam<const char*> {};
