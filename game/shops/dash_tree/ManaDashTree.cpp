@@ -278,6 +278,9 @@ void ManaDashTree::update() {
     if (level < 0 || level > top) continue;
     const int first = first_of(b);
     for (int k = 0; k < level; ++k) show_bought(first + k);
+    // A branch already entered keeps its stick green: the way into it is open.
+    if (level >= 1 && b == Branch::Preservation) tint(SelfPreservationStick, true);
+    if (level >= 1 && b == Branch::Regeneration) tint(ChargeRegenerationStick, true);
     if (level < top) offer(first + level, level >= 1);
   }
 }

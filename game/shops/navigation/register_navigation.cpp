@@ -14,6 +14,7 @@
 #include "game/shops/navigation/MMoney.hpp"
 #include "game/shops/navigation/MScore.hpp"
 #include "game/shops/navigation/PopUpWindowScript.hpp"
+#include "game/shops/navigation/PortraitPlace.hpp"
 #include "game/shops/navigation/ShopButtons.hpp"
 #include "game/shops/navigation/ShowCrystals.hpp"
 
@@ -27,6 +28,7 @@ void register_shop_navigation_classes(eng::ClassRegistry& r) {
   r.add<ShopButtons>();
   r.add<PopUpWindowScript>();
   r.add<AnimatorScale>();
+  r.add<PortraitPlace>();
   r.add<ShowCrystals>();
   r.add<MMoney>();
   r.add<MScore>();

@@ -5,6 +5,7 @@
 
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
+#include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui.hpp"
 #include "game/shops/dash_tree/ManaDashTree.hpp"
@@ -240,6 +241,44 @@ TEST(DashNodeStatus, SaysWhyANodeIsLocked) {
     w.prefs().set_float("Score", c.score);
     const auto& n = Nodes[static_cast<size_t>(game::dash_tree::node_index(c.node))];
     EXPECT_EQ(game::dash_tree::node_status(w.prefs(), n), c.says) << c.node;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The tree on both window shapes: every node and every read-out inside the screen, none on another,
+// and on an upright window the nodes stand in columns and are drawn larger.
+TEST(DashTreeLayout, NodesAndTheirReadOutsNeverOverlapOnEitherWindowShape) {
+  gametest::GameWorld w;
+  w.engine->load_scene("dShop");
+  for (const auto& [sw, sh] : std::vector<std::pair<int, int>>{{1280, 720}, {720, 1280}, {1280, 720}}) {
+    w.engine->ui().set_screen_size(sw, sh);
+    w.frame();
+    std::vector<std::pair<std::string, eng::UiRect>> rects;
+    for (const auto& n : Nodes)
+      for (const std::string suffix : {"", "Status"}) {
+        const std::string path = "Canvas/Tree/" + std::string(n.name) + suffix;
+        rects.push_back({path, w.get<eng::RectTransform>(path).screen_rect(sw, sh)});
+      }
+    for (size_t i = 0; i < rects.size(); ++i) {
+      const eng::UiRect& a = rects[i].second;
+      EXPECT_TRUE(a.x >= 0 && a.y >= 0 && a.x + a.w <= sw && a.y + a.h <= sh) << rects[i].first << " on " << sw;
+      for (size_t j = i + 1; j < rects.size(); ++j) {
+        const eng::UiRect& b = rects[j].second;
+        const bool apart = a.x + a.w <= b.x || b.x + b.w <= a.x || a.y + a.h <= b.y || b.y + b.h <= a.y;
+        EXPECT_TRUE(apart) << rects[i].first << " and " << rects[j].first << " overlap on " << sw << "x" << sh;
+      }
+    }
+    const eng::UiRect c1 = w.get<eng::RectTransform>("Canvas/Tree/DashCharges1").screen_rect(sw, sh);
+    const eng::UiRect c2 = w.get<eng::RectTransform>("Canvas/Tree/DashCharges2").screen_rect(sw, sh);
+    if (sh > sw) {
+      EXPECT_FLOAT_EQ(c1.x, c2.x) << "a branch is a column";
+      EXPECT_GT(c1.w, 38 * 2.25f) << "drawn larger than on the wide window's scale";
+    } else {
+      EXPECT_FLOAT_EQ(c1.y, c2.y) << "a branch is a row";
+    }
   }
 }
 
