@@ -6,6 +6,7 @@
 
 #include "engine/input/input.hpp"
 #include "engine/ui/button.hpp"
+#include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui.hpp"
 #include "tests/game/game_world.hpp"
@@ -52,6 +53,31 @@ TEST_F(StatsScene, TabsShowOnePageAtATime) {
   only(1);
   press(eng::Key::num1);
   only(0);
+}
+
+TEST_F(StatsScene, AnUprightWindowStacksAllThreePagesAndAWideOneGoesBackToTabs) {
+  open();
+  click("Canvas/TopBar/SkillsTab");
+  const char* pages[] = {"StatsPage", "AttributesPage", "SkillsPage"};
+  w.engine->ui().set_screen_size(720, 1280);
+  w.frame();
+  for (const char* p : pages) EXPECT_TRUE(shown(std::string("Canvas/Content/") + p)) << p;
+  EXPECT_FALSE(shown("Canvas/TopBar/SkillsTab")) << "no tabs while everything shows";
+  // Stacked top to bottom without overlapping, all inside the screen.
+  const eng::UiRect area = w.find("Canvas/Content").get_component<eng::RectTransform>()->rect();
+  float above = area.y + area.h;
+  for (const char* p : pages) {
+    const eng::UiRect r = w.find(std::string("Canvas/Content/") + p).get_component<eng::RectTransform>()->rect();
+    EXPECT_LE(r.y + r.h, above) << p;
+    EXPECT_GE(r.y, 0) << p;
+    above = r.y;
+  }
+  w.engine->ui().set_screen_size(1280, 720);
+  w.frame();
+  EXPECT_TRUE(shown("Canvas/TopBar/SkillsTab"));
+  EXPECT_TRUE(shown("Canvas/Content/SkillsPage")) << "the chosen page stays";
+  EXPECT_FALSE(shown("Canvas/Content/StatsPage"));
+  EXPECT_FALSE(shown("Canvas/Content/AttributesPage"));
 }
 
 TEST_F(StatsScene, AttributeStepsAndTheirResetBehindTheDialog) {
