@@ -14,7 +14,7 @@ namespace game {
 class ENEMY : public eng::Component {
   ENG_COMPONENT(ENEMY)
  public:
-  float speed = 75;  // units/s: 3 m/s at 25 units a metre
+  float speed = 37.5f;  // units/s: 3 m/s at 12.5 units a metre, the hero's own scale
   eng::Ref<eng::GameObject> target;
   eng::Ref<eng::Rigidbody2D> rb;
 
@@ -27,8 +27,8 @@ class Enemy2 : public eng::Component {
   ENG_COMPONENT(Enemy2)
  public:
   eng::Ref<eng::GameObject> target;
-  float speed = 75;      // units/s: 3 m/s
-  float distance = 750;  // units: 30 m
+  float speed = 37.5f;   // units/s: 3 m/s
+  float distance = 375;  // units: 30 m
 
   void start() override;
   void update() override;

@@ -10,8 +10,8 @@
 namespace game {
 
 namespace {
-// 1522 in metres at 25 units a metre.
-constexpr eng::Vec2 bounce{0, 1522 * 25};
+// 1522 in metres at 12.5 units a metre.
+constexpr eng::Vec2 bounce{0, 1522 * 12.5f};
 
 template <class T>
 void describe_jump_trigger(eng::ClassBuilder<T>& c) {

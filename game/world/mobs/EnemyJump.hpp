@@ -26,7 +26,7 @@ class EnemyJump : public eng::Component {
 class JumpTrigger : public eng::Component {
  public:
   eng::Ref<eng::Rigidbody2D> rb;  // the mob's body
-  float force = 8750;  // 350 in metres at 25 units a metre, pushed over one physics step
+  float force = 4375;             // 350 in metres at 12.5 units a metre, pushed over one physics step
   eng::Ref<eng::AudioSource> JumpSound;
 
   void awake() override;

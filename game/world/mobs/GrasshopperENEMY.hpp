@@ -14,7 +14,7 @@ namespace game {
 class GrasshopperENEMY : public eng::Component {
   ENG_COMPONENT(GrasshopperENEMY)
  public:
-  eng::Vec2 speed{250, 250};  // units/s at full axis: 10 m/s
+  eng::Vec2 speed{125, 125};  // units/s at full axis: 10 m/s at 12.5 units a metre
   eng::Vec2 movement{1, 1};
   eng::Ref<eng::Rigidbody2D> rb;
 

@@ -16,8 +16,8 @@ namespace game {
 class MobGroundChecker : public eng::Component {
   ENG_COMPONENT(MobGroundChecker)
  public:
-  // 0.2 m at 25 units a metre.
-  static constexpr float k_GroundedRadius = 5;
+  // 0.2 m at 12.5 units a metre.
+  static constexpr float k_GroundedRadius = 2.5f;
 
   eng::Ref<eng::GameObject> m_GroundCheck;
   bool m_Grounded = false;

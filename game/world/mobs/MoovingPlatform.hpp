@@ -17,10 +17,10 @@ namespace game {
 class MoovingPlatform : public eng::Component {
   ENG_COMPONENT(MoovingPlatform)
  public:
-  // 86 m, 110 m and 5 m/s at 25 units a metre.
-  float Start = 2150;
-  float End = 2750;
-  float moveSpeed = 125;
+  // 86 m, 110 m and 5 m/s at 12.5 units a metre.
+  float Start = 1075;
+  float End = 1375;
+  float moveSpeed = 62.5f;
   bool moveRight = true;
 
   void update() override;

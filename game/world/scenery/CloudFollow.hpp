@@ -14,8 +14,8 @@ class CloudFollow : public eng::Component {
   ENG_COMPONENT(CloudFollow)
  public:
   eng::Ref<eng::GameObject> target;
-  float speed = 75;      // units/s: 3 m/s at 25 units a metre
-  float distance = 750;  // units: 30 m
+  float speed = 37.5f;   // units/s: 3 m/s at 12.5 units a metre
+  float distance = 375;  // units: 30 m
   eng::Ref<eng::GameObject> Cloud1, Cloud2, Cloud3, Cloud4, Cloud5, Cloud6;
 
   void start() override;

@@ -14,7 +14,7 @@ namespace game {
 class Grass : public eng::Component {
   ENG_COMPONENT(Grass)
  public:
-  static constexpr float full_speed = 250;  // units/s at full axis: 10 m/s at 25 units a metre
+  static constexpr float full_speed = 125;  // units/s at full axis: 10 m/s at 12.5 units a metre
 
   float directionX = 0;
   eng::Ref<eng::Rigidbody2D> rb;
@@ -26,7 +26,7 @@ class Grass : public eng::Component {
 class HZ : public eng::Component {
   ENG_COMPONENT(HZ)
  public:
-  static constexpr float reach = 200;  // units: 8 m
+  static constexpr float reach = 100;  // units: 8 m
 
   eng::Ref<eng::GameObject> enemy;
   eng::Ref<eng::GameObject> player;

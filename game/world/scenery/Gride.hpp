@@ -8,7 +8,7 @@ namespace game {
 class Gride : public eng::Component {
   ENG_COMPONENT(Gride)
  public:
-  float cell_size = 25;  // 1 m at 25 units a metre
+  float cell_size = 12.5f;    // 1 m at 12.5 units a metre
   float x = 0, y = 0, z = 0;  // the last snapped position
 
   void update() override;

@@ -57,7 +57,7 @@ TEST(StingingSwarm, ChasesWithinItsDistanceAndGoesHomeBeyondIt) {
     float gap;
     bool chases;
   };
-  for (const Case& c : {Case{49, true}, Case{50, true}, Case{51, false}}) {
+  for (const Case& c : {Case{44, true}, Case{45, true}, Case{46, false}}) {
     SCOPED_TRACE(c.gap);
     HazardWorld w;
     w.build_stage();
@@ -127,7 +127,7 @@ TEST(HoppingToad, BouncesOffItsPadAgainAndAgain) {
         const float vy = body->velocity().y;
         if (vy > 200 && last_vy <= 0) {
           ++bounces;
-          EXPECT_NEAR(vy, 1522.f * 25 / 133, 5) << "velocity zeroed, then the impulse";
+          EXPECT_NEAR(vy, 1522.f * 12.5f / 66.5f, 5) << "velocity zeroed, then the impulse";
         }
         last_vy = vy;
         peak = std::max(peak, toad.position().y - 100);
@@ -166,7 +166,7 @@ TEST(JumpTriggers, ShoveTheirMobForTheirTagOnly) {
     w.frame();
     const float vy = mob.get_component<eng::Rigidbody2D>()->velocity().y;
     if (c.shoves)
-      EXPECT_NEAR(vy, 8750.f * 0.02f, 0.5f) << "the force, over one physics step";
+      EXPECT_NEAR(vy, 4375.f * 0.02f, 0.5f) << "the force, over one physics step";
     else
       EXPECT_EQ(vy, 0);
     EXPECT_EQ(w.find("JumpSound").get_component<eng::AudioSource>()->is_playing(), c.shoves);
@@ -240,7 +240,7 @@ TEST(GrasshopperENEMY, FollowsTheKeyboardAndStandsStillWithoutIt) {
   EXPECT_NEAR(hopper.position().y, 200, 0.05f) << "held still";
   w.engine->input().key_event(eng::Key::right, true);
   w.run(0.2);
-  EXPECT_NEAR(body->velocity().x, 250, 0.01f);
+  EXPECT_NEAR(body->velocity().x, 125, 0.01f);
   EXPECT_NEAR(body->velocity().y, 0, 0.01f);
   w.engine->input().key_event(eng::Key::right, false);
   w.run(0.1);

@@ -122,7 +122,7 @@ TEST(MovingClounds, DriftAcrossTheirSpanAndJumpBack) {
 TEST(CloudFollow, GathersRoundTheHeroWithinItsDistanceAndHidesBeyond) {
   GameWorld w(1.0 / 50);
   w.spawn(R"({"name": "Character", "tag": "Player", "position": [0, 0]})");
-  eng::GameObject& group = w.scene().instantiate(w.engine->content().template_named("GatheringClouds"), {700, 0});
+  eng::GameObject& group = w.scene().instantiate(w.engine->content().template_named("GatheringClouds"), {350, 0});
   auto& cf = *group.get_component<game::CloudFollow>();
   w.frame();
   EXPECT_TRUE(w.find("GatheringClouds/Cloud1").active_self());
@@ -184,7 +184,7 @@ TEST(HZ, MovesOnlyWhileAnEnemyIsWithinReachOfTheHero) {
     float enemy_x;
     bool moves;
   };
-  for (const Case& c : {Case{150, true}, Case{200, true}, Case{201, false}}) {
+  for (const Case& c : {Case{80, true}, Case{100, true}, Case{101, false}}) {
     SCOPED_TRACE(c.enemy_x);
     GameWorld w(1.0 / 50);
     w.spawn(R"([{"name": "Hero", "tag": "Player", "position": [0, 0]},
