@@ -6,6 +6,7 @@
 
 #include "engine/core/describe.hpp"
 #include "engine/core/engine.hpp"
+#include "engine/core/time.hpp"
 #include "engine/services/ads.hpp"
 #include "engine/services/services.hpp"
 #include "engine/ui/button.hpp"
@@ -35,6 +36,7 @@ ENG_DESCRIBE(ArenaEndScreen) {
       .field("Left", &A::Left)
       .field("reward", &A::reward)
       .field("used", &A::used)
+      .field("Timer", &A::Timer)
       .readonly("loaded", &A::ad_loaded)
       .op("Leave", &A::Leave)
       .op("ShowVideoAd", &A::ShowVideoAd)
@@ -69,6 +71,12 @@ void ArenaEndScreen::update() {
   // The hero's death sequence ends by showing the panel.
   if (!Ended && Panel && Panel->active_in_hierarchy()) End(false);
   if (!Ended) return;
+  // A request the network could not fill is asked again now and then, as the run's videos do.
+  Timer += time().frame_delta;
+  if (Timer >= ad_rules::DoubleRewardCheckSeconds) {
+    Timer = 0;
+    if (!used && !ad_loaded()) reload_video(ad_, x2button.get());
+  }
   if (reward && !used) {
     used = true;
     if (DoublePayer) DoublePayer->set_active(true);

@@ -40,6 +40,7 @@ class ArenaEndScreen : public eng::Component {
   bool Left = false;    // the player left (else the hero fell)
   bool reward = false;  // the video has paid (set by the network's callback)
   bool used = false;    // the doubled payout has been switched on
+  float Timer = 0;      // seconds since the last ad check on the end screen
 
   void Leave();
   void ShowVideoAd();

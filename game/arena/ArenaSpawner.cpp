@@ -103,7 +103,8 @@ void ArenaSpawner::fixed_update() {
       spawn_row(row);
       Timer += counter_step;
     }
-  if (Timer == CycleEnd) Timer = 0;
+  // At the end of the cycle (or past it, for a counter set by hand to an odd value) start again.
+  if (Timer >= CycleEnd) Timer = 0;
 }
 
 void ArenaSpawner::spawn_row(const Row& row) {
