@@ -4,10 +4,18 @@
 #include <numbers>
 
 #include "engine/core/game_object.hpp"
+#include "engine/core/scene.hpp"
 #include "engine/core/time.hpp"
+#include "game/progress/vocabulary.hpp"
 #include "game/run/Damage.hpp"
 
 namespace game {
+
+void Chaser::start() {
+  if (target) return;
+  target = scene().find_with_tag(tags::Player);
+  if (!target) target = scene().find(names::Character);  // dashing, the hero wears another tag
+}
 
 void Chaser::update() {
   const float dt = time().frame_delta;

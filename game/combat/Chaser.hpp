@@ -24,6 +24,9 @@ class Chaser : public EnemyHealth {
 
   void ChangeHealth(int amount) { change_health(static_cast<float>(amount)); }
 
+  // A template spawned into a scene cannot name the scene's hero: without a target set, the
+  // enemy takes the hero (the object tagged "Player", or named "Character").
+  void start() override;
   void update() override;
 
  protected:

@@ -50,6 +50,7 @@ bool EnemyHealth::die_at_zero() {
   if (currenthealth != 0) return false;
   if (deathEffect) scene().instantiate(*deathEffect, object().position());
   on_death();
+  show_bar();  // a refilled enemy's bar is full again
   return true;
 }
 

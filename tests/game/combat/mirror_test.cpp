@@ -1,0 +1,78 @@
+// The mirror controller: it runs against the hero's axis at a speed set by the speed tiers bought
+// when it was created, faces the way it moves, and jumps only from the ground.
+#include <gtest/gtest.h>
+
+#include "engine/input/input.hpp"
+#include "engine/physics/rigidbody2d.hpp"
+#include "game/combat/MirrorCharacter2D.hpp"
+#include "tests/game/combat/combat_world.hpp"
+
+namespace {
+
+using combattest::CombatWorld;
+
+eng::GameObject& mirror(CombatWorld& w) {
+  return w.spawn(R"({"name": "Copy", "layer": "Enemy", "position": [0, 22], "components": [
+      {"type": "Rigidbody2D", "gravity_scale": 80, "constraints": ["freeze_rotation"]},
+      {"type": "CapsuleCollider2D", "size": [20, 40], "offset": [0, -2]},
+      {"type": "Animator", "controller": "en_copy"},
+      {"type": "MirrorCharacter2D", "m_WhatIsGround": ["Ground"]},
+      {"type": "Mirror2DUserControl"}],
+    "children": [{"name": "GroundCheck", "position": [0, -22]}, {"name": "CeilingCheck", "position": [0, 18]}]})");
+}
+
+TEST(MirrorSpeed, TenUnitsASecondPlusHalfPerSpeedTierInWorldUnits) {
+  struct Case {
+    const char* what;
+    int tiers;
+    float flag;
+    float speed;  // units/s against an axis of 1
+  };
+  // 12.5 world units per original metre: 10 → 125, each half → 6.25.
+  const Case cases[] = {{"no tier", 0, 1, 125},
+                        {"ten tiers", 10, 1, 187.5f},
+                        {"all 25", 25, 1, 281.25f},
+                        {"flags stored as 2 buy nothing", 25, 2, 125}};
+  for (const Case& c : cases) {
+    CombatWorld w;
+    w.build_stage();
+    combattest::buy(w.prefs(), "sp", c.tiers, c.flag);
+    eng::GameObject& m = mirror(w);
+    auto* mc = m.get_component<game::MirrorCharacter2D>();
+    EXPECT_FLOAT_EQ(mc->m_MaxSpeed, -c.speed) << c.what;
+    w.run(0.2);  // settle on the ground
+    w.engine->virtual_input().set_axis("Horizontal", 1);
+    const float x0 = m.position().x;
+    w.run(1);
+    EXPECT_NEAR(x0 - m.position().x, c.speed, c.speed * 0.03f) << c.what << ": moves left against the axis";
+    EXPECT_TRUE(mc->m_Grounded) << c.what;
+  }
+}
+
+TEST(MirrorMoves, FacesTheWayItRunsAndJumpsOnlyFromTheGround) {
+  CombatWorld w;
+  w.build_stage();
+  eng::GameObject& m = mirror(w);
+  auto* mc = m.get_component<game::MirrorCharacter2D>();
+  auto* body = m.get_component<eng::Rigidbody2D>();
+  w.run(0.2);
+  w.engine->virtual_input().set_axis("Horizontal", -1);
+  w.run(0.1);
+  EXPECT_GT(body->velocity().x, 0) << "axis left: runs right";
+  EXPECT_FALSE(mc->m_FacingRight) << "flipped for an axis against its facing";
+  EXPECT_LT(m.local_scale().x, 0);
+
+  w.engine->virtual_input().press("Jump");
+  w.frame();
+  w.engine->virtual_input().release("Jump");
+  w.run(0.1);
+  EXPECT_GT(m.position().y, 25) << "jumped";
+  EXPECT_FALSE(mc->m_Grounded);
+  const float vy = body->velocity().y;
+  w.engine->virtual_input().press("Jump");
+  w.frame();
+  w.engine->virtual_input().release("Jump");
+  EXPECT_LE(body->velocity().y, vy) << "no second jump in the air";
+}
+
+}  // namespace
