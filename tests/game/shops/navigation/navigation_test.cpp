@@ -227,9 +227,9 @@ TEST(StatsShopHint, AnimatesExactlyWhenTheCoinsBuyAnUpgradeThere) {
     w.prefs().set_int("lvl", c.level);
     open(w, "MainShop");
     w.run(0.3);
-    eng::GameObject& hint = w.find("Canvas/CharactersShop/Statsshop");
+    eng::GameObject& hint = w.find("Canvas/CharactersShop/Statsshop/Text");
     EXPECT_EQ(hint.get_component<eng::Animator>()->enabled(), c.animates) << c.coins << " coins, level " << c.level;
-    EXPECT_EQ(hint.local_scale().x != 1, c.animates) << "the button pulses only when animated";
+    EXPECT_EQ(hint.local_scale().x != 1, c.animates) << "the label pulses only when animated";
   }
 }
 
@@ -242,6 +242,52 @@ TEST(SoldSwitch, ShowsTheSoldLookOnlyForAFlagOfExactly1) {
     w.frame();
     EXPECT_EQ(w.find("Sold").active_self(), sold) << flag;
     EXPECT_EQ(w.find("Unsold").active_self(), !sold) << flag;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Both tabs of the hub on both window shapes: every control and read-out inside the screen and
+// none on another.
+TEST(ShopHubLayout, NothingOverlapsOrLeavesTheScreenOnEitherWindowShape) {
+  std::vector<std::string> common{"Canvas/Title", "Canvas/Crystals",  "Canvas/Rubies",        "Canvas/Coins",
+                                  "Canvas/Best",  "Canvas/BestLabel", "Canvas/CharactersTab", "Canvas/BonusesTab",
+                                  "Canvas/Back",  "Canvas/Play"};
+  std::vector<std::string> characters = common, bonuses = common;
+  for (const char* b :
+       {"Health", "Speed", "Damage", "Resistance", "Regeneration", "Dashtree", "Statsshop", "Stats", "Skills"})
+    characters.push_back(std::string("Canvas/CharactersShop/") + b);
+  for (const char* row : {"Magnet", "Leaf", "X2"})
+    for (const char* part : {"Icon", "Name", "Bar", "Of", "Info", "Upgrade"})
+      bonuses.push_back(std::string("Canvas/BonusesShop/") + row + "/" + part);
+  bonuses.push_back("Canvas/BonusesShop/Note");
+  bonuses.push_back("Canvas/BonusesShop/Reset");
+
+  GameWorld w;
+  open(w, "MainShop");
+  for (const auto& [sw, sh] : std::vector<std::pair<int, int>>{{1280, 720}, {720, 1280}}) {
+    w.engine->ui().set_screen_size(sw, sh);
+    for (int tab = 0; tab < 2; ++tab) {
+      if (tab == 0)
+        w.get<game::ShopButtons>("Canvas").OpenCharactersShop();
+      else
+        w.get<game::ShopButtons>("Canvas").OpenBonusesShop();
+      w.frame();
+      const std::vector<std::string>& paths = tab == 0 ? characters : bonuses;
+      std::vector<eng::UiRect> r;
+      for (const std::string& p : paths) r.push_back(w.get<eng::RectTransform>(p).screen_rect(sw, sh));
+      for (size_t i = 0; i < r.size(); ++i) {
+        EXPECT_TRUE(r[i].x >= 0 && r[i].y >= 0 && r[i].x + r[i].w <= sw && r[i].y + r[i].h <= sh)
+            << paths[i] << " on " << sw << "x" << sh;
+        for (size_t j = i + 1; j < r.size(); ++j) {
+          const bool apart = r[i].x + r[i].w <= r[j].x || r[j].x + r[j].w <= r[i].x || r[i].y + r[i].h <= r[j].y ||
+                             r[j].y + r[j].h <= r[i].y;
+          EXPECT_TRUE(apart) << paths[i] << " and " << paths[j] << " overlap on " << sw << "x" << sh;
+        }
+      }
+    }
   }
 }
 
