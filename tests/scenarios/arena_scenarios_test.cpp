@@ -1,5 +1,6 @@
 // A fight in the arena, played by the headless program: the first enemies come out of the den,
-// the hero beats them, and leaving (or falling) pays the coins, saved and shown on the end screen.
+// the hero beats them with its leaves, and leaving (or falling) pays the coins, saved and shown on
+// the end screen.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -67,41 +68,38 @@ float coins(const json& dump) {
 
 TEST(ArenaScenario, EnemiesComeTheHeroBeatsThemAndLeavingPaysTheCoins) {
   ArenaRun r("fight");
-  const std::string script = R"(
-0 pref float Coins 100
-0 scene Arena
-5.5 dump {DIR}/first.json
-# The hero's hits: each brings its enemy to 0 health.
-6 set ArenaGrass1 Enemy1 currenthealth 0
-10.5 dump {DIR}/second.json
-11 set ArenaSpider1 Enemy1 currenthealth 0
-12 dump {DIR}/beaten.json
-12.5 click Canvas/Controls/Leave
-14 dump {DIR}/end.json
-)";
-  ASSERT_EQ(r.run(script, 15), 0) << r.log();
+  // Five damage tiers bought: each leaf takes 20 health. The hero stands at the wall and throws a
+  // leaf every 0.6 s (key F) at what comes out of the den.
+  std::string script = "0 pref float Coins 100\n";
+  for (int tier = 1; tier <= 5; ++tier) script += "0 pref float d" + std::to_string(tier) + " 1\n";
+  script += "0 scene Arena\n5.5 dump {DIR}/first.json\n";
+  for (int i = 0; i < 18; ++i) {
+    const double t = 9.5 + 0.6 * i;
+    script += std::to_string(t) + " key f down\n" + std::to_string(t + 0.05) + " key f up\n";
+  }
+  script += "20.5 dump {DIR}/beaten.json\n21 click Canvas/Controls/Leave\n22.5 dump {DIR}/end.json\n";
+  ASSERT_EQ(r.run(script, 23), 0) << r.log();
 
   const json first = r.dump("first.json");
   EXPECT_EQ(at(first, "ArenaGrass1")["active"], true) << "the first enemy came out after 5 s";
   EXPECT_EQ(find(first, "ArenaSpider1"), nullptr);
   EXPECT_EQ(at(first, "Crowd")["components"]["ArenaCrowd"]["Appeared"], 1);
 
-  const json second = r.dump("second.json");
-  EXPECT_EQ(at(second, "ArenaGrass1")["active"], false) << "beaten";
-  EXPECT_EQ(at(second, "ArenaSpider1")["active"], true);
-
   const json beaten = r.dump("beaten.json");
+  EXPECT_EQ(at(beaten, "ArenaGrass1")["active"], false) << "beaten by the leaves";
+  EXPECT_EQ(at(beaten, "ArenaSpider1")["active"], false) << "beaten by the leaves";
+  EXPECT_EQ(at(beaten, "Character")["components"]["Damage"]["currenthealth"], 1) << "none reached the hero";
   const json& crowd = at(beaten, "Crowd")["components"]["ArenaCrowd"];
   EXPECT_EQ(crowd["Defeated"], 2);
-  EXPECT_EQ(crowd["Appeared"], 2);
+  EXPECT_EQ(crowd["Appeared"], 4);
   EXPECT_EQ(coins(beaten), 100) << "nothing is paid before the end";
 
   const json end = r.dump("end.json");
   EXPECT_EQ(at(end, "Canvas/EndScreen")["active"], true);
   EXPECT_EQ(at(end, "Canvas/EndScreen/Frame/Title")["components"]["Text"]["text"], "You left the arena");
-  // Two beaten at 5 each and two come at 1 each.
-  EXPECT_EQ(at(end, "Canvas/EndScreen/Frame/CoinsText")["components"]["Text"]["text"], "12");
-  EXPECT_EQ(coins(end), 112);
+  // Two beaten at 5 each and four come at 1 each.
+  EXPECT_EQ(at(end, "Canvas/EndScreen/Frame/CoinsText")["components"]["Text"]["text"], "14");
+  EXPECT_EQ(coins(end), 114);
   EXPECT_EQ(at(end, "Spawner")["active"], false);
 }
 
