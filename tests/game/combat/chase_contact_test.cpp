@@ -19,7 +19,7 @@ namespace {
 
 using combattest::CombatWorld;
 
-TEST(Chase, TheHeroIsChasedOnlyWithinRange) {
+TEST(EnemyChase, TheHeroIsChasedOnlyWithinRange) {
   struct Case {
     float gap;  // from the enemy to the standing hero
     bool chased;
@@ -41,7 +41,7 @@ TEST(Chase, TheHeroIsChasedOnlyWithinRange) {
   }
 }
 
-TEST(Shield, RisesOneSecondAfterTheHeroComesNearAndDropsWhenItLeaves) {
+TEST(EnemyShield, RisesOneSecondAfterTheHeroComesNearAndDropsWhenItLeaves) {
   CombatWorld w;
   w.build_stage();
   eng::GameObject& hero = hazardtest::spawn_probe(w, "Character", "Player", {0, 100});
@@ -163,7 +163,7 @@ TEST(EnemyWeapons, EachTakesItsFixedAmountOnEveryNewTouch) {
 
 // The hero removed while enemies chase it (fallen out of the world, or the scene tearing down):
 // the enemies stay where they are, a raised shield drops, and nothing reads the gone hero.
-TEST(RemovedHero, EnemiesStopChasingAndLowerTheirShields) {
+TEST(ChaseWithoutHero, EnemiesStopChasingAndLowerTheirShields) {
   CombatWorld w;
   w.build(0);
   eng::GameObject& a = w.enemy("Enemy1", "A", {150, 22}, R"(, "speed": 37.5)");

@@ -57,9 +57,9 @@ const HitCase hit_cases[] = {
     {"CopyDamage", false, "Enemy1", false, 25, 0},
 };
 
-class WeaponHit : public ::testing::TestWithParam<HitCase> {};
+class PlayerWeaponHit : public ::testing::TestWithParam<HitCase> {};
 
-TEST_P(WeaponHit, TakesFourHealthPerDamageTierFromItsOwnEnemy) {
+TEST_P(PlayerWeaponHit, TakesFourHealthPerDamageTierFromItsOwnEnemy) {
   const HitCase& c = GetParam();
   CombatWorld w;
   w.build_stage();
@@ -85,7 +85,7 @@ TEST_P(WeaponHit, TakesFourHealthPerDamageTierFromItsOwnEnemy) {
   if (c.taken > 0) EXPECT_FLOAT_EQ(health->healthFill->value(), (200 - c.taken) / 200);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, WeaponHit, ::testing::ValuesIn(hit_cases));
+INSTANTIATE_TEST_SUITE_P(Cases, PlayerWeaponHit, ::testing::ValuesIn(hit_cases));
 
 TEST(WeaponHitRules, TierFlagsAreReadAnewOnEveryHitAndOnlyAFlagOfOneCounts) {
   CombatWorld w;
