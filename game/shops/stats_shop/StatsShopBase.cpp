@@ -46,7 +46,10 @@ std::string_view bought_key(int stat) {
 void StatsShopBase::start() {
   eng::PrefStore& p = engine().prefs();
   NeverTired = p.get_int(keys::NeverTired, NeverTired);
-  if (NeverTired == 1) disable(EnergyUpgrade);
+  if (NeverTired == 1) {
+    disable(EnergyUpgrade);
+    put(EnergyStep, "Never tired: no energy needed");
+  }
   if (eng::GameObject* o = scene().find_any(names::CoinSound)) LeavesSource = o->get_component<eng::AudioSource>();
   read_store();
   // The base values are taken when the screen opens (the seeding, if the scene has one, ran before).

@@ -32,6 +32,8 @@ class StatsShopBase : public eng::Component {
   float BaseHealth = 0, BaseEnergy = 0, BaseDamage = 0;
   eng::Ref<eng::Button> HpUpgrade, EnergyUpgrade, ResistUpgrade, DamageUpgrade, SpeedUpgrade;
   eng::Ref<eng::AudioSource> LeavesSource;
+  // What an energy step gives; with the never-tired skill it says why energy is not for sale.
+  eng::Ref<eng::Text> EnergyStep;
 
   const StatsShopPrices& prices() const { return *prices_; }
 

@@ -39,7 +39,8 @@ void describe(eng::ClassBuilder<C>& c) {
       .field("ResistUpgrade", as<C>(&B::ResistUpgrade))
       .field("DamageUpgrade", as<C>(&B::DamageUpgrade))
       .field("SpeedUpgrade", as<C>(&B::SpeedUpgrade))
-      .field("LeavesSource", as<C>(&B::LeavesSource));
+      .field("LeavesSource", as<C>(&B::LeavesSource))
+      .field("EnergyStep", as<C>(&B::EnergyStep));
   c.op("UpgradeHealth", static_cast<void (C::*)()>(&B::UpgradeHealth))
       .op("UpgradeEnergy", static_cast<void (C::*)()>(&B::UpgradeEnergy))
       .op("UpgradeResist", static_cast<void (C::*)()>(&B::UpgradeResist))

@@ -121,6 +121,7 @@ TEST(StatsShop, NeverTiredSellsNoEnergyAndShowsItAsNothing) {
   s.open();
   EXPECT_EQ(s.total(1), "0");
   EXPECT_FALSE(s.enabled(1));
+  EXPECT_EQ(s.w.get<eng::Text>("Canvas/Body/Energy/Step").text, "Never tired: no energy needed");
   s.shop().UpgradeEnergy();
   EXPECT_EQ(s.coins(), 1000);
   EXPECT_EQ(s.bought("boughtEnergy"), 30);
