@@ -165,7 +165,7 @@ TEST(GameOverPanel, ItsShopButtonOpensTheHubFromAFrozenRun) {
   EXPECT_EQ(w.engine->time().time_scale, 1);
 }
 
-class Tabs : public ::testing::Test {
+class ShopHubTabs : public ::testing::Test {
  protected:
   void SetUp() override { open(w, "MainShop"); }
   // Which of the six objects are active: the two panels, then the four tab looks.
@@ -179,11 +179,11 @@ class Tabs : public ::testing::Test {
   GameWorld w;
 };
 
-TEST_F(Tabs, TheHubOpensOnTheCharacterTab) {
+TEST_F(ShopHubTabs, TheHubOpensOnTheCharacterTab) {
   EXPECT_EQ(state(), (std::vector<bool>{true, false, true, false, false, true}));
 }
 
-TEST_F(Tabs, SwitchingTwiceToTheSameShopLeavesTheSameObjectsActive) {
+TEST_F(ShopHubTabs, SwitchingTwiceToTheSameShopLeavesTheSameObjectsActive) {
   const std::vector<bool> bonuses{false, true, false, true, true, false};
   const std::vector<bool> characters{true, false, true, false, false, true};
   for (int i = 0; i < 2; ++i) {

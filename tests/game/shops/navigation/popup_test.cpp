@@ -11,7 +11,7 @@
 
 namespace {
 
-class PopUp : public ::testing::Test {
+class ShopPopUp : public ::testing::Test {
  protected:
   void SetUp() override {
     w.engine->load_scene("MainShop");
@@ -24,7 +24,7 @@ class PopUp : public ::testing::Test {
   gametest::GameWorld w;
 };
 
-TEST_F(PopUp, OpeningLocksTheCloseButtonFor035Seconds) {
+TEST_F(ShopPopUp, OpeningLocksTheCloseButtonFor035Seconds) {
   window().set_active(true);
   EXPECT_TRUE(anim().get_trigger("PopUp"));
   EXPECT_FALSE(close().interactable());
@@ -40,7 +40,7 @@ TEST_F(PopUp, OpeningLocksTheCloseButtonFor035Seconds) {
   EXPECT_EQ(scale(), 1);
 }
 
-TEST_F(PopUp, CloseSetsPopDownAtOnceAndDeactivatesTheWindow035SecondsLater) {
+TEST_F(ShopPopUp, CloseSetsPopDownAtOnceAndDeactivatesTheWindow035SecondsLater) {
   window().set_active(true);
   w.run(0.4);
   ASSERT_TRUE(w.engine->ui().click(w.find("Canvas/Windows/MagnetPUW1/Frame/Close")));
@@ -55,7 +55,7 @@ TEST_F(PopUp, CloseSetsPopDownAtOnceAndDeactivatesTheWindow035SecondsLater) {
   EXPECT_FALSE(window().active_self());
 }
 
-TEST_F(PopUp, ReopeningPlaysPopUpAgainAndLocksTheButtonAnew) {
+TEST_F(ShopPopUp, ReopeningPlaysPopUpAgainAndLocksTheButtonAnew) {
   window().set_active(true);
   w.run(0.4);
   w.get<game::PopUpWindowScript>("Canvas/Windows/MagnetPUW1").Close();
@@ -74,7 +74,7 @@ TEST_F(PopUp, ReopeningPlaysPopUpAgainAndLocksTheButtonAnew) {
 
 // A window hidden while it closes (its tab switched) and shown again must stay open: the close
 // that was under way is over.
-TEST_F(PopUp, AWindowShownAgainWhileClosingIsNotShutByTheEarlierClose) {
+TEST_F(ShopPopUp, AWindowShownAgainWhileClosingIsNotShutByTheEarlierClose) {
   window().set_active(true);
   w.run(0.4);
   w.get<game::PopUpWindowScript>("Canvas/Windows/MagnetPUW1").Close();
@@ -86,7 +86,7 @@ TEST_F(PopUp, AWindowShownAgainWhileClosingIsNotShutByTheEarlierClose) {
   EXPECT_TRUE(close().interactable());
 }
 
-TEST(AnimatorScale, GrowsWithAnOvershootAndShrinksBack) {
+TEST(ShopPopUpMotion, GrowsWithAnOvershootAndShrinksBack) {
   game::AnimatorScale s;
   EXPECT_FLOAT_EQ(s.scale_for("opening", 0, 0.35f), s.closed_scale);
   EXPECT_GT(s.scale_for("opening", 0.25f, 0.35f), 1) << "overshoots before it settles";
