@@ -162,3 +162,44 @@ INSTANTIATE_TEST_SUITE_P(Buttons, ArenaWayBack, ::testing::Values(WayBack{"ToMen
                          [](const auto& info) { return std::string(info.param.button); });
 
 }  // namespace
+
+namespace {
+
+// The keys, as a player without a touch screen plays the arena: the arrows walk, Escape leaves,
+// and on the end screen Escape goes back to the menu.
+TEST(ArenaKeys, ArrowsWalkEscapeLeavesThenGoesToTheMenu) {
+  ArenaWorld w;
+  w.load(0);
+  w.run(0.5);
+  eng::GameObject& hero = w.find("Character");
+  const float x0 = hero.position().x;
+  w.engine->input().key_event(eng::Key::right, true);
+  w.run(1);
+  w.engine->input().key_event(eng::Key::right, false);
+  const float x1 = hero.position().x;
+  EXPECT_GT(x1, x0 + 40) << "walks right";
+  w.engine->input().key_event(eng::Key::left, true);
+  w.run(1);
+  w.engine->input().key_event(eng::Key::left, false);
+  EXPECT_LT(hero.position().x, x1 - 40) << "walks left";
+  w.run(1);
+  const float x2 = hero.position().x;
+  w.run(0.5);
+  EXPECT_NEAR(hero.position().x, x2, 1) << "stops once let go";
+
+  auto tap = [&](eng::Key k) {
+    w.engine->input().key_event(k, true);
+    w.frame();
+    w.engine->input().key_event(k, false);
+    w.frame();
+  };
+  tap(eng::Key::escape);
+  ASSERT_TRUE(w.end->Ended);
+  EXPECT_TRUE(w.end->Left);
+  EXPECT_EQ(w.scene().name(), "Arena") << "the first Escape only leaves the fight";
+  tap(eng::Key::escape);
+  w.run_until([&] { return w.scene().name() == "Menu"; }, 10);
+  EXPECT_EQ(w.scene().name(), "Menu");
+}
+
+}  // namespace
