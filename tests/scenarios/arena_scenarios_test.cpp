@@ -26,13 +26,13 @@ class ArenaRun {
   std::string path(const std::string& name) const { return (dir_ / name).string(); }
 
   // Runs the script ({DIR} is the run's folder) from the menu for `seconds`; the exit code.
-  int run(std::string script, double seconds) {
+  int run(std::string script, double seconds, const std::string& scene = "Arena") {
     for (size_t at; (at = script.find("{DIR}")) != std::string::npos;) script.replace(at, 5, dir_.string());
     std::ofstream(path("run.script")) << script;
     std::ostringstream cmd;
-    cmd << "SDL_AUDIODRIVER=dummy ALSOFT_DRIVERS=null VOSKARI_ADS=always '" << VOSKARI_BINARY
-        << "' --headless --scene Arena --seconds " << seconds << " --script '" << path("run.script") << "' --save-dir '"
-        << path("save") << "' >'" << path("log.txt") << "' 2>&1";
+    cmd << "SDL_AUDIODRIVER=dummy ALSOFT_DRIVERS=null VOSKARI_ADS=always '" << VOSKARI_BINARY << "' --headless --scene "
+        << scene << " --seconds " << seconds << " --script '" << path("run.script") << "' --save-dir '" << path("save")
+        << "' >'" << path("log.txt") << "' 2>&1";
     const int status = std::system(cmd.str().c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
@@ -122,6 +122,20 @@ TEST(ArenaScenario, AFallEndsTheFightAndTheDoubledPayoutIsWatchedOnce) {
   EXPECT_EQ(coins(doubled), 62);
   EXPECT_EQ(at(doubled, "Canvas/EndScreen/Frame/CoinsText")["components"]["Text"]["text"], "12");
   EXPECT_EQ(at(doubled, "Admod")["active"], false);
+}
+
+TEST(ArenaScenario, TheHeroRunsIntoTheGateAndTheArenaLoads) {
+  ArenaRun r("gate");
+  const std::string script = R"(
+0.5 key enter down
+0.55 key enter up
+1 spawn DungeonGate 600 0
+8 dump {DIR}/arena.json
+)";
+  ASSERT_EQ(r.run(script, 9, "Game"), 0) << r.log();
+  const json arena = r.dump("arena.json");
+  EXPECT_EQ(arena["scene"], "Arena");
+  EXPECT_NE(find(arena, "Spawner"), nullptr);
 }
 
 }  // namespace
