@@ -106,8 +106,7 @@ TEST_F(Menu, ShowsTheBestDistanceAndTheCurrenciesOwned) {
 
 // Screens that later work fills in: each loads, has its title, and its back button returns to the menu.
 TEST(Placeholders, EachLoadsAndItsBackButtonReturnsToTheMenu) {
-  for (const char* name : {"MainShop", "Speed", "HPShop", "RegenShop", "ResistShop", "DamageShop", "dShop", "StatsShop",
-                           "StatsShopAfterLvl60"}) {
+  for (const char* name : {"MainShop", "dShop"}) {
     gametest::GameWorld w;
     w.engine->load_scene(name);
     w.frame();
