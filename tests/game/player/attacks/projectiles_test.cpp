@@ -69,18 +69,47 @@ INSTANTIATE_TEST_SUITE_P(Table, LeafPush,
                          ::testing::Values(LeafCase{"LeafProjectile", true}, LeafCase{"LeafProjectile", false},
                                            LeafCase{"LeafProjectileAir", true}, LeafCase{"LeafProjectileAir", false}));
 
-TEST_F(Projectiles, LeafThatHitsNothingGoesAfterItsLifetimeLeavingItsPuff) {
-  eng::GameObject& leaf = throw_at("LeafProjectile", {0, 150});
+// A leaf that hits nothing goes at the end of its lifetime and leaves its effect where it was: the
+// thrown leaf a puff, the leaf from the air an explosion where it comes down.
+struct EndCase {
+  const char* leaf;
+  const char* effect;
+};
+
+std::ostream& operator<<(std::ostream& o, const EndCase& c) { return o << c.leaf; }
+
+class LeafEnd : public Projectiles, public ::testing::WithParamInterface<EndCase> {};
+
+TEST_P(LeafEnd, GoesAfterItsLifetimeLeavingItsEffect) {
+  const EndCase c = GetParam();
+  eng::GameObject& leaf = throw_at(c.leaf, {0, 150});
   const float life = leaf.get_component<game::PlayersProjectile>()->lifeTime;
   eng::Ref<eng::GameObject> ref(&leaf);
   w.run(life - 0.04);
   ASSERT_TRUE(ref) << "still flying";
-  const eng::Vec2 last = ref->position();
-  EXPECT_EQ(alive("LeafDust"), 0);
-  w.run(0.06);
+  EXPECT_EQ(alive(c.effect), 0);
+  eng::Vec2 last = ref->position();
+  for (int i = 0; i < 3 && ref; ++i) {
+    last = ref->position();
+    w.frame();
+  }
   EXPECT_FALSE(ref) << "gone after " << life << " s";
-  ASSERT_NE(first("LeafDust"), nullptr);
-  EXPECT_LT(eng::distance(first("LeafDust")->position(), last), 20.f) << "the puff is where the leaf was";
+  ASSERT_EQ(alive(c.effect), 1);
+  EXPECT_LT(eng::distance(first(c.effect)->position(), last), 20.f) << "where the leaf was";
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, LeafEnd,
+                         ::testing::Values(EndCase{"LeafProjectile", "LeafDust"},
+                                           EndCase{"LeafProjectileAir", "Explosion"}));
+
+TEST_F(Projectiles, LeafFromTheAirComesDownOnTheGroundAndBurstsThere) {
+  eng::GameObject& leaf = throw_at("LeafProjectileAir", {60, 80});
+  eng::Ref<eng::GameObject> ref(&leaf);
+  ASSERT_GE(w.run_until([&] { return !ref; }, 2), 0);
+  ASSERT_EQ(alive("Explosion"), 1);
+  const eng::Vec2 at = first("Explosion")->position();
+  EXPECT_GT(at.x, 100.f) << "thrown forward";
+  EXPECT_NEAR(at.y, 5, 2) << "resting on the ground (top at 0), not sunk into it";
 }
 
 TEST_F(Projectiles, LeafFliesThroughTheGroundAndTheHero) {
