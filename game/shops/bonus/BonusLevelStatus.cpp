@@ -16,6 +16,7 @@ namespace game {
 ENG_DESCRIBE(BonusLevelStatus) {
   c.field("bonus", &BonusLevelStatus::bonus)
       .field("level", &BonusLevelStatus::level, {1, BonusShop::Levels})
+      .field("owned", &BonusLevelStatus::owned)
       .field("StatusT", &BonusLevelStatus::StatusT);
 }
 
@@ -44,7 +45,8 @@ std::string BonusLevelStatus::status(const eng::PrefStore& p, std::string_view k
 void BonusLevelStatus::update() {
   eng::Text* t = StatusT.get();
   if (!t || key_.empty()) return;
-  std::string s = status(engine().prefs(), key_, level);
+  std::string s = owned ? std::to_string(engine().prefs().get_int(key_, 0)) + " of " + std::to_string(BonusShop::Levels)
+                        : status(engine().prefs(), key_, level);
   if (t->text != s) t->set_text(std::move(s));
 }
 

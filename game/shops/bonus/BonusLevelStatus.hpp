@@ -1,6 +1,7 @@
 #pragma once
-// A purchase window's read-out in the bonus shop: "Bought", the price, or why the level cannot be
-// bought yet ("Run 500 m to unlock", "Needs 2000 crystals").
+// A read-out of the bonus shop. For a purchase window: "Bought", the price, or why the level cannot
+// be bought yet ("Run 500 m to unlock", "Needs 2000 crystals"). For a bonus's row (`owned`): the
+// level it has, "2 of 6".
 #include <string>
 
 #include "engine/core/component.hpp"
@@ -18,6 +19,7 @@ class BonusLevelStatus : public eng::Component {
  public:
   std::string bonus = "Magnet";  // Magnet, Leaf or X2
   int level = 1;                 // 1 … 6
+  bool owned = false;            // show the level owned instead of one level's gate
   eng::Ref<eng::Text> StatusT;
 
   void awake() override;  // an unknown bonus is refused, saying which there are

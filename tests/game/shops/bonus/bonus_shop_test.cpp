@@ -74,6 +74,7 @@ TEST_F(BonusTab, BuyingMagnetLevel1) {
   EXPECT_EQ(wasted(), 50);
   EXPECT_EQ(w.prefs().get_int("MagnetUpgrades", 0), 1);
   EXPECT_EQ(w.get<eng::Slider>("Canvas/BonusesShop/Magnet/Bar").value(), 1);
+  EXPECT_EQ(w.get<eng::Text>("Canvas/BonusesShop/Magnet/Of").text, "1 of 6");
   EXPECT_FALSE(w.find(window(0, 1)).active_self()) << "the window of the level bought closes";
   shop().OpenPUWMagnet();
   EXPECT_TRUE(w.find(window(0, 2)).active_self()) << "the next window is level 2";
