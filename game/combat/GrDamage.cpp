@@ -26,7 +26,7 @@ ENG_DESCRIBE(GrDamage) {
       .field("Grasshopper", &GrDamage::Grasshopper)
       .field("healthFill", as<GrDamage>(&EnemyHealth::healthFill))
       .field("timer", as<GrDamage>(&EnemyHealth::timer))
-      .field("regenRate", as<GrDamage>(&EnemyHealth::regenRate))
+      .field("regenRate", as<GrDamage>(&EnemyHealth::regenRate), NotNegative)
       .field("currenthealth", as<GrDamage>(&EnemyHealth::currenthealth), NotNegative)
       .field("maxhealth", as<GrDamage>(&EnemyHealth::maxhealth), NotNegative)
       .field("deathEffect", as<GrDamage>(&EnemyHealth::deathEffect));

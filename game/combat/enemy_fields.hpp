@@ -7,6 +7,8 @@
 
 namespace game {
 
+// Health and regeneration below 0 would leave an enemy that never reaches exactly 0, and so
+// never dies: data that says so is refused.
 inline constexpr eng::Range NotNegative{0, eng::limits::value};
 
 // A base-class member as a member of T, for T's field table.
@@ -23,7 +25,7 @@ void describe_chaser(eng::ClassBuilder<T>& c) {
       .field("healthBar1", as<T>(&EnemyHealth::healthBar1))
       .field("healthFill", as<T>(&EnemyHealth::healthFill))
       .field("timer", as<T>(&EnemyHealth::timer))
-      .field("regenRate", as<T>(&EnemyHealth::regenRate))
+      .field("regenRate", as<T>(&EnemyHealth::regenRate), NotNegative)
       .field("damage", as<T>(&Chaser::damage))
       .field("currenthealth", as<T>(&EnemyHealth::currenthealth), NotNegative)
       .field("maxhealth", as<T>(&EnemyHealth::maxhealth), NotNegative)

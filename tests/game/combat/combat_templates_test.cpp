@@ -101,9 +101,11 @@ TEST(CopyEncounter, ClosesBehindTheHeroLetsTheCopyOutAndSendsItAwayAtTheEnd) {
   EXPECT_FLOAT_EQ(w.health->currenthealth, 1);
   EXPECT_FLOAT_EQ(copy.get_component<game::GrDamage>()->maxhealth, 100);
 
-  w.hero->set_position({100 + 600, 22});  // at the far end
-  w.run(0.1);
+  // With no tier to hurt it the hero shoves the lighter copy back to the far end, where it goes.
+  w.run_until([&] { return !copy.active_self(); }, 10);
   EXPECT_FALSE(copy.active_self()) << "sent away";
+  EXPECT_GT(w.hero->position().x, w.find("CopyEncounter/Exit").position().x - 20) << "by the hero reaching the end";
+  EXPECT_FLOAT_EQ(w.health->currenthealth, 1);
 }
 
 TEST(CopyEncounter, TheCopyHitsAsHardAsTheHerosDamageTiers) {

@@ -164,3 +164,38 @@ TEST(CopyHealth, StatisticsFollowTheTiersBoughtAtCreation) {
 }
 
 }  // namespace
+
+namespace {
+
+// An enemy whose data gives it negative health or regeneration could never reach exactly 0 and so
+// never die: such data is refused, naming the object and the field, and nothing is built.
+TEST(EnemyData, NegativeHealthOrRegenerationIsRefusedByName) {
+  struct Case {
+    const char* type;
+    const char* field;
+  };
+  const Case cases[] = {{"Enemy1", "maxhealth"},
+                        {"Enemylvl2", "currenthealth"},
+                        {"Enemylvl3", "regenRate"},
+                        {"GrDamage", "regenRate"},
+                        {"GrDamage", "maxhealth"}};
+  for (const Case& c : cases) {
+    CombatWorld w;
+    const nlohmann::json data = nlohmann::json::parse(std::string(R"({"name": "Foe", "components": [{"type": ")") +
+                                                      c.type + R"(", ")" + c.field + R"(": -5}]})");
+    w.scene().begin_load();
+    try {
+      eng::build_from_data(w.scene(), data, nullptr, "test world");
+      ADD_FAILURE() << c.type << "." << c.field << " -5 was taken";
+      w.scene().end_load();
+    } catch (const eng::DataError& e) {
+      w.scene().abort_load();
+      EXPECT_EQ(e.object, "Foe");
+      EXPECT_NE(e.field.find(c.field), std::string::npos) << e.what();
+    }
+    w.frame();
+    EXPECT_EQ(w.scene().find_path("Foe"), nullptr) << c.type << ": nothing half-built";
+  }
+}
+
+}  // namespace
