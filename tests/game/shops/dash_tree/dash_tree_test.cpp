@@ -283,3 +283,22 @@ TEST(DashTreeLayout, NodesAndTheirReadOutsNeverOverlapOnEitherWindowShape) {
 }
 
 }  // namespace
+
+namespace {
+
+// On an upright window the larger nodes take a finger where they are drawn.
+TEST(DashTreeLayout, AnUprightNodeOpensItsWindowUnderAFinger) {
+  gametest::GameWorld w;
+  w.prefs().set_float("Rubies", 5);
+  w.engine->load_scene("dShop");
+  w.engine->ui().set_screen_size(720, 1280);
+  w.frame();
+  eng::GameObject& dash = w.find("Canvas/Tree/DashUnlock");
+  gametest::pointer_at(*w.engine, dash, eng::PointerEvent::Kind::down);
+  w.frame();
+  gametest::pointer_at(*w.engine, dash, eng::PointerEvent::Kind::up);
+  w.frame();
+  EXPECT_TRUE(w.find("Canvas/Windows/DashUnlockPUW").active_self());
+}
+
+}  // namespace
