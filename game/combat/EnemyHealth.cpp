@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/audio/audio_source.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/physics/collider2d.hpp"
@@ -17,8 +18,11 @@ constexpr float RegenInterval = 0.1f;  // seconds between ticks; time beyond it 
 }
 
 void EnemyHealth::change_health(float amount) {
+  const float before = currenthealth;
   currenthealth = std::clamp(currenthealth + amount, 0.f, std::max(maxhealth, 0.f));
   show_bar();
+  if (amount < 0 && currenthealth < before)
+    if (eng::AudioSource* s = hitSound.get()) s->play();
 }
 
 void EnemyHealth::Regenerate(float rate) {

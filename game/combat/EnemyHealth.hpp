@@ -11,6 +11,7 @@
 #include "engine/core/handle.hpp"
 
 namespace eng {
+class AudioSource;
 class Collider2D;
 class GameObject;
 class Slider;
@@ -31,6 +32,8 @@ class EnemyHealth : public eng::Component {
   float maxhealth = 0;
   // Spawned where the enemy dies (a puff); none when unset.
   const eng::Template* deathEffect = nullptr;
+  // Played when a hit takes health; none when unset.
+  eng::Ref<eng::AudioSource> hitSound;
 
   // Adds one tick when health is at most maximum (not clamped); otherwise nothing.
   void Regenerate(float regenRate);

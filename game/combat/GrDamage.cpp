@@ -29,7 +29,8 @@ ENG_DESCRIBE(GrDamage) {
       .field("regenRate", as<GrDamage>(&EnemyHealth::regenRate), NotNegative)
       .field("currenthealth", as<GrDamage>(&EnemyHealth::currenthealth), NotNegative)
       .field("maxhealth", as<GrDamage>(&EnemyHealth::maxhealth), NotNegative)
-      .field("deathEffect", as<GrDamage>(&EnemyHealth::deathEffect));
+      .field("deathEffect", as<GrDamage>(&EnemyHealth::deathEffect))
+      .field("hitSound", as<GrDamage>(&EnemyHealth::hitSound));
 }
 
 // Once, from the flags stored now: a purchase counts from the next run.

@@ -1,5 +1,6 @@
 #pragma once
 // The field tables of the enemies with health, in their declared order. Include only in .cpp files.
+#include "engine/audio/audio_source.hpp"
 #include "engine/core/describe.hpp"
 #include "engine/core/template.hpp"
 #include "engine/ui/slider.hpp"
@@ -29,7 +30,8 @@ void describe_chaser(eng::ClassBuilder<T>& c) {
       .field("damage", as<T>(&Chaser::damage))
       .field("currenthealth", as<T>(&EnemyHealth::currenthealth), NotNegative)
       .field("maxhealth", as<T>(&EnemyHealth::maxhealth), NotNegative)
-      .field("deathEffect", as<T>(&EnemyHealth::deathEffect));
+      .field("deathEffect", as<T>(&EnemyHealth::deathEffect))
+      .field("hitSound", as<T>(&EnemyHealth::hitSound));
   if constexpr (std::is_base_of_v<ShieldedChaser, T>) {
     c.field("distanceshield", as<T>(&ShieldedChaser::distanceshield))
         .field("shield", as<T>(&ShieldedChaser::shield))

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "engine/audio/audio_source.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/physics/box_collider2d.hpp"
 #include "game/combat/Enemy1.hpp"
@@ -39,7 +40,10 @@ TEST(EnemyTemplates, EachStandsChasesShowsItsBarWhenHurtAndDiesWithAPuff) {
     EXPECT_FALSE(foe->healthBar1->active_self()) << name << ": full health, no bar";
     EXPECT_EQ(e.tag(), "Enemy1") << name << ": death zones send it back";
 
+    ASSERT_TRUE(foe->hitSound) << name;
+    EXPECT_FALSE(foe->hitSound->is_playing()) << name << ": quiet until hit";
     foe->ChangeHealth(-4);
+    EXPECT_TRUE(foe->hitSound->is_playing()) << name << ": a hit that takes health sounds";
     w.frame();
     EXPECT_TRUE(foe->healthBar1->active_self()) << name << ": hurt, bar shown";
     EXPECT_EQ(foe->healthBar1->rotation(), 0) << name << ": the bar stays level";
