@@ -1,6 +1,7 @@
 #include "engine/core/registry.hpp"
 #include "game/progression/attributes/LvlPointShower.hpp"
 #include "game/progression/level/LevelDisplay.hpp"
+#include "game/progression/tabs/OpenStatsPage.hpp"
 #include "game/progression/tabs/StatsTabs.hpp"
 #include "game/register_game.hpp"
 #include "game/shops/skills/SkillsShop.hpp"
@@ -13,6 +14,7 @@ void register_progression_classes(eng::ClassRegistry& r) {
   r.add<LvlPointShower>();
   r.add<SkillsShop>();
   r.add<StatsTabs>();
+  r.add<OpenStatsPage>();
 }
 
 }  // namespace game

@@ -27,13 +27,19 @@ ENG_DESCRIBE(StatsTabs) {
 }
 
 namespace {
+int next_page = -1;  // asked for by open_next_on; -1: the scene's own
+
 eng::RectTransform* layout_of(const eng::Ref<eng::GameObject>& page) {
   eng::GameObject* o = page.get();
   return o ? o->get_component<eng::RectTransform>() : nullptr;
 }
 }  // namespace
 
+void StatsTabs::open_next_on(int p) { next_page = p >= 0 && p <= 2 ? p : -1; }
+
 void StatsTabs::start() {
+  if (next_page >= 0) page = next_page;
+  next_page = -1;
   const eng::Ref<eng::GameObject>* pages[] = {&StatsPage, &AttributesPage, &SkillsPage};
   for (int i = 0; i < 3; ++i)
     if (eng::RectTransform* r = layout_of(*pages[i])) home_[i] = r->anchored_position;

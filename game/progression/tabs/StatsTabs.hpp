@@ -37,6 +37,10 @@ class StatsTabs : public eng::Component {
 
   bool stacked() const { return stacked_; }
 
+  // The page the next stats screen opens on, whatever its scene says (a "Skills" button elsewhere
+  // opens the screen on the skills). Taken by the next screen that starts, once.
+  static void open_next_on(int page);
+
   void start() override;
   void update() override;
 

@@ -165,4 +165,20 @@ TEST_F(StatsScene, WaysBackToTheMenuAndTheShop) {
   EXPECT_EQ(w.scene().name(), "MainShop");
 }
 
+TEST_F(StatsScene, TheHubsSkillsButtonOpensTheScreenOnTheSkillsOnce) {
+  w.engine->load_scene("MainShop");
+  w.frame();
+  ASSERT_TRUE(click("Canvas/CharactersShop/Skills"));
+  for (int i = 0; i < 600 && w.scene().name() == "MainShop"; ++i) w.frame();
+  ASSERT_EQ(w.scene().name(), "Stats");
+  w.frame();
+  EXPECT_TRUE(shown("Canvas/Content/SkillsPage"));
+  EXPECT_FALSE(shown("Canvas/Content/StatsPage"));
+  // The request was used: the screen opened another way starts on its own first page.
+  w.engine->load_scene("Stats");
+  w.frame();
+  EXPECT_TRUE(shown("Canvas/Content/StatsPage"));
+  EXPECT_FALSE(shown("Canvas/Content/SkillsPage"));
+}
+
 }  // namespace

@@ -1,0 +1,25 @@
+#include "game/progression/tabs/OpenStatsPage.hpp"
+
+#include "engine/core/describe.hpp"
+#include "game/progress/vocabulary.hpp"
+#include "game/progression/tabs/StatsTabs.hpp"
+#include "game/shops/navigation/go_to.hpp"
+
+namespace game {
+
+ENG_DESCRIBE(OpenStatsPage) {
+  using O = OpenStatsPage;
+  c.op("OpenStats", &O::OpenStats).op("OpenAttributes", &O::OpenAttributes).op("OpenSkills", &O::OpenSkills);
+}
+
+void OpenStatsPage::OpenStats() { open(0); }
+void OpenStatsPage::OpenAttributes() { open(1); }
+void OpenStatsPage::OpenSkills() { open(2); }
+
+void OpenStatsPage::open(int page) {
+  // A scene that cannot load leaves no request behind for a later one.
+  StatsTabs::open_next_on(page);
+  if (!go_to_scene(*this, scenes::Stats)) StatsTabs::open_next_on(-1);
+}
+
+}  // namespace game
