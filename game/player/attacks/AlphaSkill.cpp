@@ -65,6 +65,11 @@ void AlphaSkill::update() {
   }
 }
 
+void AlphaSkill::on_disable() {
+  // The skill is gone with its object: its button goes too.
+  if (!scene().tearing_down()) show(SkillButtonSame, false);
+}
+
 void AlphaSkill::SkillOn() {
   // Only the ready, unlocked skill starts; a second start would stack its timers.
   if (useallowed != 1 || pushed != 0) return;

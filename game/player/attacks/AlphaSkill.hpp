@@ -34,6 +34,7 @@ class AlphaSkill : public eng::Component {
   void awake() override;
   void start() override;
   void update() override;
+  void on_disable() override;
 
  private:
   void tilt_hero();

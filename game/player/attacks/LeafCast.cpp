@@ -40,6 +40,12 @@ void LeafCast::start() {
   if (!hero_) find_hero();  // the hero may come later in the scene than the cast
 }
 
+void LeafCast::on_disable() {
+  // A cast that is gone (its hero removed or put away) leaves no button that does nothing.
+  if (scene().tearing_down()) return;
+  show_button(button(), false);
+}
+
 void LeafCast::find_hero() {
   if (eng::GameObject* h = scene().find_any(names::Character)) hero_ = h->get_component<PlatformerCharacter2D>();
 }

@@ -36,6 +36,7 @@ class LeafCast : public eng::Component {
 
   void awake() override;
   void start() override;
+  void on_disable() override;
 
   // The hero this cast reads; null once the hero is gone (the cast then does nothing).
   PlatformerCharacter2D* hero() const;
@@ -49,6 +50,8 @@ class LeafCast : public eng::Component {
   void spawn(const eng::Template* t, const eng::Ref<eng::GameObject>& at);
   // Shows or hides the button that starts this cast; it is shown only while the run is on.
   void show_button(const eng::Ref<eng::GameObject>& button, bool shown_while_running);
+  // The button this cast shows.
+  virtual const eng::Ref<eng::GameObject>& button() const = 0;
 
  private:
   void find_hero();

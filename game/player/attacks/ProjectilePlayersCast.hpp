@@ -29,6 +29,9 @@ class ProjectilePlayersCast : public LeafCast {
 
   void awake() override;
   void update() override;
+
+ protected:
+  const eng::Ref<eng::GameObject>& button() const override { return ProjectileCastButton; }
 };
 
 }  // namespace game

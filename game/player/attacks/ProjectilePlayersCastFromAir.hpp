@@ -18,6 +18,9 @@ class ProjectilePlayersCastFromAir : public LeafCast {
   void AttackSpawn();
 
   void update() override;
+
+ protected:
+  const eng::Ref<eng::GameObject>& button() const override { return ProjectileCastFromAirButton; }
 };
 
 }  // namespace game

@@ -56,6 +56,25 @@ TEST_F(Casts, ButtonsFollowTheHerosFooting) {
   EXPECT_FALSE(w.shown("Canvas/CastAir"));
 }
 
+TEST_F(Casts, ButtonsGoWhenTheHeroDoes) {
+  ASSERT_TRUE(w.shown("Canvas/Cast"));
+  w.hero->set_active(false);
+  w.frame();
+  EXPECT_FALSE(w.shown("Canvas/Cast")) << "the hero put away";
+  EXPECT_FALSE(w.shown("Canvas/CastAir"));
+  w.hero->set_active(true);
+  w.run(0.1);
+  EXPECT_TRUE(w.shown("Canvas/Cast")) << "back with the hero";
+  w.scene().destroy(*w.hero);
+  w.frame();
+  EXPECT_FALSE(w.shown("Canvas/Cast")) << "the hero removed";
+  EXPECT_FALSE(w.shown("Canvas/CastAir"));
+  w.tap(Key::f);
+  w.tap(Key::e);
+  w.run(0.5);
+  EXPECT_EQ(w.spawned("LeafProjectile") + w.spawned("LeafProjectileAir"), 0);
+}
+
 TEST_F(Casts, EachKeyActsOnlyWhereItsButtonIsShown) {
   w.tap(Key::e);  // the air cast, on the ground
   w.run(0.6);

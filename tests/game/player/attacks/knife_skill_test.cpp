@@ -89,6 +89,14 @@ TEST_F(KnifeSkill, TheKeyDoesNothingWhileTheButtonIsGreyed) {
   EXPECT_FALSE(w.shown("Character/Knives")) << "a direct call does not cut the cooldown short";
 }
 
+TEST_F(KnifeSkill, ItsButtonGoesWithTheHero) {
+  w.start_run();
+  ASSERT_TRUE(w.shown("Canvas/Skill"));
+  w.scene().destroy(*w.hero);
+  w.frame();
+  EXPECT_FALSE(w.shown("Canvas/Skill"));
+}
+
 TEST_F(KnifeSkill, TheHeroStandsUpAgainAfterEachPhysicsStep) {
   w.start_run();
   skill->SkillOn();
