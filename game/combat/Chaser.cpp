@@ -12,9 +12,16 @@
 namespace game {
 
 void Chaser::start() {
-  if (target) return;
-  target = scene().find_with_tag(tags::Player);
+  if (!target) target = scene().find_with_tag(tags::Player);
   if (!target) target = scene().find(names::Character);  // dashing, the hero wears another tag
+  // Waiting for the hero, it already looks the way the hero will come from.
+  if (const eng::GameObject* hero = target.get()) {
+    eng::Vec2 s = object().local_scale();
+    if ((s.x < 0) != (hero->position().x < object().position().x)) {
+      s.x = -s.x;
+      object().set_local_scale(s);
+    }
+  }
 }
 
 void Chaser::update() {

@@ -32,12 +32,11 @@ TEST(EnemyChase, TheHeroIsChasedOnlyWithinRange) {
         w.enemy("Enemy1", "Foe", {w.hero->position().x + c.gap, w.hero->position().y}, R"(, "speed": 37.5)");
     const float x0 = e.position().x;
     w.run(0.5);
-    if (c.chased) {
+    EXPECT_LT(e.local_scale().x, 0) << c.gap << ": it faces the hero on its left, chasing or waiting";
+    if (c.chased)
       EXPECT_NEAR(x0 - e.position().x, 37.5f * 0.5f, 1.f) << c.gap << ": 37.5 units/s toward the hero";
-      EXPECT_LT(e.local_scale().x, 0) << c.gap << ": turned to face the hero on its left";
-    } else {
+    else
       EXPECT_FLOAT_EQ(e.position().x, x0) << c.gap << ": out of range";
-    }
   }
 }
 
