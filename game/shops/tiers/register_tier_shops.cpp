@@ -1,5 +1,7 @@
 #include "engine/core/registry.hpp"
 #include "game/progression/stats_screen/BaseStatsSettler.hpp"
+#include "game/progression/stats_screen/LvlBaseStats.hpp"
+#include "game/progression/stats_screen/Reset.hpp"
 #include "game/progression/stats_screen/StatsShow.hpp"
 #include "game/register_game.hpp"
 #include "game/shops/confirm/ConfirmPanel.hpp"
@@ -24,6 +26,8 @@ void register_tier_shop_classes(eng::ClassRegistry& r) {
   r.add<StatsShopAfterLvl60>();
   r.add<StatsShow>();
   r.add<BaseStatsSettler>();
+  r.add<LvlBaseStats>();
+  r.add<Reset>();
 }
 
 }  // namespace game
