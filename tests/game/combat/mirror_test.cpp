@@ -4,6 +4,7 @@
 
 #include "engine/input/input.hpp"
 #include "engine/physics/rigidbody2d.hpp"
+#include "engine/render/animator.hpp"
 #include "game/combat/MirrorCharacter2D.hpp"
 #include "tests/game/combat/combat_world.hpp"
 
@@ -73,6 +74,44 @@ TEST(MirrorMoves, FacesTheWayItRunsAndJumpsOnlyFromTheGround) {
   w.frame();
   w.engine->virtual_input().release("Jump");
   EXPECT_LE(body->velocity().y, vy) << "no second jump in the air";
+}
+
+}  // namespace
+
+namespace {
+
+// Crouching (left Control) slows the mirror character to 0.36 of its speed; let go under a
+// ceiling, it stays crouched until it is out from under it.
+TEST(MirrorCrouch, SlowsAndStaysDownUnderACeiling) {
+  struct Case {
+    const char* what;
+    bool ctrl_held;
+    bool ceiling;
+    bool crouched;
+  };
+  const Case cases[] = {{"held in the open", true, false, true},
+                        {"let go under a ceiling", false, true, true},
+                        {"let go in the open", false, false, false}};
+  for (const Case& c : cases) {
+    CombatWorld w;
+    w.build_stage();
+    eng::GameObject& m = mirror(w);
+    auto* anim = m.get_component<eng::Animator>();
+    if (c.ceiling)  // a thin trigger on the ground layer over the head: the ceiling test sees it
+      w.spawn(R"({"name": "Ceiling", "layer": "Ground", "position": [0, 41], "components": [
+          {"type": "BoxCollider2D", "size": [4000, 2], "is_trigger": true}]})");
+    w.run(0.2);
+    w.engine->input().key_event(eng::Key::left_ctrl, true);
+    w.engine->virtual_input().set_axis("Horizontal", 1);
+    w.run(0.1);
+    ASSERT_TRUE(anim->get_bool("Crouch")) << c.what;
+    if (!c.ctrl_held) w.engine->input().key_event(eng::Key::left_ctrl, false);
+    w.run(0.2);
+    const float x0 = m.position().x;
+    w.run(1);
+    EXPECT_EQ(anim->get_bool("Crouch"), c.crouched) << c.what;
+    EXPECT_NEAR(x0 - m.position().x, c.crouched ? 125 * 0.36f : 125, 5) << c.what;
+  }
 }
 
 }  // namespace
