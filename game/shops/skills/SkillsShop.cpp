@@ -21,6 +21,10 @@ namespace game {
 
 ENG_DESCRIBE(SkillsShop) {
   using S = SkillsShop;
+  // A level costs at least one point (a price of 0 could never be paid through the purchase), and
+  // no more than the save can hold; coin prices are amounts of the coin range.
+  const eng::Range points_price{1, 1'000'000};
+  const eng::Range coin_price{0, 1e9};
   c.field("LeavesSource", &S::LeavesSource)
       .field("Coins", &S::Coins)
       .field("lvlpoints", &S::lvlpoints)
@@ -31,18 +35,18 @@ ENG_DESCRIBE(SkillsShop) {
       .field("NeverTired", &S::NeverTired)
       .field("FireAttack", &S::FireAttack)
       .field("IceAttack", &S::IceAttack)
-      .field("InvisPriceForLvl1", &S::InvisPriceForLvl1)
-      .field("InvisPriceForLvl2", &S::InvisPriceForLvl2)
-      .field("WallPriceForLvl1", &S::WallPriceForLvl1)
-      .field("WallPriceForLvl2", &S::WallPriceForLvl2)
-      .field("NeverTiredPrice", &S::NeverTiredPrice)
-      .field("InvisPointsPriceForLvl1", &S::InvisPointsPriceForLvl1)
-      .field("InvisPointsPriceForLvl2", &S::InvisPointsPriceForLvl2)
-      .field("WallPointsPriceForLvl1", &S::WallPointsPriceForLvl1)
-      .field("WallPointsPriceForLvl2", &S::WallPointsPriceForLvl2)
-      .field("NeverTiredLvlPointsPrice", &S::NeverTiredLvlPointsPrice)
-      .field("FireAttackPointsPriceLvl1", &S::FireAttackPointsPriceLvl1)
-      .field("IceAttackPointsPriceLvl1", &S::IceAttackPointsPriceLvl1)
+      .field("InvisPriceForLvl1", &S::InvisPriceForLvl1, coin_price)
+      .field("InvisPriceForLvl2", &S::InvisPriceForLvl2, coin_price)
+      .field("WallPriceForLvl1", &S::WallPriceForLvl1, coin_price)
+      .field("WallPriceForLvl2", &S::WallPriceForLvl2, coin_price)
+      .field("NeverTiredPrice", &S::NeverTiredPrice, coin_price)
+      .field("InvisPointsPriceForLvl1", &S::InvisPointsPriceForLvl1, points_price)
+      .field("InvisPointsPriceForLvl2", &S::InvisPointsPriceForLvl2, points_price)
+      .field("WallPointsPriceForLvl1", &S::WallPointsPriceForLvl1, points_price)
+      .field("WallPointsPriceForLvl2", &S::WallPointsPriceForLvl2, points_price)
+      .field("NeverTiredLvlPointsPrice", &S::NeverTiredLvlPointsPrice, points_price)
+      .field("FireAttackPointsPriceLvl1", &S::FireAttackPointsPriceLvl1, points_price)
+      .field("IceAttackPointsPriceLvl1", &S::IceAttackPointsPriceLvl1, points_price)
       .field("InvisButtonBuyLvl1", &S::InvisButtonBuyLvl1)
       .field("InvisButtonBuyLvl2", &S::InvisButtonBuyLvl2)
       .field("WallButtonBuyLvl1", &S::WallButtonBuyLvl1)

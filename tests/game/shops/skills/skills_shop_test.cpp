@@ -294,4 +294,25 @@ TEST_F(SkillsShopTest, WithoutNeverTiredTheRefundButtonStaysOff) {
   EXPECT_FALSE(shown("NeverTiredPanelBought"));
 }
 
+// Scene data that sets a price the shop could never take is refused when the scene loads, with the
+// field named, instead of a buy button that does nothing.
+TEST(SkillsShopData, PricesOutsideTheirRangeAreRefusedWithTheFieldNamed) {
+  for (const char* field :
+       {R"("WallPointsPriceForLvl1": 0)", R"("IceAttackPointsPriceLvl1": -5)", R"("NeverTiredPrice": -1)"}) {
+    GameWorld w;
+    const nlohmann::json data = nlohmann::json::parse(
+        std::string(R"({"name": "Shop", "components": [{"type": "SkillsShop", )") + field + "}]}");
+    w.scene().begin_load();
+    try {
+      eng::build_from_data(w.scene(), data, nullptr, "test world");
+      w.scene().end_load();
+      ADD_FAILURE() << field << " was accepted";
+    } catch (const eng::DataError& e) {
+      w.scene().abort_load();
+      const std::string name = std::string(field).substr(1, std::string(field).find('"', 1) - 1);
+      EXPECT_NE(std::string(e.what()).find(name), std::string::npos) << e.what();
+    }
+  }
+}
+
 }  // namespace
