@@ -8,14 +8,14 @@
 namespace game {
 
 namespace {
-// The run scenes' objects a section's switch turns on and off when the section sets none.
+// The run scenes' objects (by path) a section's switch turns on and off when the section sets none.
 constexpr const char* green_background = "Sky";
-constexpr const char* dark_background = "DarkSky";
+constexpr const char* dark_background = "DarkSky/Night";
 constexpr const char* old_music = "GameMusic";
 constexpr const char* new_music = "DarkMusic";
 
-void fill(eng::Ref<eng::GameObject>& r, const eng::Scene& s, const char* name) {
-  if (!r) r = s.find_any(name);
+void fill(eng::Ref<eng::GameObject>& r, const eng::Scene& s, const char* path) {
+  if (!r) r = s.find_path(path);
 }
 
 void show(const eng::Ref<eng::GameObject>& r, bool on) {

@@ -27,7 +27,7 @@ struct RunScene {
     hero = e->scene()->find("Character");
     pc = hero->get_component<game::PlatformerCharacter2D>();
   }
-  eng::GameObject* any(const char* name) { return e->scene()->find_any(name); }
+  eng::GameObject* any(const char* path) { return e->scene()->find_path(path); }
   bool shown(const char* name) { return any(name) && any(name)->active_in_hierarchy(); }
   void run(double seconds) {
     for (int i = 0; i < static_cast<int>(seconds * 60); ++i) e->frame(1.0 / 60);
@@ -41,9 +41,9 @@ TEST(DarkStretch, TheGateSwapsSkyAndMusicOnce) {
   for (const char* scene : {"Game", "Game1"}) {
     SCOPED_TRACE(scene);
     RunScene r(scene);
-    ASSERT_TRUE(r.any("DarkSky"));
+    ASSERT_TRUE(r.any("DarkSky/Night"));
     ASSERT_TRUE(r.any("DarkMusic"));
-    EXPECT_FALSE(r.shown("DarkSky"));
+    EXPECT_FALSE(r.shown("DarkSky/Night"));
     EXPECT_FALSE(r.shown("DarkMusic"));
     r.e->scene()->instantiate(r.e->content().template_named("DarkGate"), {r.hero->position().x + 100, 0});
     r.pc->StartRun = true;
@@ -53,7 +53,7 @@ TEST(DarkStretch, TheGateSwapsSkyAndMusicOnce) {
     EXPECT_TRUE(r.any("DarkGate"));
     r.run(1.5);
     EXPECT_FALSE(r.shown("Sky"));
-    EXPECT_TRUE(r.shown("DarkSky"));
+    EXPECT_TRUE(r.shown("DarkSky/Night"));
     EXPECT_FALSE(r.shown("GameMusic"));
     EXPECT_FALSE(r.any("GameMusic")->get_component<eng::AudioSource>()->is_playing());
     ASSERT_TRUE(r.shown("DarkMusic"));
@@ -63,10 +63,10 @@ TEST(DarkStretch, TheGateSwapsSkyAndMusicOnce) {
     EXPECT_TRUE(dark->loop());
     EXPECT_FALSE(r.any("DarkGate")) << "used once";
     // The night sky fades in over the first moments.
-    const float alpha = r.any("DarkSky")->get_component<eng::SpriteRenderer>()->color().a;
+    const float alpha = r.any("DarkSky/Night")->get_component<eng::SpriteRenderer>()->color().a;
     EXPECT_GT(alpha, 0.5f);
     r.run(3);
-    EXPECT_GT(r.any("DarkSky")->get_component<eng::SpriteRenderer>()->color().a, 0.99f);
+    EXPECT_GT(r.any("DarkSky/Night")->get_component<eng::SpriteRenderer>()->color().a, 0.99f);
   }
 }
 
