@@ -108,6 +108,19 @@ void show(const eng::Ref<eng::GameObject>& o, bool on) {
 
 std::string whole(float v) { return std::to_string(static_cast<long long>(std::floor(v))); }
 
+// The label of an offer's buy button says why it is off while the points are short: "Need 7" (points more).
+void explain(const eng::Ref<eng::Button>& b, bool offered, int points, int price) {
+  eng::Button* button = b.get();
+  if (!button || !offered) return;
+  for (eng::GameObject* child : button->object().children()) {
+    if (child->name() != "Text") continue;
+    if (eng::Text* label = child->get_component<eng::Text>()) {
+      const std::string s = points >= price ? "Buy" : "Need " + std::to_string(price - points);
+      if (label->text != s) label->set_text(s);
+    }
+  }
+}
+
 }  // namespace
 
 // One level on sale: its key, the level it needs before it, the level it gives, its price in points,
@@ -208,6 +221,14 @@ void SkillsShop::refresh() {
   show(FireAttackPanelForbidden, IceAttack == 1);
   enable(FireAttackButtonBuyLvl1, FireAttack == 0 && IceAttack == 0 && points >= FireAttackPointsPriceLvl1);
   enable(IceAttackButtonBuyLvl1, IceAttack == 0 && FireAttack == 0 && points >= IceAttackPointsPriceLvl1);
+
+  explain(InvisButtonBuyLvl1, InvisLvl == 0, points, InvisPointsPriceForLvl1);
+  explain(InvisButtonBuyLvl2, InvisLvl == 1, points, InvisPointsPriceForLvl2);
+  explain(WallButtonBuyLvl1, WallLvl == 0, points, WallPointsPriceForLvl1);
+  explain(WallButtonBuyLvl2, WallLvl == 1, points, WallPointsPriceForLvl2);
+  explain(NeverTiredButtonBuy, NeverTired != 1, points, NeverTiredLvlPointsPrice);
+  explain(FireAttackButtonBuyLvl1, FireAttack == 0 && IceAttack == 0, points, FireAttackPointsPriceLvl1);
+  explain(IceAttackButtonBuyLvl1, IceAttack == 0 && FireAttack == 0, points, IceAttackPointsPriceLvl1);
 }
 
 void SkillsShop::play() {

@@ -118,6 +118,8 @@ TEST_F(StatsScene, SkillsAndAttributesShareThePoints) {
   w.run(0.2);
   EXPECT_EQ(key("lvlpoints"), 1) << "the attribute screen on the same scene does not write its old count back";
   EXPECT_EQ(w.get<eng::Text>(skills + "Points").text, "1");
+  EXPECT_EQ(w.get<eng::Text>(skills + "Wall/WallPanelLvl0to1/WallButtonBuyLvl1/Text").text, "Need 19")
+      << "a button off for want of points says how many more";
   click("Canvas/TopBar/AttributesTab");
   ASSERT_TRUE(click(attributes + "IntButton"));
   EXPECT_EQ(key("lvlpoints"), 0);
