@@ -2,10 +2,13 @@
 
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/describe.hpp"
+#include "engine/core/engine.hpp"
 #include "engine/physics/collider2d.hpp"
 #include "engine/physics/rigidbody2d.hpp"
+#include "engine/prefs/pref_store.hpp"
 #include "engine/render/animator.hpp"
 #include "game/player/PlatformerCharacter2D.hpp"
+#include "game/progress/keys.hpp"
 #include "game/progress/vocabulary.hpp"
 
 namespace game {
@@ -20,6 +23,8 @@ ENG_DESCRIBE(SpringScript) {
       .field("OnTouchSound", &SpringScript::OnTouchSound);
 }
 
+void SpringScript::awake() { muted_ = engine().prefs().get_int(keys::MuteSound, 0) == 1; }
+
 void SpringScript::on_trigger_enter(eng::Collider2D& other) {
   auto* hero = other.object().get_component<PlatformerCharacter2D>();
   if (!hero || hero->Dead) return;
@@ -32,7 +37,7 @@ void SpringScript::on_trigger_enter(eng::Collider2D& other) {
   }
   if (eng::GameObject* on = hero->SlideEnabled.get()) on->set_active(true);
   if (eng::GameObject* off = hero->SlideDisabled.get()) off->set_active(false);
-  if (eng::AudioSource* sound = OnTouchSound.get()) sound->play();
+  if (eng::AudioSource* sound = OnTouchSound.get(); sound && !muted_) sound->play();
   if (eng::Animator* a = anim.get()) a->set_trigger(anim::Activate);
 }
 

@@ -18,7 +18,13 @@ class SpringScript : public eng::Component {
   eng::Ref<eng::Animator> anim;
   eng::Ref<eng::AudioSource> OnTouchSound;
 
+  void awake() override;
   void on_trigger_enter(eng::Collider2D& other) override;
+
+ private:
+  // A spring comes with its section, after the scene's sounds were switched by the saved mute; it
+  // keeps quiet by the same switch.
+  bool muted_ = false;
 };
 
 }  // namespace game

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "engine/audio/audio_source.hpp"
 #include "engine/physics/box_collider2d.hpp"
 #include "engine/physics/rigidbody2d.hpp"
 #include "engine/render/animator.hpp"
@@ -59,6 +60,20 @@ TEST(Spring, ThrowsTheLivingHeroUpAndLeavesTheDeadOneLying) {
     } else {
       EXPECT_LT(peak, 45) << "a dead hero is not thrown";
     }
+  }
+}
+
+TEST(Spring, SoundsUnlessTheSoundsAreMuted) {
+  for (bool muted : {false, true}) {
+    SCOPED_TRACE(muted);
+    HazardWorld w;
+    if (muted) w.prefs().set_int("MuteSound", 1);
+    w.build(0);
+    eng::GameObject& spring = w.place("Spring", {200, 0});
+    w.hero->set_position({200, 40});
+    w.run(0.2);
+    ASSERT_GT(w.hero->position().y, 50) << "thrown";
+    EXPECT_EQ(spring.get_component<eng::AudioSource>()->is_playing(), !muted);
   }
 }
 

@@ -9,6 +9,7 @@
 #include "engine/core/scene.hpp"
 #include "engine/data/content.hpp"
 #include "engine/input/input.hpp"
+#include "engine/prefs/pref_store.hpp"
 #include "engine/register_engine.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "game/player/PlatformerCharacter2D.hpp"
@@ -17,12 +18,13 @@
 namespace {
 
 struct RunScene {
-  explicit RunScene(const char* scene = "Game") {
+  explicit RunScene(const char* scene = "Game", bool music_muted = false) {
     eng::EngineOptions o;
     o.content_dir = VOSKARI_CONTENT_DIR;
     e = std::make_unique<eng::Engine>(o);
     eng::register_engine_classes(e->classes());
     game::register_game_classes(e->classes());
+    if (music_muted) e->prefs().set_int("MuteMusic", 1);
     e->load_scene(scene);
     hero = e->scene()->find("Character");
     pc = hero->get_component<game::PlatformerCharacter2D>();
@@ -67,6 +69,20 @@ TEST(DarkStretch, TheGateSwapsSkyAndMusicOnce) {
     EXPECT_GT(alpha, 0.5f);
     r.run(3);
     EXPECT_GT(r.any("DarkSky/Night")->get_component<eng::SpriteRenderer>()->color().a, 0.99f);
+  }
+}
+
+// A player who muted the music hears no dark music either.
+TEST(DarkStretch, MutedMusicStaysMutedInTheDark) {
+  for (bool muted : {false, true}) {
+    SCOPED_TRACE(muted);
+    RunScene r("Game", muted);
+    r.e->scene()->instantiate(r.e->content().template_named("DarkGate"), {r.hero->position().x + 60, 0});
+    r.pc->StartRun = true;
+    r.e->virtual_input().set_axis("Horizontal", 1);
+    r.run(1.5);
+    ASSERT_TRUE(r.shown("DarkMusic"));
+    EXPECT_EQ(r.any("DarkMusic")->get_component<eng::AudioSource>()->is_playing(), !muted);
   }
 }
 
