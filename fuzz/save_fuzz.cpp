@@ -2,6 +2,7 @@
 // (moving a damaged file aside), every key is read, progress is written and flushed, and a second
 // store opened on the same folder must read back what the first one saved.
 #include <cmath>
+#include <map>
 #include <string>
 #include <system_error>
 
@@ -53,16 +54,29 @@ int save_one_input(const uint8_t* data, size_t size) {
   fs::create_directories(dir, ec);
   write_file(dir / "save.db", as_text(data, size));
   bool saving = false;
+  std::map<std::string, eng::PrefStore::Value, std::less<>> written;
   {
     eng::PrefStore store(dir / "save.db");
     game::declare_key_ranges(store);
     check_ranges(store);
+    // Every key read, then written anew (an update of a row the file holds, not only new rows),
+    // with two keys of its own.
     for (const auto& [key, value] : store.entries()) {
       (void)store.get_int(key, 0);
       (void)store.get_float(key, 0.0f);
+      if (value.index() == 0)
+        written[key] = std::get<0>(value) == 7 ? 8 : 7;
+      else
+        written[key] = std::get<1>(value) == 0.25f ? 0.5f : 0.25f;
     }
-    store.set_int("FuzzRound", round);
-    store.set_float("FuzzHalf", 0.5f);
+    written["FuzzRound"] = round;
+    written["FuzzHalf"] = 0.5f;
+    for (const auto& [key, value] : written) {
+      if (value.index() == 0)
+        store.set_int(key, std::get<0>(value));
+      else
+        store.set_float(key, std::get<1>(value));
+    }
     store.flush();
     saving = !not_saving(store);
   }
@@ -70,8 +84,13 @@ int save_one_input(const uint8_t* data, size_t size) {
     eng::PrefStore again(dir / "save.db");
     game::declare_key_ranges(again);
     check_ranges(again);
-    if (saving && (again.get_int("FuzzRound", -1) != round || again.get_float("FuzzHalf", -1.0f) != 0.5f))
-      fault("save", "the progress flushed without a warning was not read back: " + again.warning());
+    if (saving)
+      for (const auto& [key, value] : written) {
+        const auto it = again.entries().find(key);
+        if (it == again.entries().end() || it->second != value)
+          fault("save", "'" + key + "', flushed without a warning, was not read back" +
+                            (again.warning().empty() ? "" : ": " + again.warning()));
+      }
   }
   fs::remove_all(dir, ec);
   return 0;

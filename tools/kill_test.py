@@ -8,9 +8,14 @@ After each kill:
   - the save holds a state the game really held: equal to a state dump written before the kill, or
     between two consecutive dumps while nothing was bought (pick-ups only add);
   - at most 1 s of progress is lost: from the first dump holding more than the save to the kill;
-  - no purchase is half-done: a dump where a balance drops also sets the item, each item costs
-    the same whenever it is bought, and the balance from one save to the next is the balance
-    before less the prices of what was bought (plus pick-ups, which only add).
+  - no purchase is half-done: in the dumps, a balance never drops without an item, a counter of
+    what was spent rises by exactly the price, the same item always costs the same, and an item
+    bought somewhere is never set without its payment elsewhere; and the save, being one of those
+    states, holds no half of one either.
+
+The shops' purchases are found by playing every button of every shop scene once (headless, at full
+speed, from a copy of the save as it is): a click, or a click and the click that confirms it, that
+takes a price, adds an item and stays in the scene.
 
 Seeded, so a failing kill can be replayed: the same --seed gives the same moments and actions.
 Standard library only.
@@ -36,7 +41,7 @@ CURRENCIES = ("Crystals", "Rubies", "Coins")
 SHOP_SCENES = ("HPShop", "Speed", "DamageShop", "ResistShop", "RegenShop", "MainShop", "dShop", "Stats",
                "StatsShop", "StatsShopAfterLvl60")
 # Money for the purchases, written once before the first life: a few runs pick up too little.
-SEED_MONEY = {"Crystals": 200000.0, "Rubies": 20000.0, "Coins": 200000.0}
+SEED_MONEY = {"Crystals": 5000000.0, "Rubies": 100000.0, "Coins": 5000000.0}
 LOSS_LIMIT_S = 1.0
 # The save is written once a second of game time, checked once per frame: a change just after a
 # write waits up to 1 s and one frame; the dumps show it at most a dump interval later.
@@ -278,8 +283,10 @@ def try_paths(game, probe_dir, scene, paths, start):
                 out[p] = ("leaves", None)
                 continue
             a, b = table_of(pre["prefs"]), table_of(post["prefs"])
-            paid = any(money(b, c) < money(a, c) for c in CURRENCIES)
-            if paid and items_of(a) != items_of(b):
+            paid = any(c in b and money(b, c) < money(a, c) for c in CURRENCIES)
+            # A purchase takes a price and adds or raises items; it never removes keys (the tier
+            # shops' Reset, which empties the whole save, is no purchase).
+            if paid and items_of(a) != items_of(b) and set(a) <= set(b):
                 out[p] = ("purchase", None)
             else:
                 new = [x for x in active_buttons(late) if x not in active_buttons(pre)]
@@ -307,7 +314,8 @@ class Plan:
 
         def dump_at(when):
             dumps[0] += 1
-            lines.append("%.3f dump %s" % (when, q(os.path.join(dump_dir, "d-%05d.json" % dumps[0]))))
+            # Named by time, then by place in the file: the order in which the game writes them.
+            lines.append("%.3f dump %s" % (when, q(os.path.join(dump_dir, "d-%08.3f-%05d.json" % (when, dumps[0])))))
 
         first = True
         while t < length_s:
