@@ -70,8 +70,7 @@ def round_lines(t, scenes, shop_paths, rng, round_s):
     # Kept alive through the course: held at running height (its fall frozen, so no pit ends the
     # run), put where its run speed takes it every half second (so no wall holds it up), and
     # revived (so its health stays full and the avalanche is pushed back).
-    # (Spaced out: the script reads each quoted word of a line on its own, also inside VALUE.)
-    at(0.9, 'set Character Rigidbody2D constraints [ "freeze_rotation" , "freeze_y" ]')
+    at(0.9, 'set Character Rigidbody2D constraints ["freeze_rotation", "freeze_y"]')
     x = 1.0
     while x < run_s - 3.5:
         at(x, "move Character %.1f %.1f" % (RUN_SPEED * (x - 0.5), RUN_HEIGHT))

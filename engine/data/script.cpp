@@ -123,6 +123,13 @@ class LineParser {
         while (i < line.size() && !is_space(line[i])) ++i;
         words.push_back({std::string(line.substr(start, i - start)), start});
       }
+      // `set`'s VALUE is the rest of the line, read as JSON: its own quoted strings ("a", "b")
+      // are not words of the script.
+      if (words.size() == 5 && words[1].text == "set") {
+        while (i < line.size() && is_space(line[i])) ++i;
+        if (i < line.size()) words.push_back({std::string(line.substr(i)), i});
+        break;
+      }
     }
     return words;
   }
