@@ -1,5 +1,6 @@
 // A fight in the run scene as shipped: the hero's own leaves, thrown by its cast, kill a beetle
-// ahead with the damage tiers bought; the attack layer passes through the hero and meets enemies.
+// ahead with the damage tiers bought; the attack layer passes through the hero and trigger areas
+// and meets enemies.
 #include <gtest/gtest.h>
 
 #include <memory>
