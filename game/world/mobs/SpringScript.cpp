@@ -32,7 +32,10 @@ void SpringScript::on_trigger_enter(eng::Collider2D& other) {
   if (eng::Rigidbody2D* body = hero->m_Rigidbody2D.get()) body->set_gravity_scale(normal_gravity);
   hero->EnableDash();
   if (eng::Rigidbody2D* body = hero->m_Rigidbody2D.get()) {
-    body->set_velocity({0, 0});
+    // Only the fall is stopped. On the ground the run's next step sets the speed anyway; a hero
+    // landing on the spring from a jump has no run step in the air, and stopped dead it would drop
+    // back onto the spring and be thrown straight up again and again.
+    body->set_velocity({body->velocity().x, 0});
     body->add_impulse({0, Force});
   }
   if (eng::GameObject* on = hero->SlideEnabled.get()) on->set_active(true);

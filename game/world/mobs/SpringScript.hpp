@@ -1,6 +1,6 @@
 #pragma once
-// A spring on the course: the hero running onto it is thrown straight up (its run carries on) and
-// gets its dash and slide back at once.
+// A spring on the course: the hero running or jumping onto it is thrown up (its run carries on)
+// and gets its dash and slide back at once.
 #include "engine/core/component.hpp"
 #include "engine/core/handle.hpp"
 

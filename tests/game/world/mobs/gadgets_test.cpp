@@ -63,6 +63,21 @@ TEST(Spring, ThrowsTheLivingHeroUpAndLeavesTheDeadOneLying) {
   }
 }
 
+// Jumping onto a spring throws the hero on, not straight up: stopped dead in the air it would fall
+// back onto the spring and be thrown again and again.
+TEST(Spring, AHeroJumpingOntoItIsThrownOnwardNotTrapped) {
+  HazardWorld w;
+  w.build(0);
+  w.place("Spring", {150, 0});
+  w.start_running();
+  ASSERT_GT(w.run_until([&] { return w.hero->position().x >= 70; }, 3), 0);
+  w.pc->Jump();  // comes down on the spring
+  ASSERT_GT(w.run_until([&] { return w.hero->position().y > 110; }, 2), 0) << "thrown";
+  w.run(2);
+  EXPECT_GT(w.hero->position().x, 300) << "carried on past the spring";
+  EXPECT_TRUE(w.pc->m_Grounded);
+}
+
 TEST(Spring, SoundsUnlessTheSoundsAreMuted) {
   for (bool muted : {false, true}) {
     SCOPED_TRACE(muted);
@@ -316,6 +331,22 @@ TEST(FallingPiece, SettlesWhereItLandsOnUntaggedGround) {
     EXPECT_NEAR(rock.position().y, at.y, 0.5f);
     EXPECT_NEAR(rock.position().y, 13, 1) << "resting on the floor";
   }
+}
+
+// A settled rock is a hazard to jump, not a wall: a hero that runs into it is hurt and never held
+// at its face (the hero has no control in the air, so a wall it meets on the ground would hold it).
+TEST(FallingPiece, ARockInTheWayHurtsAndNeverHoldsTheHero) {
+  HazardWorld w;
+  w.build(0);
+  eng::GameObject& rock = w.place("FallingRock", {200, 60});
+  w.run(2);
+  ASSERT_EQ(rock.get_component<eng::Rigidbody2D>()->body_type(), eng::BodyType::static_body);
+  w.health->maxhealth = 100;
+  w.health->currenthealth = 100;
+  w.start_running();
+  w.run(2.5);
+  EXPECT_LT(w.health->currenthealth, 100) << "hurt by the rock";
+  EXPECT_GT(w.hero->position().x, 300) << "not held at the rock";
 }
 
 TEST(Stairs, PauseTheRunWhileTheHeroIsOnThem) {
