@@ -16,7 +16,7 @@ class FliesCloud : public eng::Component {
  public:
   eng::Ref<eng::GameObject> target;  // the hero
   eng::Ref<eng::GameObject> fly;     // the swarm's home point
-  // Metres of the original tuning at 12.5 units each, the scale of the hero's own run speed.
+  // The mobs were tuned in metres of 12.5 units each, the scale of the hero's own run speed.
   float speed = 37.5f;       // units/s toward the hero: 3 m/s
   float speedtofly = 62.5f;  // units/s back home: 5 m/s
   float distance = 25;       // units: 2 m; the hero at most this far is chased
