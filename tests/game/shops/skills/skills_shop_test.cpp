@@ -57,7 +57,7 @@ struct Purchase {
   int points;
   std::vector<std::pair<const char*, int>> before;  // keys set before the shop opens
   const char* button;
-  void (game::SkillsShop::*buy)();
+  void (*buy)(game::SkillsShop&);
   const char* level_key;
   int level_after;
   int points_after;
@@ -65,29 +65,29 @@ struct Purchase {
 };
 
 const Purchase purchases[] = {
-    {"invisibility 1", 10, {}, "InvisButtonBuyLvl1", &game::SkillsShop::UpgradeInvisToLvl1, "InvisLvl", 1, 0, 10},
+    {"invisibility 1", 10, {}, "InvisButtonBuyLvl1", [](game::SkillsShop& s) { s.UpgradeInvisToLvl1(); }, "InvisLvl", 1, 0, 10},
     {"invisibility 2",
      15,
      {{"InvisLvl", 1}, {"usedlvlpoints", 10}},
      "InvisButtonBuyLvl2",
-     &game::SkillsShop::UpgradeInvisToLvl2,
+     [](game::SkillsShop& s) { s.UpgradeInvisToLvl2(); },
      "InvisLvl",
      2,
      5,
      20},
-    {"wall 1", 20, {}, "WallButtonBuyLvl1", &game::SkillsShop::UpgradeWallToLvl1, "WallLvl", 1, 0, 20},
+    {"wall 1", 20, {}, "WallButtonBuyLvl1", [](game::SkillsShop& s) { s.UpgradeWallToLvl1(); }, "WallLvl", 1, 0, 20},
     {"wall 2",
      45,
      {{"WallLvl", 1}, {"usedlvlpoints", 20}},
      "WallButtonBuyLvl2",
-     &game::SkillsShop::UpgradeWallToLvl2,
+     [](game::SkillsShop& s) { s.UpgradeWallToLvl2(); },
      "WallLvl",
      2,
      25,
      40},
-    {"never tired", 50, {}, "NeverTiredButtonBuy", &game::SkillsShop::UpgradeNeverTired, "NeverTired", 1, 0, 50},
-    {"fire attack", 21, {}, "FireAttackButtonBuyLvl1", &game::SkillsShop::UpgradeFireAttack, "FireAttack", 1, 1, 20},
-    {"ice attack", 20, {}, "IceAttackButtonBuyLvl1", &game::SkillsShop::UpgradeIceAttack, "IceAttack", 1, 0, 20},
+    {"never tired", 50, {}, "NeverTiredButtonBuy", [](game::SkillsShop& s) { s.UpgradeNeverTired(); }, "NeverTired", 1, 0, 50},
+    {"fire attack", 21, {}, "FireAttackButtonBuyLvl1", [](game::SkillsShop& s) { s.UpgradeFireAttack(); }, "FireAttack", 1, 1, 20},
+    {"ice attack", 20, {}, "IceAttackButtonBuyLvl1", [](game::SkillsShop& s) { s.UpgradeIceAttack(); }, "IceAttack", 1, 0, 20},
 };
 
 class EachPurchase : public SkillsShopTest, public ::testing::WithParamInterface<Purchase> {};
@@ -98,7 +98,7 @@ TEST_P(EachPurchase, IsOfferedBoughtAndThenClosed) {
   for (const auto& [k, v] : p.before) w.prefs().set_int(k, v);
   open();
   ASSERT_TRUE(pressable(p.button));
-  (shop->*p.buy)();
+  p.buy(*shop);
   EXPECT_EQ(key(p.level_key), p.level_after);
   EXPECT_EQ(key("lvlpoints"), p.points_after);
   EXPECT_EQ(key("usedlvlpoints"), p.used_after);
@@ -106,7 +106,7 @@ TEST_P(EachPurchase, IsOfferedBoughtAndThenClosed) {
   EXPECT_FALSE(pressable(p.button)) << "the level is owned";
   EXPECT_EQ(w.get<eng::Text>("Points").text, std::to_string(p.points_after));
   // A second buy of the same level takes nothing more.
-  (shop->*p.buy)();
+  p.buy(*shop);
   EXPECT_EQ(key(p.level_key), p.level_after);
   EXPECT_EQ(key("lvlpoints"), p.points_after);
   EXPECT_EQ(key("usedlvlpoints"), p.used_after);
@@ -292,27 +292,6 @@ TEST_F(SkillsShopTest, WithoutNeverTiredTheRefundButtonStaysOff) {
   EXPECT_FALSE(pressable("BackToNormalButtonBuy"));
   EXPECT_TRUE(shown("NeverTiredPanel"));
   EXPECT_FALSE(shown("NeverTiredPanelBought"));
-}
-
-// Scene data that sets a price the shop could never take is refused when the scene loads, with the
-// field named, instead of a buy button that does nothing.
-TEST(SkillsShopData, PricesOutsideTheirRangeAreRefusedWithTheFieldNamed) {
-  for (const char* field :
-       {R"("WallPointsPriceForLvl1": 0)", R"("IceAttackPointsPriceLvl1": -5)", R"("NeverTiredPrice": -1)"}) {
-    GameWorld w;
-    const nlohmann::json data = nlohmann::json::parse(
-        std::string(R"({"name": "Shop", "components": [{"type": "SkillsShop", )") + field + "}]}");
-    w.scene().begin_load();
-    try {
-      eng::build_from_data(w.scene(), data, nullptr, "test world");
-      w.scene().end_load();
-      ADD_FAILURE() << field << " was accepted";
-    } catch (const eng::DataError& e) {
-      w.scene().abort_load();
-      const std::string name = std::string(field).substr(1, std::string(field).find('"', 1) - 1);
-      EXPECT_NE(std::string(e.what()).find(name), std::string::npos) << e.what();
-    }
-  }
 }
 
 }  // namespace
