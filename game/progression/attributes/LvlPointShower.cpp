@@ -13,8 +13,13 @@
 #include "game/progress/purchase.hpp"
 #include "game/progression/attributes/attribute_bonuses.hpp"
 #include "game/progression/level/level_points.hpp"
+#include "game/shops/common/saved_fields.hpp"
+#include "game/shops/common/screen_refs.hpp"
 
 namespace game {
+
+using screen::enable;
+using screen::put;
 
 ENG_DESCRIBE(LvlPointShower) {
   using L = LvlPointShower;
@@ -55,14 +60,6 @@ ENG_DESCRIBE(LvlPointShower) {
 
 namespace {
 
-void put(const eng::Ref<eng::Text>& t, const std::string& s) {
-  if (eng::Text* text = t.get(); text && text->text != s) text->set_text(s);
-}
-
-void enable(const eng::Ref<eng::Button>& b, bool on) {
-  if (eng::Button* button = b.get()) button->set_interactable(on);
-}
-
 // The bonus keys are written when they change, not every frame: the same values, without a save
 // write each second while the screen is open.
 void keep(eng::PrefStore& prefs, std::string_view key, float v) {
@@ -74,12 +71,9 @@ void keep(eng::PrefStore& prefs, std::string_view key, float v) {
 void LvlPointShower::awake() { read(); }
 
 void LvlPointShower::read() {
-  const eng::PrefStore& prefs = engine().prefs();
-  lvlpoints = prefs.get_int(keys::lvlpoints, lvlpoints);
-  Sta = prefs.get_int(keys::Sta, Sta);
-  Int = prefs.get_int(keys::Int, Int);
-  Str = prefs.get_int(keys::Str, Str);
-  Dex = prefs.get_int(keys::Dex, Dex);
+  read_saved(
+      engine().prefs(),
+      {{keys::lvlpoints, &lvlpoints}, {keys::Sta, &Sta}, {keys::Int, &Int}, {keys::Str, &Str}, {keys::Dex, &Dex}});
 }
 
 void LvlPointShower::update() {

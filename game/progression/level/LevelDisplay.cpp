@@ -10,8 +10,11 @@
 #include "engine/ui/text.hpp"
 #include "game/progress/keys.hpp"
 #include "game/progression/level/experience.hpp"
+#include "game/shops/common/screen_refs.hpp"
 
 namespace game {
+
+using screen::put;
 
 ENG_DESCRIBE(LevelDisplay) {
   using L = LevelDisplay;
@@ -22,12 +25,6 @@ ENG_DESCRIBE(LevelDisplay) {
       .field("PointsText", &L::PointsText)
       .field("GainText", &L::GainText);
 }
-
-namespace {
-void put(const eng::Ref<eng::Text>& t, const std::string& s) {
-  if (eng::Text* text = t.get(); text && text->text != s) text->set_text(s);
-}
-}  // namespace
 
 std::string grouped(long long n) {
   std::string digits = std::to_string(n < 0 ? -n : n);

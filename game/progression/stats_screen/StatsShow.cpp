@@ -7,8 +7,11 @@
 #include "engine/core/engine.hpp"
 #include "engine/ui/text.hpp"
 #include "game/progression/stats_screen/stat_totals.hpp"
+#include "game/shops/common/screen_refs.hpp"
 
 namespace game {
+
+using screen::put;
 
 ENG_DESCRIBE(StatsShow) {
   c.field("Health", &StatsShow::Health)
@@ -30,9 +33,6 @@ std::string fixed(float v, int decimals) {
   char buf[48];
   std::snprintf(buf, sizeof buf, "%.*f", decimals, static_cast<double>(v));
   return buf;
-}
-void put(const eng::Ref<eng::Text>& t, const std::string& s) {
-  if (eng::Text* text = t.get(); text && text->text != s) text->set_text(s);
 }
 }  // namespace
 

@@ -8,9 +8,14 @@
 #include "engine/ui/text.hpp"
 #include "game/progress/keys.hpp"
 #include "game/progress/purchase.hpp"
+#include "game/shops/common/saved_fields.hpp"
+#include "game/shops/common/screen_refs.hpp"
 #include "game/shops/navigation/PopUpWindowScript.hpp"
 
 namespace game {
+
+using screen::enable;
+using screen::show;
 
 ENG_DESCRIBE(BonusShop) {
   using S = BonusShop;
@@ -140,12 +145,6 @@ std::string shown_text(std::string_view text) {
   return s;
 }
 
-void set_interactable(const eng::Ref<eng::Button>& b, bool on) {
-  if (eng::Button* button = b.get()) button->set_interactable(on);
-}
-void activate(const eng::Ref<eng::GameObject>& o) {
-  if (eng::GameObject* g = o.get()) g->set_active(true);
-}
 }  // namespace
 
 std::string_view BonusShop::level_key(Bonus b) {
@@ -186,13 +185,12 @@ eng::GameObject* BonusShop::purchase_window(Bonus b, int n) const {
 }
 
 void BonusShop::read_save() {
-  const eng::PrefStore& p = engine().prefs();
-  MagnetUpgrades = p.get_int(keys::MagnetUpgrades, MagnetUpgrades);
-  LeafUpgrades = p.get_int(keys::LeafUpgrades, LeafUpgrades);
-  X2Upgrades = p.get_int(keys::X2Upgrades, X2Upgrades);
-  Score = p.get_float(keys::Score, Score);
-  Crystals = p.get_float(keys::Crystals, Crystals);
-  WastedCrystals = p.get_float(keys::WastedCrystals, WastedCrystals);
+  read_saved(engine().prefs(), {{keys::MagnetUpgrades, &MagnetUpgrades},
+                                {keys::LeafUpgrades, &LeafUpgrades},
+                                {keys::X2Upgrades, &X2Upgrades},
+                                {keys::Score, &Score},
+                                {keys::Crystals, &Crystals},
+                                {keys::WastedCrystals, &WastedCrystals}});
 }
 
 void BonusShop::update() {
@@ -200,9 +198,9 @@ void BonusShop::update() {
   if (eng::Slider* s = MagnetBar.get()) s->set_value(static_cast<float>(MagnetUpgrades));
   if (eng::Slider* s = LeafBar.get()) s->set_value(static_cast<float>(LeafUpgrades));
   if (eng::Slider* s = X2Bar.get()) s->set_value(static_cast<float>(X2Upgrades));
-  if (MagnetUpgrades == Levels) set_interactable(MagnetOpenPUWButton, false);
-  if (LeafUpgrades == Levels) set_interactable(LeafOpenPUWButton, false);
-  if (X2Upgrades == Levels) set_interactable(X2OpenPUWButton, false);
+  if (MagnetUpgrades == Levels) enable(MagnetOpenPUWButton, false);
+  if (LeafUpgrades == Levels) enable(LeafOpenPUWButton, false);
+  if (X2Upgrades == Levels) enable(X2OpenPUWButton, false);
   static constexpr std::array<std::array<eng::Ref<eng::Button> BonusShop::*, 3>, Levels> buttons{
       {{&BonusShop::PurchaseMagnet1, &BonusShop::PurchaseLeaf1, &BonusShop::PurchaseX2_1},
        {&BonusShop::PurchaseMagnet2, &BonusShop::PurchaseLeaf2, &BonusShop::PurchaseX2_2},
@@ -213,7 +211,7 @@ void BonusShop::update() {
   for (int n = 1; n <= Levels; ++n) {
     const Level& level = LevelTable[static_cast<size_t>(n - 1)];
     const bool holds = Crystals >= level.price && Score >= level.distance;
-    for (auto member : buttons[static_cast<size_t>(n - 1)]) set_interactable(this->*member, holds);
+    for (auto member : buttons[static_cast<size_t>(n - 1)]) enable(this->*member, holds);
   }
 }
 
@@ -224,7 +222,7 @@ void BonusShop::open_purchase_window(Bonus b) {
 }
 
 void BonusShop::open_info_window(Bonus b) {
-  activate(b == Bonus::Magnet ? MagnetPUWInfo : b == Bonus::Leaf ? LeafPUWInfo : X2PUWInfo);
+  show(b == Bonus::Magnet ? MagnetPUWInfo : b == Bonus::Leaf ? LeafPUWInfo : X2PUWInfo);
   const std::string_view text = info_text(b, level_of(b));
   if (text.empty()) return;
   if (eng::Text* t = (b == Bonus::Magnet ? MagnetPUWInfoText
@@ -295,9 +293,9 @@ void BonusShop::Resset() {
   });
   read_save();
   // A bonus bought out had its open button locked; with its levels back to 0 it opens again.
-  set_interactable(MagnetOpenPUWButton, true);
-  set_interactable(LeafOpenPUWButton, true);
-  set_interactable(X2OpenPUWButton, true);
+  enable(MagnetOpenPUWButton, true);
+  enable(LeafOpenPUWButton, true);
+  enable(X2OpenPUWButton, true);
 }
 
 void BonusShop::AddCrystalsAndScore() {

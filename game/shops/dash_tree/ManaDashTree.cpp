@@ -9,9 +9,14 @@
 #include "game/progress/keys.hpp"
 #include "game/progress/purchase.hpp"
 #include "game/run/pickups/whole_number.hpp"
+#include "game/shops/common/saved_fields.hpp"
+#include "game/shops/common/screen_refs.hpp"
 #include "game/shops/navigation/PopUpWindowScript.hpp"
 
 namespace game {
+
+using screen::enable;
+using screen::show;
 
 using dash_tree::Branch;
 using dash_tree::Node;
@@ -210,12 +215,6 @@ namespace {
 constexpr float TestGrantRubies = 50;
 constexpr float TestGrantScore = 2000;
 
-void set_interactable(const eng::Ref<eng::Button>& b, bool on) {
-  if (eng::Button* button = b.get()) button->set_interactable(on);
-}
-void activate(const eng::Ref<eng::GameObject>& o, bool on = true) {
-  if (eng::GameObject* g = o.get()) g->set_active(on);
-}
 void tint(const eng::Ref<eng::Image>& i, bool can_buy) {
   if (eng::Image* image = i.get()) image->set_color(can_buy ? ManaDashTree::CanBuyTint : ManaDashTree::CannotBuyTint);
 }
@@ -228,26 +227,25 @@ int first_of(Branch b) {
 }  // namespace
 
 void ManaDashTree::read_save() {
-  const eng::PrefStore& p = engine().prefs();
-  Crystals = p.get_float(keys::Crystals, Crystals);
-  Rubies = p.get_float(keys::Rubies, Rubies);
-  WastedRubies = p.get_float(keys::WastedRubies, WastedRubies);
-  Score = p.get_float(keys::Score, Score);
+  read_saved(engine().prefs(), {{keys::Crystals, &Crystals},
+                                {keys::Rubies, &Rubies},
+                                {keys::WastedRubies, &WastedRubies},
+                                {keys::Score, &Score}});
 }
 
 // The next node of a branch: tinted for whether it can be bought now, its buy button with it.
 void ManaDashTree::offer(int i, bool call_too) {
   const Node& n = Nodes[static_cast<size_t>(i)];
   const NodeRefs& f = NodeFields[static_cast<size_t>(i)];
-  if (call_too) set_interactable(this->*f.PUWCall, true);
+  if (call_too) enable(this->*f.PUWCall, true);
   const bool affordable = Rubies >= n.price && Score >= n.distance;
   tint(this->*f.EnableTreeSprite, affordable);
   if (n.level == 1 && n.branch == Branch::Preservation) tint(SelfPreservationStick, affordable);
   if (n.level == 1 && n.branch == Branch::Regeneration) tint(ChargeRegenerationStick, affordable);
-  set_interactable(this->*f.Buy, affordable);
+  enable(this->*f.Buy, affordable);
 }
 
-void ManaDashTree::show_bought(int i) { activate(this->*NodeFields[static_cast<size_t>(i)].BoughtTree); }
+void ManaDashTree::show_bought(int i) { show(this->*NodeFields[static_cast<size_t>(i)].BoughtTree); }
 
 void ManaDashTree::update() {
   read_save();
@@ -260,16 +258,16 @@ void ManaDashTree::update() {
   SelfPreservation = p.get_int(keys::SelfPreservation, 0);
   ChargeRegeneration = p.get_int(keys::ChargeRegeneration, 0);
   if (DashUnlock == 0) {
-    set_interactable(DashUnlockPUWCall, true);
+    enable(DashUnlockPUWCall, true);
     const bool affordable = Rubies >= Nodes[0].price;
     tint(DashUnlockEnableTreeSprite, affordable);
-    set_interactable(DashUnlockBuy, affordable);
+    enable(DashUnlockBuy, affordable);
     return;
   }
   if (DashUnlock != 1) return;
   show_bought(0);
   for (Branch b : {Branch::Charges, Branch::Preservation, Branch::Regeneration})
-    set_interactable(this->*NodeFields[static_cast<size_t>(first_of(b))].PUWCall, true);
+    enable(this->*NodeFields[static_cast<size_t>(first_of(b))].PUWCall, true);
   const std::array<std::pair<Branch, int>, 3> branches{{{Branch::Charges, DashCharges},
                                                         {Branch::Preservation, SelfPreservation},
                                                         {Branch::Regeneration, ChargeRegeneration}}};
@@ -291,7 +289,7 @@ bool ManaDashTree::buy_node(int i) {
   if (i < 0 || i >= dash_tree::NodeCount) return false;
   const Node& n = Nodes[static_cast<size_t>(i)];
   const NodeRefs& f = NodeFields[static_cast<size_t>(i)];
-  set_interactable(this->*f.Buy, false);
+  enable(this->*f.Buy, false);
   const PurchaseResult r = buy(
       engine().prefs(), {keys::Rubies, n.price},
       [&](eng::PrefStore& p) {
@@ -321,10 +319,10 @@ void ManaDashTree::Resset() {
   // offer. (The refresh only ever adds overlays and opens nodes.)
   for (int i = 0; i < dash_tree::NodeCount; ++i) {
     const NodeRefs& f = NodeFields[static_cast<size_t>(i)];
-    activate(this->*f.BoughtTree, false);
-    set_interactable(this->*f.Buy, false);
+    show(this->*f.BoughtTree, false);
+    enable(this->*f.Buy, false);
     if (i > 0) {
-      set_interactable(this->*f.PUWCall, false);
+      enable(this->*f.PUWCall, false);
       tint(this->*f.EnableTreeSprite, false);
     }
   }
@@ -339,47 +337,47 @@ void ManaDashTree::AddRubiesAndScore() {
   read_save();
 }
 
-void ManaDashTree::DashUnlockPUWCallV() { activate(DashUnlockPUW); }
+void ManaDashTree::DashUnlockPUWCallV() { show(DashUnlockPUW); }
 void ManaDashTree::DashUnlockBuyV() { buy_node(0); }
-void ManaDashTree::BoughtDescriptionDashUnlockPUW() { activate(BDashUnlockPUW); }
-void ManaDashTree::DashCharges1PUWCallV() { activate(DashCharges1PUW); }
+void ManaDashTree::BoughtDescriptionDashUnlockPUW() { show(BDashUnlockPUW); }
+void ManaDashTree::DashCharges1PUWCallV() { show(DashCharges1PUW); }
 void ManaDashTree::DashCharges1BuyV() { buy_node(1); }
-void ManaDashTree::BoughtDescriptionDashCharges1PUW() { activate(BDashCharges1PUW); }
-void ManaDashTree::DashCharges2PUWCallV() { activate(DashCharges2PUW); }
+void ManaDashTree::BoughtDescriptionDashCharges1PUW() { show(BDashCharges1PUW); }
+void ManaDashTree::DashCharges2PUWCallV() { show(DashCharges2PUW); }
 void ManaDashTree::DashCharges2BuyV() { buy_node(2); }
-void ManaDashTree::BoughtDescriptionDashCharges2PUW() { activate(BDashCharges2PUW); }
-void ManaDashTree::DashCharges3PUWCallV() { activate(DashCharges3PUW); }
+void ManaDashTree::BoughtDescriptionDashCharges2PUW() { show(BDashCharges2PUW); }
+void ManaDashTree::DashCharges3PUWCallV() { show(DashCharges3PUW); }
 void ManaDashTree::DashCharges3BuyV() { buy_node(3); }
-void ManaDashTree::BoughtDescriptionDashCharges3PUW() { activate(BDashCharges3PUW); }
-void ManaDashTree::DashCharges4PUWCallV() { activate(DashCharges4PUW); }
+void ManaDashTree::BoughtDescriptionDashCharges3PUW() { show(BDashCharges3PUW); }
+void ManaDashTree::DashCharges4PUWCallV() { show(DashCharges4PUW); }
 void ManaDashTree::DashCharges4BuyV() { buy_node(4); }
-void ManaDashTree::BoughtDescriptionDashCharges4PUW() { activate(BDashCharges4PUW); }
-void ManaDashTree::SelfPreservation1PUWCallV() { activate(SelfPreservation1PUW); }
+void ManaDashTree::BoughtDescriptionDashCharges4PUW() { show(BDashCharges4PUW); }
+void ManaDashTree::SelfPreservation1PUWCallV() { show(SelfPreservation1PUW); }
 void ManaDashTree::SelfPreservation1BuyV() { buy_node(5); }
-void ManaDashTree::BoughtDescriptionSelfPreservation1PUW() { activate(BSelfPreservation1PUW); }
-void ManaDashTree::SelfPreservation2PUWCallV() { activate(SelfPreservation2PUW); }
+void ManaDashTree::BoughtDescriptionSelfPreservation1PUW() { show(BSelfPreservation1PUW); }
+void ManaDashTree::SelfPreservation2PUWCallV() { show(SelfPreservation2PUW); }
 void ManaDashTree::SelfPreservation2BuyV() { buy_node(6); }
-void ManaDashTree::BoughtDescriptionSelfPreservation2PUW() { activate(BSelfPreservation2PUW); }
-void ManaDashTree::SelfPreservation3PUWCallV() { activate(SelfPreservation3PUW); }
+void ManaDashTree::BoughtDescriptionSelfPreservation2PUW() { show(BSelfPreservation2PUW); }
+void ManaDashTree::SelfPreservation3PUWCallV() { show(SelfPreservation3PUW); }
 void ManaDashTree::SelfPreservation3BuyV() { buy_node(7); }
-void ManaDashTree::BoughtDescriptionSelfPreservation3PUW() { activate(BSelfPreservation3PUW); }
-void ManaDashTree::SelfPreservation4PUWCallV() { activate(SelfPreservation4PUW); }
+void ManaDashTree::BoughtDescriptionSelfPreservation3PUW() { show(BSelfPreservation3PUW); }
+void ManaDashTree::SelfPreservation4PUWCallV() { show(SelfPreservation4PUW); }
 void ManaDashTree::SelfPreservation4BuyV() { buy_node(8); }
-void ManaDashTree::BoughtDescriptionSelfPreservation4PUW() { activate(BSelfPreservation4PUW); }
-void ManaDashTree::SelfPreservation5PUWCallV() { activate(SelfPreservation5PUW); }
+void ManaDashTree::BoughtDescriptionSelfPreservation4PUW() { show(BSelfPreservation4PUW); }
+void ManaDashTree::SelfPreservation5PUWCallV() { show(SelfPreservation5PUW); }
 void ManaDashTree::SelfPreservation5BuyV() { buy_node(9); }
-void ManaDashTree::BoughtDescriptionSelfPreservation5PUW() { activate(BSelfPreservation5PUW); }
-void ManaDashTree::ChargeRegeneration1PUWCallV() { activate(ChargeRegeneration1PUW); }
+void ManaDashTree::BoughtDescriptionSelfPreservation5PUW() { show(BSelfPreservation5PUW); }
+void ManaDashTree::ChargeRegeneration1PUWCallV() { show(ChargeRegeneration1PUW); }
 void ManaDashTree::ChargeRegeneration1BuyV() { buy_node(10); }
-void ManaDashTree::BoughtDescriptionChargeRegeneration1PUW() { activate(BChargeRegeneration1PUW); }
-void ManaDashTree::ChargeRegeneration2PUWCallV() { activate(ChargeRegeneration2PUW); }
+void ManaDashTree::BoughtDescriptionChargeRegeneration1PUW() { show(BChargeRegeneration1PUW); }
+void ManaDashTree::ChargeRegeneration2PUWCallV() { show(ChargeRegeneration2PUW); }
 void ManaDashTree::ChargeRegeneration2BuyV() { buy_node(11); }
-void ManaDashTree::BoughtDescriptionChargeRegeneration2PUW() { activate(BChargeRegeneration2PUW); }
-void ManaDashTree::ChargeRegeneration3PUWCallV() { activate(ChargeRegeneration3PUW); }
+void ManaDashTree::BoughtDescriptionChargeRegeneration2PUW() { show(BChargeRegeneration2PUW); }
+void ManaDashTree::ChargeRegeneration3PUWCallV() { show(ChargeRegeneration3PUW); }
 void ManaDashTree::ChargeRegeneration3BuyV() { buy_node(12); }
-void ManaDashTree::BoughtDescriptionChargeRegeneration3PUW() { activate(BChargeRegeneration3PUW); }
-void ManaDashTree::ChargeRegeneration4PUWCallV() { activate(ChargeRegeneration4PUW); }
+void ManaDashTree::BoughtDescriptionChargeRegeneration3PUW() { show(BChargeRegeneration3PUW); }
+void ManaDashTree::ChargeRegeneration4PUWCallV() { show(ChargeRegeneration4PUW); }
 void ManaDashTree::ChargeRegeneration4BuyV() { buy_node(13); }
-void ManaDashTree::BoughtDescriptionChargeRegeneration4PUW() { activate(BChargeRegeneration4PUW); }
+void ManaDashTree::BoughtDescriptionChargeRegeneration4PUW() { show(BChargeRegeneration4PUW); }
 
 }  // namespace game

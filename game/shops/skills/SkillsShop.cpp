@@ -16,6 +16,9 @@
 #include "game/progress/keys.hpp"
 #include "game/progress/purchase.hpp"
 #include "game/progression/level/level_points.hpp"
+#include "game/shops/common/saved_fields.hpp"
+#include "game/shops/common/screen_refs.hpp"
+#include "game/shops/stats_shop/bought_stats.hpp"
 
 namespace game {
 
@@ -91,20 +94,9 @@ namespace {
 
 constexpr std::string_view skill_keys[] = {keys::InvisLvl, keys::WallLvl, keys::NeverTired, keys::FireAttack,
                                            keys::IceAttack};
-constexpr std::string_view bought_keys[] = {keys::boughtHealth, keys::boughtEnergy, keys::boughtResist,
-                                            keys::boughtDamage, keys::boughtSpeed};
-
-void put(const eng::Ref<eng::Text>& t, const std::string& s) {
-  if (eng::Text* text = t.get(); text && text->text != s) text->set_text(s);
-}
-
-void enable(const eng::Ref<eng::Button>& b, bool on) {
-  if (eng::Button* button = b.get()) button->set_interactable(on);
-}
-
-void show(const eng::Ref<eng::GameObject>& o, bool on) {
-  if (eng::GameObject* object = o.get(); object && object->active_self() != on) object->set_active(on);
-}
+using screen::enable;
+using screen::put;
+using screen::show;
 
 std::string whole(float v) { return std::to_string(static_cast<long long>(std::floor(v))); }
 
@@ -137,26 +129,19 @@ void SkillsShop::start() {
   if (eng::GameObject* sound = scene().find("CoinSound")) LeavesSource = sound->get_component<eng::AudioSource>();
   read();
   refund_coin_levels();
-  const eng::PrefStore& prefs = engine().prefs();
-  boughtHealth = prefs.get_float(keys::boughtHealth, boughtHealth);
-  boughtEnergy = prefs.get_float(keys::boughtEnergy, boughtEnergy);
-  boughtResist = prefs.get_float(keys::boughtResist, boughtResist);
-  boughtDamage = prefs.get_float(keys::boughtDamage, boughtDamage);
-  boughtSpeed = prefs.get_float(keys::boughtSpeed, boughtSpeed);
-  Upgrades = prefs.get_int(keys::Upgrades, Upgrades);
+  read_bought_stats(engine().prefs(), *this);
   refresh();
 }
 
 void SkillsShop::read() {
-  const eng::PrefStore& prefs = engine().prefs();
-  Coins = prefs.get_float(keys::Coins, Coins);
-  lvlpoints = prefs.get_int(keys::lvlpoints, lvlpoints);
-  usedlvlpoints = prefs.get_int(keys::usedlvlpoints, usedlvlpoints);
-  InvisLvl = prefs.get_int(keys::InvisLvl, InvisLvl);
-  WallLvl = prefs.get_int(keys::WallLvl, WallLvl);
-  NeverTired = prefs.get_int(keys::NeverTired, NeverTired);
-  FireAttack = prefs.get_int(keys::FireAttack, FireAttack);
-  IceAttack = prefs.get_int(keys::IceAttack, IceAttack);
+  read_saved(engine().prefs(), {{keys::Coins, &Coins},
+                                {keys::lvlpoints, &lvlpoints},
+                                {keys::usedlvlpoints, &usedlvlpoints},
+                                {keys::InvisLvl, &InvisLvl},
+                                {keys::WallLvl, &WallLvl},
+                                {keys::NeverTired, &NeverTired},
+                                {keys::FireAttack, &FireAttack},
+                                {keys::IceAttack, &IceAttack}});
 }
 
 void SkillsShop::refund_coin_levels() {
@@ -176,13 +161,7 @@ void SkillsShop::refund_coin_levels() {
 
 void SkillsShop::update() {
   read();
-  const eng::PrefStore& prefs = engine().prefs();
-  Upgrades = prefs.get_int(keys::Upgrades, Upgrades);
-  boughtHealth = prefs.get_float(keys::boughtHealth, boughtHealth);
-  boughtEnergy = prefs.get_float(keys::boughtEnergy, boughtEnergy);
-  boughtResist = prefs.get_float(keys::boughtResist, boughtResist);
-  boughtDamage = prefs.get_float(keys::boughtDamage, boughtDamage);
-  boughtSpeed = prefs.get_float(keys::boughtSpeed, boughtSpeed);
+  read_bought_stats(engine().prefs(), *this);
   refresh();
 }
 
@@ -270,14 +249,8 @@ void SkillsShop::ResetLvlPoints() {
 }
 
 void SkillsShop::ResetForNeverTired() {
-  eng::PrefStore& prefs = engine().prefs();
   // Upgrades counts the coins spent in the stats shop in tens: exactly that comes back.
-  const float spent = static_cast<float>(std::max(0, prefs.get_int(keys::Upgrades, 0))) * 10.f;
-  Coins = prefs.get_float(keys::Coins, Coins);
-  Coins += refund(prefs, {keys::Coins, spent}, spent, [](eng::PrefStore& p) {
-    p.set_int(keys::Upgrades, 0);
-    for (std::string_view key : bought_keys) p.set_float(key, 0);
-  });
+  refund_bought_stats(engine().prefs());
   Upgrades = 0;
   boughtHealth = boughtEnergy = boughtResist = boughtDamage = boughtSpeed = 0;
   play();

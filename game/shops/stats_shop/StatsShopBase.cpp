@@ -14,6 +14,8 @@
 #include "game/progress/keys.hpp"
 #include "game/progress/purchase.hpp"
 #include "game/progress/vocabulary.hpp"
+#include "game/shops/common/screen_refs.hpp"
+#include "game/shops/stats_shop/bought_stats.hpp"
 
 namespace game {
 
@@ -27,19 +29,7 @@ std::string whole(float v) {
 }
 std::string floor_whole(float v) { return std::to_string(static_cast<long long>(std::floor(v))); }
 
-void put(const eng::Ref<eng::Text>& t, const std::string& s) {
-  if (eng::Text* text = t.get(); text && text->text != s) text->set_text(s);
-}
-
-void disable(const eng::Ref<eng::Button>& b) {
-  if (eng::Button* button = b.get()) button->set_interactable(false);
-}
-
-std::string_view bought_key(int stat) {
-  static constexpr std::string_view k[] = {keys::boughtHealth, keys::boughtEnergy, keys::boughtResist,
-                                           keys::boughtDamage, keys::boughtSpeed};
-  return k[stat];
-}
+using screen::put;
 
 }  // namespace
 
@@ -47,7 +37,7 @@ void StatsShopBase::start() {
   eng::PrefStore& p = engine().prefs();
   NeverTired = p.get_int(keys::NeverTired, NeverTired);
   if (NeverTired == 1) {
-    disable(EnergyUpgrade);
+    screen::enable(EnergyUpgrade, false);
     put(EnergyStep, "Never tired: no energy needed");
   }
   if (eng::GameObject* o = scene().find_any(names::CoinSound)) LeavesSource = o->get_component<eng::AudioSource>();
@@ -67,12 +57,7 @@ void StatsShopBase::update() {
 
 void StatsShopBase::read_store() {
   const eng::PrefStore& p = engine().prefs();
-  boughtHealth = p.get_float(keys::boughtHealth, boughtHealth);
-  boughtEnergy = p.get_float(keys::boughtEnergy, boughtEnergy);
-  boughtResist = p.get_float(keys::boughtResist, boughtResist);
-  boughtDamage = p.get_float(keys::boughtDamage, boughtDamage);
-  boughtSpeed = p.get_float(keys::boughtSpeed, boughtSpeed);
-  Upgrades = p.get_int(keys::Upgrades, Upgrades);
+  read_bought_stats(p, *this);
   Coins = p.get_float(keys::Coins, Coins);
 }
 
@@ -157,7 +142,7 @@ void StatsShopBase::disable_what_cannot_be_bought() {
 void StatsShopBase::upgrade(Stat stat) {
   eng::PrefStore& p = engine().prefs();
   const StatStep& o = offer(stat);
-  const std::string_view key = bought_key(static_cast<int>(stat));
+  const std::string_view key = bought_stat_keys[static_cast<int>(stat)];
   const int upgrades = static_cast<int>(o.price) / coins_per_upgrade;
   const PurchaseResult r = buy(
       p, {keys::Coins, o.price},
@@ -184,13 +169,7 @@ void StatsShopBase::UpgradeDamage() { upgrade(Stat::damage); }
 void StatsShopBase::UpgradeSpeed() { upgrade(Stat::speed); }
 
 void StatsShopBase::Ressset() {
-  eng::PrefStore& p = engine().prefs();
-  read_store();
-  const float spent = static_cast<float>(Upgrades) * coins_per_upgrade;
-  refund(p, {keys::Coins, spent}, spent, [](eng::PrefStore& s) {
-    s.set_int(keys::Upgrades, 0);
-    for (int i = 0; i < 5; ++i) s.set_float(bought_key(i), 0);
-  });
+  refund_bought_stats(engine().prefs());
   if (eng::AudioSource* a = LeavesSource.get()) a->play();
   read_store();
   for (Stat s : {Stat::health, Stat::energy, Stat::resist, Stat::damage, Stat::speed})

@@ -14,10 +14,13 @@
 #include "game/progress/purchase.hpp"
 #include "game/progress/tier.hpp"
 #include "game/progress/vocabulary.hpp"
+#include "game/shops/common/screen_refs.hpp"
 #include "game/shops/confirm/ConfirmPanel.hpp"
 #include "game/shops/tiers/tier_prices.hpp"
 
 namespace game {
+
+using screen::put;
 
 namespace {
 
@@ -31,10 +34,6 @@ constexpr eng::Color sold_color{0.62f, 1, 0.62f, 1};
 constexpr eng::Color unknown_color{0.7f, 0.7f, 0.7f, 1};
 
 std::string whole(float v) { return std::to_string(static_cast<long long>(std::floor(v))); }
-
-void put(const eng::Ref<eng::Text>& t, std::string_view s) {
-  if (eng::Text* text = t.get(); text && text->text != s) text->set_text(std::string(s));
-}
 
 std::string cell(int n) { return "Tiers/Tier" + std::to_string(n) + "/"; }
 
