@@ -5,8 +5,9 @@ purchases in every shop that sells something) and started again each time.
 
 After each kill:
   - SQLite's integrity_check on save.db is ok, and the next start opens the save without a warning;
-  - the save holds a state the game really held: equal to a state dump written before the kill, or
-    between two consecutive dumps while nothing was bought (pick-ups only add);
+  - the save holds a state the game really held: equal to a state dump written before the kill,
+    between two consecutive dumps while nothing was bought (pick-ups only add), or ahead of the
+    last dump only in what rose without a purchase in that life (the distance, pick-ups);
   - at most 1 s of progress is lost: from the first dump holding more than the save to the kill;
   - no purchase is half-done: in the dumps, a balance never drops without an item, a counter of
     what was spent rises by exactly the price, the same item always costs the same, and an item
@@ -390,6 +391,18 @@ def check_life(life, states, saved, kill_ns, report):
                 break
     if match is None:
         last = states[-1][1]
+        # Written after the last dump, before the kill: ahead of it only in what rises without a
+        # purchase in this life (the distance, pick-ups), never in an item or a drop.
+        rising = set()
+        for (_, a), (_, b) in zip(states, states[1:]):
+            if not any(money(b, c) < money(a, c) for c in CURRENCIES):
+                for k in set(a) & set(b):
+                    if a[k][0] == b[k][0] and None not in (a[k][1], b[k][1]) and b[k][1] > a[k][1]:
+                        rising.add(k)
+        changed = [k for k in set(last) | set(saved) if last.get(k) != saved.get(k)]
+        if all(k in rising and k in last and k in saved and saved[k][0] == last[k][0] and
+               None not in (saved[k][1], last[k][1]) and saved[k][1] > last[k][1] for k in changed):
+            return True, 0.0, "ahead of the last dump"
         report("life %d: the save matches no state the game held. Save: %s. Last dump: %s. Differs: %s" %
                (life, fmt(saved), fmt(last), "; ".join(differences(last, saved))))
         return False, None, "no match"
