@@ -6,8 +6,10 @@ purchases in every shop that sells something) and started again each time.
 After each kill:
   - SQLite's integrity_check on save.db is ok, and the next start opens the save without a warning;
   - the save holds a state the game really held: equal to a state dump written before the kill,
-    between two consecutive dumps while nothing was bought (pick-ups only add), or ahead of the
-    last dump only in what rose without a purchase in that life (the distance, pick-ups);
+    between two consecutive dumps while nothing was bought (pick-ups only add), ahead of the last
+    dump only in what rose without a purchase in that life (the distance, pick-ups), or, killed
+    between a purchase's write and its dump, the last dump with that purchase made in full (the
+    purchase replayed headless from the last dump's prefs);
   - at most 1 s of progress is lost: from the first dump holding more than the save to the kill;
   - no purchase is half-done: in the dumps, a balance never drops without an item, a counter of
     what was spent rises by exactly the price, the same item always costs the same, and an item
@@ -359,7 +361,7 @@ class Plan:
                         # Written right after the click, before the next frame: every state the
                         # purchase leaves in memory is on disk in a dump.
                         dump_at(end + 0.15 * j)
-                    buys.append(end)
+                    buys.append((end, scene, path))
                     end += 0.15 * len(path)
                 end += 1.2
                 step = SHOP_DUMP_S
@@ -373,7 +375,27 @@ class Plan:
         return start, lines, names, buys
 
 
-def check_life(life, states, saved, kill_ns, report):
+def replay_purchase(game, table, scene, path):
+    """The prefs after the purchase `path` in `scene`, made headless from a store holding `table`."""
+    lines = []
+    for key, (kind, value) in sorted(table.items()):
+        if value is not None:  # NaN: no script writes it, and no purchase reads it
+            lines.append("0 pref %s %s %s" % (kind, q(key), repr(value) if kind == "float" else value))
+    lines.append("0.05 scene %s" % scene)
+    t = 0.35
+    for click in path:
+        lines.append("%.2f click %s" % (t, q(click)))
+        t += 0.15
+    out = os.path.join(game.work, "replay.json")
+    lines.append("%.2f dump %s" % (t, q(out)))
+    rc, _ = game.run(["--scene", "Menu", "--seconds", "%.2f" % (t + 0.1)], lines, "replay")
+    if rc != 0:
+        return None
+    with open(out) as f:
+        return table_of(json.load(f)["prefs"])
+
+
+def check_life(life, states, saved, kill_ns, report, replay=None):
     """Compares the save after a kill with what the game held; returns (ok, lost_s, how)."""
     # The states in memory, oldest first: the save the life started from, then every dump.
     if saved == states[-1][1]:
@@ -403,6 +425,8 @@ def check_life(life, states, saved, kill_ns, report):
         if all(k in rising and k in last and k in saved and saved[k][0] == last[k][0] and
                None not in (saved[k][1], last[k][1]) and saved[k][1] > last[k][1] for k in changed):
             return True, 0.0, "ahead of the last dump"
+        if replay and any(r == saved for r in replay(last)):
+            return True, 0.0, "the last dump and the purchase after it, replayed"
         report("life %d: the save matches no state the game held. Save: %s. Last dump: %s. Differs: %s" %
                (life, fmt(saved), fmt(last), "; ".join(differences(last, saved))))
         return False, None, "no match"
@@ -542,6 +566,7 @@ def main():
             report("life %d: integrity_check says %s" % (life, integrity))
 
         states = [(start_ns, prev_saved)]
+        last_time = -1.0
         for name in sorted(os.listdir(life_dir)):
             if not name.startswith("d-"):
                 continue
@@ -550,7 +575,14 @@ def main():
                 prefs, _, _ = dump_prefs(f.read())
             if prefs is not None:
                 states.append((os.stat(path).st_mtime_ns, table_of(prefs)))
-        ok, lost, how = check_life(life, states, saved, kill_ns, report)
+                last_time = float(name.split("-")[1])
+
+        def replay(last):
+            # Killed after a purchase's flush and before its dump: the save must be the last dump
+            # with that purchase made in full, as the game makes it from the same save.
+            return [replay_purchase(game, last, scene, path) for (t, scene, path) in buys if t >= last_time - 1e-6]
+
+        ok, lost, how = check_life(life, states, saved, kill_ns, report, replay)
         kinds[how] = kinds.get(how, 0) + 1
         transitions.extend((life, x, y, d) for x, y, d in transitions_of(states))
         if lost is not None:
