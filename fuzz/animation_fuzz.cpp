@@ -4,6 +4,7 @@
 
 #include "engine/core/game_object.hpp"
 #include "engine/core/scene.hpp"
+#include "engine/data/state_dump.hpp"
 #include "engine/render/animator.hpp"
 #include "fuzz/fuzz_support.hpp"
 
@@ -46,6 +47,7 @@ int animation_one_input(const uint8_t* data, size_t size) {
       if (frame == 20) animator->restart();
       e->frame(1.0 / 30);
     }
+    (void)eng::state_dump_text(*e);
   });
 }
 

@@ -1,5 +1,6 @@
 // Scene files: the input is content/scenes/Fuzz.json, loaded as the game loads a scene and run
 // for a third of a second.
+#include "engine/data/state_dump.hpp"
 #include "fuzz/fuzz_support.hpp"
 
 namespace voskari_fuzz {
@@ -10,6 +11,7 @@ int scene_one_input(const uint8_t* data, size_t size) {
     auto e = make_engine();
     e->load_scene("Fuzz");
     run_frames(*e, 20);
+    (void)eng::state_dump_text(*e);  // every field as loaded, written back out
   });
 }
 

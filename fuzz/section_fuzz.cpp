@@ -4,6 +4,7 @@
 #include "engine/core/scene.hpp"
 #include "engine/core/template.hpp"
 #include "engine/data/content.hpp"
+#include "engine/data/state_dump.hpp"
 #include "fuzz/fuzz_support.hpp"
 
 namespace voskari_fuzz {
@@ -18,6 +19,7 @@ int section_one_input(const uint8_t* data, size_t size) {
     const eng::Template& t = e->content().template_named("Fuzz");
     e->scene()->instantiate(t, {1600, 0});
     run_frames(*e, 10);
+    (void)eng::state_dump_text(*e);  // every field as loaded, written back out
   });
 }
 
