@@ -1,9 +1,11 @@
 #include "game/world/scenery/ChangeBackGroundToDark.hpp"
 
+#include "engine/audio/audio_source.hpp"
 #include "engine/core/describe.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/physics/collider2d.hpp"
 #include "game/progress/vocabulary.hpp"
+#include "game/world/chase/Avalanche.hpp"
 
 namespace game {
 
@@ -20,6 +22,21 @@ void fill(eng::Ref<eng::GameObject>& r, const eng::Scene& s, const char* path) {
 
 void show(const eng::Ref<eng::GameObject>& r, bool on) {
   if (eng::GameObject* o = r.get()) o->set_active(on);
+}
+
+eng::AudioSource* source_of(const eng::Ref<eng::GameObject>& r) {
+  eng::GameObject* o = r.get();
+  return o ? o->get_component<eng::AudioSource>() : nullptr;
+}
+
+// The avalanche ducks the music that plays: from here on that is the dark stretch's, taken over at
+// the level the run's music was ducked to, so the switch neither jumps nor escapes the ducking.
+void hand_over_music(const eng::Scene& s, eng::AudioSource* old_music, eng::AudioSource* new_music) {
+  if (!old_music || !new_music) return;
+  new_music->set_volume(old_music->volume());
+  for (const auto& o : s.objects())
+    if (auto* avalanche = o->get_component<Avalanche>(); avalanche && avalanche->GameMusic == old_music)
+      avalanche->GameMusic = new_music;
 }
 }  // namespace
 
@@ -44,6 +61,7 @@ void ChangeBackGroundToDark::on_trigger_enter(eng::Collider2D& other) {
   show(DarkBackground, true);
   show(OldMusic, false);
   show(NewMusic, true);
+  hand_over_music(scene(), source_of(OldMusic), source_of(NewMusic));
   scene().destroy(object());
 }
 

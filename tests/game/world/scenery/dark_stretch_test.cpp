@@ -86,4 +86,28 @@ TEST(DarkStretch, MutedMusicStaysMutedInTheDark) {
   }
 }
 
+// Past the gate the avalanche ducks the dark music as it ducked the run's: the nearer it comes, the
+// quieter the music, and the run's music (switched off) is left alone.
+TEST(DarkStretch, TheAvalancheDucksTheDarkMusic) {
+  RunScene r("Game");
+  r.e->scene()->instantiate(r.e->content().template_named("DarkGate"), {r.hero->position().x + 60, 0});
+  r.pc->StartRun = true;
+  r.e->virtual_input().set_axis("Horizontal", 1);
+  r.run(1.5);
+  ASSERT_TRUE(r.shown("DarkMusic"));
+  auto* dark = r.any("DarkMusic")->get_component<eng::AudioSource>();
+  auto* run_music = r.any("GameMusic")->get_component<eng::AudioSource>();
+  const float run_music_volume = run_music->volume();
+  eng::GameObject* avalanche = r.any("Avalanche");
+  ASSERT_TRUE(avalanche);
+  avalanche->set_active(true);
+  for (float behind : {1200.f, 600.f}) {
+    SCOPED_TRACE(behind);
+    avalanche->set_position({r.hero->position().x - behind, r.hero->position().y});
+    r.e->frame(1.0 / 60);
+    EXPECT_NEAR(dark->volume(), behind / 2000, 0.02f);
+  }
+  EXPECT_EQ(run_music->volume(), run_music_volume);
+}
+
 }  // namespace
