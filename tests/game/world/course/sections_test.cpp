@@ -1,7 +1,7 @@
 // The course as shipped: every section in content/sections loads and ends in a section spawner,
 // the spawner's pools name them, everything the course offers appears somewhere, and every section
 // can be run through by the hero of the run scene along the way written in the map ("route"),
-// early, on time and late within the window, without a scratch.
+// early, on time and late within the window, without a scratch and without the dash.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -178,8 +178,8 @@ TEST_P(SectionRun, TheHeroRunsThroughAlongItsRoute) {
     auto& health = *hero.get_component<game::Damage>();
     hero.set_position({x0 - 200, 22});
     pc.StartRun = true;
-    pc.DashUnlock = 1;
-    pc.CurrentEnergy = 5;
+    // A player who has not bought the dash gets through too: no section asks for more than a jump.
+    pc.DashUnlock = 0;
     size_t next = 0;
     const int frames = static_cast<int>((width + 260) / 125 * 60) + 240;
     int i = 0;
