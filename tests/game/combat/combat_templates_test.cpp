@@ -112,6 +112,25 @@ TEST(CopyEncounter, ClosesBehindTheHeroLetsTheCopyOutAndSendsItAwayAtTheEnd) {
   EXPECT_FLOAT_EQ(w.health->currenthealth, 1);
 }
 
+// A player who neither jumps nor attacks is never held in the encounter: the copy runs faster with
+// every speed tier, but the heavier hero still shoves it back to the far end, where it goes.
+TEST(CopyEncounter, AHeroThatOnlyRunsShovesTheCopyOutWhateverItsSpeed) {
+  for (int tiers : {0, 10, 25}) {
+    SCOPED_TRACE(std::to_string(tiers) + " speed tiers");
+    CombatWorld w;
+    w.build(0);
+    combattest::buy(w.prefs(), "sp", tiers);
+    w.place("CopyEncounter", {100, 0});
+    eng::GameObject& copy = w.find("CopyEncounter/Copy");
+    const float exit = w.find("CopyEncounter/Exit").position().x;
+    w.start_running();
+    const double t = w.run_until([&] { return w.hero->position().x > exit + 20; }, 20);
+    EXPECT_GE(t, 0) << "held at x = " << w.hero->position().x << ", the copy at " << copy.position().x;
+    EXPECT_FALSE(copy.active_self()) << "sent away";
+    EXPECT_FLOAT_EQ(w.health->currenthealth, 1);
+  }
+}
+
 TEST(CopyEncounter, TheCopyHitsAsHardAsTheHerosDamageTiers) {
   struct Case {
     int tiers;
