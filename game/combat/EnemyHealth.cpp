@@ -3,12 +3,15 @@
 #include <algorithm>
 
 #include "engine/audio/audio_source.hpp"
+#include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/physics/collider2d.hpp"
+#include "engine/prefs/pref_store.hpp"
 #include "engine/ui/slider.hpp"
 #include "game/combat/contact.hpp"
 #include "game/combat/health_bar.hpp"
+#include "game/progress/keys.hpp"
 #include "game/run/Damage.hpp"
 
 namespace game {
@@ -21,7 +24,9 @@ void EnemyHealth::change_health(float amount) {
   const float before = currenthealth;
   currenthealth = std::clamp(currenthealth + amount, 0.f, std::max(maxhealth, 0.f));
   show_bar();
-  if (amount < 0 && currenthealth < before)
+  // An enemy comes with its section, after the scene's sounds were switched by the saved mute; it
+  // keeps quiet by the same switch.
+  if (amount < 0 && currenthealth < before && engine().prefs().get_int(keys::MuteSound, 0) != 1)
     if (eng::AudioSource* s = hitSound.get()) s->play();
 }
 

@@ -58,6 +58,22 @@ TEST(EnemyTemplates, EachStandsChasesShowsItsBarWhenHurtAndDiesWithAPuff) {
   }
 }
 
+// Enemies come with their sections, after the scene's sounds were switched by the saved mute.
+TEST(EnemyTemplates, AHitSoundsOnlyWhileTheSoundsAreNotMuted) {
+  for (const char* name : {"Enemy1", "Enemylvl2", "Enemylvl3"})
+    for (bool muted : {false, true}) {
+      SCOPED_TRACE(std::string(name) + (muted ? ", muted" : ", not muted"));
+      CombatWorld w;
+      if (muted) w.prefs().set_int("MuteSound", 1);
+      w.build(0);
+      game::Chaser* foe = chaser_on(w.place(name, {300, 40}));
+      w.run(0.2);
+      foe->ChangeHealth(-4);
+      ASSERT_TRUE(foe->hitSound);
+      EXPECT_EQ(foe->hitSound->is_playing(), !muted);
+    }
+}
+
 TEST(EnemyTemplates, OnlyTheSecondLevelShieldIsReal) {
   for (const char* name : {"Enemylvl2", "Enemylvl3"}) {
     CombatWorld w;
