@@ -2,6 +2,7 @@
 #include "game/progression/attributes/LvlPointShower.hpp"
 #include "game/progression/level/LevelDisplay.hpp"
 #include "game/progression/tabs/OpenStatsPage.hpp"
+#include "game/progression/tabs/StatsReturn.hpp"
 #include "game/progression/tabs/StatsTabs.hpp"
 #include "game/register_game.hpp"
 #include "game/shops/skills/SkillsShop.hpp"
@@ -15,6 +16,7 @@ void register_progression_classes(eng::ClassRegistry& r) {
   r.add<SkillsShop>();
   r.add<StatsTabs>();
   r.add<OpenStatsPage>();
+  r.add<StatsReturn>();
 }
 
 }  // namespace game

@@ -71,7 +71,7 @@ constexpr const char* EarnRubies = R"(
 
 // Back to the hub, its play button (the run loads behind the loading screen), the start key.
 constexpr const char* PlayAgain = R"(
-5    click Canvas/ToShop
+5    click Canvas/Back
 5.3  click Canvas/Play
 7    key enter down
 7.05 key enter up

@@ -2,6 +2,7 @@
 
 #include "engine/core/describe.hpp"
 #include "game/progress/vocabulary.hpp"
+#include "game/progression/tabs/StatsReturn.hpp"
 #include "game/progression/tabs/StatsTabs.hpp"
 #include "game/shops/navigation/go_to.hpp"
 
@@ -17,9 +18,14 @@ void OpenStatsPage::OpenAttributes() { open(1); }
 void OpenStatsPage::OpenSkills() { open(2); }
 
 void OpenStatsPage::open(int page) {
-  // A scene that cannot load leaves no request behind for a later one.
+  // A scene that cannot load leaves no request behind for a later one. These buttons sit on the
+  // shop hub, so the screen's Back returns there.
   StatsTabs::open_next_on(page);
-  if (!go_to_scene(*this, scenes::Stats)) StatsTabs::open_next_on(-1);
+  StatsReturn::return_next_to(scenes::Shop);
+  if (!go_to_scene(*this, scenes::Stats)) {
+    StatsTabs::open_next_on(-1);
+    StatsReturn::return_next_to(-1);
+  }
 }
 
 }  // namespace game

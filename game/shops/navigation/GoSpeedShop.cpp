@@ -2,6 +2,7 @@
 
 #include "engine/core/describe.hpp"
 #include "game/progress/vocabulary.hpp"
+#include "game/progression/tabs/StatsReturn.hpp"
 #include "game/shops/navigation/go_to.hpp"
 
 namespace game {
@@ -23,7 +24,11 @@ void GoSpeedShop::GoSpeed() { go_to_scene(*this, scenes::Speed); }
 void GoSpeedShop::GoHP() { go_to_scene(*this, scenes::HPShop); }
 void GoSpeedShop::GoregenHP() { go_to_scene(*this, scenes::RegenShop); }
 void GoSpeedShop::GoregenResist() { go_to_scene(*this, scenes::ResistShop); }
-void GoSpeedShop::GoStats() { go_to_scene(*this, scenes::Stats); }
+// The stats screen opened from the hub comes back to the hub.
+void GoSpeedShop::GoStats() {
+  StatsReturn::return_next_to(scenes::Shop);
+  if (!go_to_scene(*this, scenes::Stats)) StatsReturn::return_next_to(-1);
+}
 void GoSpeedShop::GoMainShop() { go_to_scene(*this, scenes::MainShop); }
 void GoSpeedShop::GoMenu() { go_to_scene(*this, scenes::Menu); }
 void GoSpeedShop::GoDamageShop() { go_to_scene(*this, scenes::DamageShop); }

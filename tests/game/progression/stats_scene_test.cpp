@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/input/input.hpp"
 #include "engine/ui/button.hpp"
@@ -165,6 +166,61 @@ TEST_F(StatsScene, WaysBackToTheMenuAndTheShop) {
   ASSERT_TRUE(click("Canvas/TopBar/ToShop"));
   for (int i = 0; i < 600 && w.scene().name() == "Stats"; ++i) w.frame();
   EXPECT_EQ(w.scene().name(), "MainShop");
+}
+
+// Back (or Escape) returns to where the screen was opened from: the hub when its Stats or Skills
+// button opened it, the menu otherwise, and a hub request does not outlive the screen it opened.
+TEST_F(StatsScene, BackReturnsToWhereTheScreenWasOpenedFrom) {
+  struct Case {
+    std::string from, button;  // button empty: the screen is loaded directly, as the menu does
+    bool escape;
+    std::string back_to;
+  };
+  const std::vector<Case> cases{
+      {"MainShop", "Canvas/CharactersShop/Stats", false, "MainShop"},
+      {"MainShop", "Canvas/CharactersShop/Stats", true, "MainShop"},
+      {"MainShop", "Canvas/CharactersShop/Skills", false, "MainShop"},
+      {"Menu", "", false, "Menu"},
+      {"Menu", "", true, "Menu"},
+  };
+  for (const Case& c : cases) {
+    gametest::GameWorld g;
+    auto wait_leave = [&](const std::string& from) {
+      for (int i = 0; i < 600 && g.scene().name() == from; ++i) g.frame();
+    };
+    g.engine->load_scene(c.from);
+    g.frame();
+    if (c.button.empty()) {
+      g.engine->load_scene("Stats");
+      g.frame();
+    } else {
+      ASSERT_TRUE(g.engine->ui().click(g.find(c.button))) << c.button;
+      wait_leave(c.from);
+    }
+    ASSERT_EQ(g.scene().name(), "Stats") << c.button;
+    g.frame();
+    if (c.escape) {
+      g.engine->input().key_event(eng::Key::escape, true);
+      g.frame();
+      g.engine->input().key_event(eng::Key::escape, false);
+    } else {
+      ASSERT_TRUE(g.engine->ui().click(g.find("Canvas/Back")));
+    }
+    g.frame();
+    wait_leave("Stats");
+    EXPECT_EQ(g.scene().name(), c.back_to) << c.from << " " << c.button << (c.escape ? " escape" : " click");
+
+    // Opened again without the hub, the screen's Back leads to the menu.
+    if (c.back_to == "MainShop") {
+      g.engine->load_scene("Stats");
+      g.frame();
+      g.frame();
+      ASSERT_TRUE(g.engine->ui().click(g.find("Canvas/Back")));
+      g.frame();
+      wait_leave("Stats");
+      EXPECT_EQ(g.scene().name(), "Menu") << "after " << c.button;
+    }
+  }
 }
 
 TEST_F(StatsScene, TheHubsSkillsButtonOpensTheScreenOnTheSkillsOnce) {

@@ -63,8 +63,8 @@ TEST(ShopHub, EveryShopScreenHasItsWayBack) {
   const std::vector<Case> cases{
       {"MainShop", "Canvas/Back", eng::Key::unknown, "Menu"},
       {"MainShop", "", eng::Key::escape, "Menu"},
-      {"dShop", "Canvas/Back", eng::Key::unknown, "Menu"},
-      {"dShop", "Canvas/ToShop", eng::Key::unknown, "MainShop"},
+      {"dShop", "Canvas/Menu", eng::Key::unknown, "Menu"},
+      {"dShop", "Canvas/Back", eng::Key::unknown, "MainShop"},
       {"dShop", "", eng::Key::escape, "MainShop"},
   };
   for (const Case& c : cases) {
