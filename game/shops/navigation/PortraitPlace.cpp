@@ -8,7 +8,7 @@ namespace game {
 
 ENG_DESCRIBE(PortraitPlace) {
   c.field("position", &PortraitPlace::position)
-      .field("size", &PortraitPlace::size, {0, 10000})
+      .field("size", &PortraitPlace::size, {-10000, 10000})
       .field("scale", &PortraitPlace::scale, {0.1, 10})
       .readonly("upright", &PortraitPlace::upright);
 }

@@ -18,6 +18,8 @@ class PortraitPlace : public eng::Component {
   ENG_COMPONENT(PortraitPlace)
  public:
   eng::Vec2 position{0, 0};  // anchored position on an upright window
+  // As the rect transform's own size: on an axis whose anchors stretch it adds to the anchored
+  // span, and may be negative (a text kept to the upper half of a stretched row).
   eng::Vec2 size{20, 20};
   float scale = 1;
 
