@@ -185,7 +185,7 @@ def main():
                 samples.append((len(samples) + 1, d.get("time"), d.get("scene"), len(d.get("objects", [])), rss,
                                 time.time() - started))
                 s = samples[-1]
-                print("  minute %3d: game time %7.1f s, scene %-10s %4d objects, RSS %s, wall %.0f s" %
+                print("  sample %3d: game time %7.1f s, scene %-10s %4d objects, RSS %s, wall %.0f s" %
                       (s[0], s[1], s[2], s[3], "%d MB" % (s[4] // 1024) if s[4] else "-", s[5]), flush=True)
                 os.remove(path)
             if done:
@@ -220,7 +220,7 @@ def main():
         print("  RSS: middle third at most %d MB, last third at most %d MB" % (max(mid) // 1024, max(last) // 1024))
         if max(last) > max(mid) * (1 + RSS_MARGIN) + RSS_SLACK_MB * 1024:
             failures.append("memory grows: %d MB -> %d MB" % (max(mid) // 1024, max(last) // 1024))
-    print("  series (minute: objects, RSS MB): " +
+    print("  series (sample: objects, RSS MB), a sample every %.0f s of play: " % a.sample +
           ", ".join("%d: %d, %s" % (s[0], s[3], s[4] // 1024 if s[4] else "-") for s in samples))
     print("  wall time %.0f s for %.0f s of play" % (time.time() - started, total))
     if failures:
