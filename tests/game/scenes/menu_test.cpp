@@ -2,6 +2,9 @@
 // screens still to be filled in with their way back.
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "engine/audio/audio_source.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/sprite_renderer.hpp"
@@ -106,12 +109,14 @@ TEST_F(Menu, ShowsTheBestDistanceAndTheCurrenciesOwned) {
 
 // Screens that later work fills in: each loads, has its title, and its back button returns to the menu.
 TEST(Placeholders, EachLoadsAndItsBackButtonReturnsToTheMenu) {
-  for (const char* name : {"MainShop", "dShop"}) {
+  // The dash tree's Back leads to the hub; its menu button is the way to the menu.
+  for (const auto& [name, button] :
+       std::vector<std::pair<const char*, const char*>>{{"MainShop", "Canvas/Back"}, {"dShop", "Canvas/Menu"}}) {
     gametest::GameWorld w;
     w.engine->load_scene(name);
     w.frame();
     EXPECT_FALSE(w.get<eng::Text>("Canvas/Title").text.empty()) << name;
-    ASSERT_TRUE(w.engine->ui().click(w.find("Canvas/Back"))) << name;
+    ASSERT_TRUE(w.engine->ui().click(w.find(button))) << name;
     w.frame();
     EXPECT_EQ(w.scene().name(), "Menu") << name;
   }
