@@ -187,7 +187,9 @@ bool read_value(const Statement& rows, int kind, const std::string& key, PrefSto
 }
 
 OpenResult check_integrity(sqlite3* db) {
-  Statement check(db, "PRAGMA quick_check");
+  // The full check: quick_check does not see rows out of key order, and in such a file the game's
+  // own writes miss the rows they update, so what it saves is not what it reads back.
+  Statement check(db, "PRAGMA integrity_check");
   if (check.prepare_rc() != SQLITE_OK) return failure(db, check.prepare_rc());
   const int rc = sqlite3_step(check.get());
   if (rc != SQLITE_ROW) return failure(db, rc);
