@@ -395,8 +395,13 @@ def replay_purchase(game, table, scene, path):
         return table_of(json.load(f)["prefs"])
 
 
-def check_life(life, states, saved, kill_ns, report, replay=None):
-    """Compares the save after a kill with what the game held; returns (ok, lost_s, how)."""
+def check_life(life, states, saved, kill_ns, report, replay=None, game_times=None):
+    """Compares the save after a kill with what the game held; returns (ok, lost_s, how).
+
+    game_times, aligned with states, holds each dump's game time (None for the starting save).
+    The save is written once a second of game time; a loaded machine (a sanitizer build) runs the
+    game slower than the clock, so the loss counts game time up to the last dump and wall time
+    after it, and never more than the wall time alone."""
     # The states in memory, oldest first: the save the life started from, then every dump.
     if saved == states[-1][1]:
         return True, 0.0, "the last state"
@@ -431,8 +436,14 @@ def check_life(life, states, saved, kill_ns, report, replay=None):
                (life, fmt(saved), fmt(last), "; ".join(differences(last, saved))))
         return False, None, "no match"
     i, how = match
-    later = [t for (t, s) in states[i + 1:] if s != saved]
-    lost = max(0.0, (kill_ns - later[0]) / 1e9) if later else 0.0
+    later = [j for j in range(i + 1, len(states)) if states[j][1] != saved]
+    if not later:
+        return True, 0.0, how
+    j = later[0]
+    lost = max(0.0, (kill_ns - states[j][0]) / 1e9)
+    if game_times and game_times[j] is not None and game_times[-1] is not None:
+        in_game = (game_times[-1] - game_times[j]) + max(0.0, (kill_ns - states[-1][0]) / 1e9)
+        lost = min(lost, in_game)
     return True, lost, how
 
 
@@ -566,6 +577,7 @@ def main():
             report("life %d: integrity_check says %s" % (life, integrity))
 
         states = [(start_ns, prev_saved)]
+        game_times = [None]
         last_time = -1.0
         for name in sorted(os.listdir(life_dir)):
             if not name.startswith("d-"):
@@ -576,13 +588,14 @@ def main():
             if prefs is not None:
                 states.append((os.stat(path).st_mtime_ns, table_of(prefs)))
                 last_time = float(name.split("-")[1])
+                game_times.append(last_time)
 
         def replay(last):
             # Killed after a purchase's flush and before its dump: the save must be the last dump
             # with that purchase made in full, as the game makes it from the same save.
             return [replay_purchase(game, last, scene, path) for (t, scene, path) in buys if t >= last_time - 1e-6]
 
-        ok, lost, how = check_life(life, states, saved, kill_ns, report, replay)
+        ok, lost, how = check_life(life, states, saved, kill_ns, report, replay, game_times)
         kinds[how] = kinds.get(how, 0) + 1
         transitions.extend((life, x, y, d) for x, y, d in transitions_of(states))
         if lost is not None:
