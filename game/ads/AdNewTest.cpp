@@ -29,8 +29,7 @@ ENG_DESCRIBE(AdNewTest) {
 }
 
 void AdNewTest::awake() {
-  if (appID.empty()) appID = eng::ad_settings(engine()).app_id;
-  eng::ad_provider(engine()).initialize(appID);
+  join_ads(engine(), appID);
   video_ = &eng::ad_provider(engine()).reward_based_video();
   counter = engine().prefs().get_float(keys::Coins, 0);
   on_reward_while_alive(*video_, *this, [](AdNewTest& a, eng::RewardedAd&, const eng::AdReward&) { a.Reward(); });

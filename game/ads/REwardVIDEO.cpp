@@ -3,6 +3,7 @@
 #include "engine/core/describe.hpp"
 #include "engine/services/ads.hpp"
 #include "engine/services/services.hpp"
+#include "game/ads/reward_link.hpp"
 
 namespace game {
 
@@ -14,12 +15,7 @@ ENG_DESCRIBE(REwardVIDEO) {
       .op("RequestRewardedAD", &REwardVIDEO::RequestRewardedAD);
 }
 
-void REwardVIDEO::awake() {
-  const eng::AdSettings& s = eng::ad_settings(engine());
-  if (appID.empty()) appID = s.app_id;
-  if (adUnitId.empty()) adUnitId = s.interstitial_unit;
-  eng::ad_provider(engine()).initialize(appID);
-}
+void REwardVIDEO::awake() { join_ads(engine(), appID, &adUnitId, eng::ad_settings(engine()).interstitial_unit); }
 
 void REwardVIDEO::ShowVideoAd() { RequestRewardedAD(); }
 

@@ -4,6 +4,7 @@
 #include "engine/services/ads.hpp"
 #include "engine/services/services.hpp"
 #include "game/ads/older_videos.hpp"
+#include "game/ads/reward_link.hpp"
 
 namespace game {
 
@@ -25,8 +26,7 @@ ENG_DESCRIBE(RewardedVideoOLD1) {
 }
 
 void RewardedVideoOLD1::awake() {
-  if (appID.empty()) appID = eng::ad_settings(engine()).app_id;
-  eng::ad_provider(engine()).initialize(appID);
+  join_ads(engine(), appID);
   video_ = &eng::ad_provider(engine()).reward_based_video();
 }
 

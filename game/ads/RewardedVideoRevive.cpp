@@ -37,12 +37,7 @@ ENG_DESCRIBE(RewardedVideoRevive) {
       .op("ShowVideoAd", &R::ShowVideoAd);
 }
 
-void RewardedVideoRevive::awake() {
-  const eng::AdSettings& s = eng::ad_settings(engine());
-  if (appID.empty()) appID = s.app_id;
-  if (VideoAdID.empty()) VideoAdID = s.revive_unit;
-  eng::ad_provider(engine()).initialize(appID);
-}
+void RewardedVideoRevive::awake() { join_ads(engine(), appID, &VideoAdID, eng::ad_settings(engine()).revive_unit); }
 
 // A button the scene left without an action shows this flow's video.
 void RewardedVideoRevive::start() {
@@ -52,12 +47,7 @@ void RewardedVideoRevive::start() {
 }
 
 std::shared_ptr<eng::RewardedAd> RewardedVideoRevive::CreateAndLoadRewardedAd(const std::string& id) {
-  auto ad = eng::ad_provider(engine()).create_rewarded_ad(id);
-  on_reward_while_alive(*ad, *this, [](RewardedVideoRevive& r, eng::RewardedAd& sender, const eng::AdReward& reward) {
-    r.HandleOnAdRewarded(sender, reward);
-  });
-  ad->load();
-  return ad;
+  return create_and_load(*this, id);
 }
 
 bool RewardedVideoRevive::ad_loaded() const { return video_ready(reviveRewardedAd); }

@@ -29,12 +29,7 @@ ENG_DESCRIBE(RewardedVideoX2) {
       .op("ShowVideoAd", &R::ShowVideoAd);
 }
 
-void RewardedVideoX2::awake() {
-  const eng::AdSettings& s = eng::ad_settings(engine());
-  if (appID.empty()) appID = s.app_id;
-  if (VideoAdID.empty()) VideoAdID = s.double_reward_unit;
-  eng::ad_provider(engine()).initialize(appID);
-}
+void RewardedVideoX2::awake() { join_ads(engine(), appID, &VideoAdID, eng::ad_settings(engine()).double_reward_unit); }
 
 // A button the scene left without an action shows this flow's video.
 void RewardedVideoX2::start() {
@@ -43,12 +38,7 @@ void RewardedVideoX2::start() {
 }
 
 std::shared_ptr<eng::RewardedAd> RewardedVideoX2::CreateAndLoadRewardedAd(const std::string& id) {
-  auto ad = eng::ad_provider(engine()).create_rewarded_ad(id);
-  on_reward_while_alive(*ad, *this, [](RewardedVideoX2& x, eng::RewardedAd& sender, const eng::AdReward& reward) {
-    x.HandleOnAdRewarded(sender, reward);
-  });
-  ad->load();
-  return ad;
+  return create_and_load(*this, id);
 }
 
 bool RewardedVideoX2::ad_loaded() const { return video_ready(extraCoinsRewardedAd); }
