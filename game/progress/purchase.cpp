@@ -32,9 +32,8 @@ PurchaseResult buy_with_points(eng::PrefStore& prefs, std::string_view points_ke
   return PurchaseResult::bought;
 }
 
-float refund(eng::PrefStore& prefs, Price price, float spent_cap, const std::function<void(eng::PrefStore&)>& undo_item) {
-  float back = std::min(price.amount, spent_cap);
-  if (!(back > 0) || !std::isfinite(back)) back = 0;
+float refund(eng::PrefStore& prefs, Price price, const std::function<void(eng::PrefStore&)>& undo_item) {
+  const float back = price.amount > 0 && std::isfinite(price.amount) ? price.amount : 0.f;
   prefs.set_float(price.currency, prefs.get_float(price.currency, 0.f) + back);
   if (undo_item) undo_item(prefs);
   prefs.flush();

@@ -31,8 +31,9 @@ PurchaseResult buy_with_points(eng::PrefStore& prefs, std::string_view points_ke
                                const std::function<void(eng::PrefStore&)>& write_item,
                                const std::function<bool(const eng::PrefStore&)>& can_buy = {});
 
-// Gives back `amount` of a float currency, at most `spent_cap` (what was paid for what is
-// refunded), together with `undo_item`, in one flush. Returns what was given back.
-float refund(eng::PrefStore& prefs, Price price, float spent_cap, const std::function<void(eng::PrefStore&)>& undo_item);
+// Gives back what was paid (`price`: the amount spent on what is refunded, as the shop recorded it)
+// together with `undo_item`, in one flush. An amount that is not a positive finite number gives
+// nothing back, though the item is still undone. Returns what was given back.
+float refund(eng::PrefStore& prefs, Price price, const std::function<void(eng::PrefStore&)>& undo_item);
 
 }  // namespace game

@@ -285,7 +285,7 @@ void BonusShop::PurchaseX2_6V() { buy_level(Bonus::X2, 6); }
 void BonusShop::Resset() {
   eng::PrefStore& p = engine().prefs();
   const float wasted = p.get_float(keys::WastedCrystals, 0);
-  refund(p, {keys::Crystals, wasted}, wasted, [](eng::PrefStore& s) {
+  refund(p, {keys::Crystals, wasted}, [](eng::PrefStore& s) {
     s.set_float(keys::WastedCrystals, 0);
     s.set_int(keys::MagnetUpgrades, 0);
     s.set_int(keys::LeafUpgrades, 0);

@@ -307,7 +307,7 @@ bool ManaDashTree::buy_node(int i) {
 void ManaDashTree::Resset() {
   eng::PrefStore& p = engine().prefs();
   const float wasted = p.get_float(keys::WastedRubies, 0);
-  refund(p, {keys::Rubies, wasted}, wasted, [](eng::PrefStore& s) {
+  refund(p, {keys::Rubies, wasted}, [](eng::PrefStore& s) {
     s.set_float(keys::WastedRubies, 0);
     s.set_int(keys::DashUnlock, 0);
     s.set_int(keys::DashCharges, 0);

@@ -149,7 +149,7 @@ void SkillsShop::refund_coin_levels() {
   if (usedlvlpoints != 0) return;
   eng::PrefStore& prefs = engine().prefs();
   auto give_back = [&](std::string_view key, float coins) {
-    Coins += refund(prefs, {keys::Coins, coins}, coins, [key](eng::PrefStore& p) { p.set_int(key, 0); });
+    Coins += refund(prefs, {keys::Coins, coins}, [key](eng::PrefStore& p) { p.set_int(key, 0); });
   };
   if (InvisLvl == 1) give_back(keys::InvisLvl, InvisPriceForLvl1);
   if (InvisLvl == 2) give_back(keys::InvisLvl, InvisPriceForLvl1 + InvisPriceForLvl2);
