@@ -107,8 +107,9 @@ TEST_F(Menu, ShowsTheBestDistanceAndTheCurrenciesOwned) {
   EXPECT_EQ(w.get<eng::Text>("MenuCanvas/Totals/Coins/Value").text, "3");
 }
 
-// Screens that later work fills in: each loads, has its title, and its back button returns to the menu.
-TEST(Placeholders, EachLoadsAndItsBackButtonReturnsToTheMenu) {
+// The shop hub and the dash tree, reached from the menu: each loads with its title and has a
+// button straight back to the menu.
+TEST(ShopScreens, EachLoadsAndHasAButtonBackToTheMenu) {
   // The dash tree's Back leads to the hub; its menu button is the way to the menu.
   for (const auto& [name, button] :
        std::vector<std::pair<const char*, const char*>>{{"MainShop", "Canvas/Back"}, {"dShop", "Canvas/Menu"}}) {
@@ -122,7 +123,7 @@ TEST(Placeholders, EachLoadsAndItsBackButtonReturnsToTheMenu) {
   }
 }
 
-TEST(Placeholders, TheShopsPlayButtonLoadsTheRunBehindTheLoadingScreen) {
+TEST(ShopScreens, TheHubsPlayButtonLoadsTheRunBehindTheLoadingScreen) {
   gametest::GameWorld w;
   w.prefs().set_int("TutorialIsFinished", 1);
   w.engine->load_scene("MainShop");
