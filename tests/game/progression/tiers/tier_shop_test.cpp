@@ -10,9 +10,9 @@
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui.hpp"
 #include "game/progress/tier.hpp"
-#include "game/shops/confirm/ConfirmPanel.hpp"
-#include "game/shops/tiers/tier_prices.hpp"
-#include "game/shops/tiers/tier_shops.hpp"
+#include "game/screen/ConfirmPanel.hpp"
+#include "game/progression/tiers/tier_prices.hpp"
+#include "game/progression/tiers/tier_shops.hpp"
 #include "tests/game/game_world.hpp"
 
 namespace {

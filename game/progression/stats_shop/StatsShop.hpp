@@ -1,6 +1,6 @@
 #pragma once
 // The stats shop below level 60: health, energy and damage in small steps.
-#include "game/shops/stats_shop/StatsShopBase.hpp"
+#include "game/progression/stats_shop/StatsShopBase.hpp"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/text.hpp"
-#include "game/shops/tiers/tier_family.hpp"
+#include "game/progression/tiers/tier_family.hpp"
 #include "tests/game/game_world.hpp"
 
 namespace {

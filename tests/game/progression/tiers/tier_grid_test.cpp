@@ -8,7 +8,7 @@
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui.hpp"
-#include "game/shops/tiers/TierGrid.hpp"
+#include "game/progression/tiers/TierGrid.hpp"
 #include "tests/game/game_world.hpp"
 
 namespace {

@@ -4,7 +4,7 @@
 #include "engine/input/keys.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui.hpp"
-#include "game/shops/confirm/ConfirmPanel.hpp"
+#include "game/screen/ConfirmPanel.hpp"
 #include "tests/game/game_world.hpp"
 
 namespace {

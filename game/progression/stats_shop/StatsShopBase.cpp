@@ -1,4 +1,4 @@
-#include "game/shops/stats_shop/StatsShopBase.hpp"
+#include "game/progression/stats_shop/StatsShopBase.hpp"
 
 #include <cmath>
 #include <cstdio>
@@ -14,8 +14,8 @@
 #include "game/progress/keys.hpp"
 #include "game/progress/purchase.hpp"
 #include "game/progress/vocabulary.hpp"
-#include "game/shops/common/screen_refs.hpp"
-#include "game/shops/stats_shop/bought_stats.hpp"
+#include "game/screen/screen_refs.hpp"
+#include "game/progression/stats_shop/bought_stats.hpp"
 
 namespace game {
 

@@ -1,10 +1,10 @@
-#include "game/shops/stats_shop/bought_stats.hpp"
+#include "game/progression/stats_shop/bought_stats.hpp"
 
 #include <algorithm>
 
 #include "engine/prefs/pref_store.hpp"
 #include "game/progress/purchase.hpp"
-#include "game/shops/stats_shop/stats_shop_prices.hpp"
+#include "game/progression/stats_shop/stats_shop_prices.hpp"
 
 namespace game {
 

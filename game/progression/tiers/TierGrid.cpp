@@ -1,4 +1,4 @@
-#include "game/shops/tiers/TierGrid.hpp"
+#include "game/progression/tiers/TierGrid.hpp"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "game/shops/navigation/go_to.hpp"
+#include "game/screen/go_to.hpp"
 
 #include <iostream>
 #include <string>

@@ -2,7 +2,7 @@
 // The five stat tier shops: one behaviour (TierShop), five families.
 #include "engine/core/fields.hpp"
 #include "engine/core/game_object.hpp"
-#include "game/shops/tiers/TierShop.hpp"
+#include "game/progression/tiers/TierShop.hpp"
 
 namespace game {
 

@@ -4,11 +4,11 @@
 #include "game/progression/stats_screen/Reset.hpp"
 #include "game/progression/stats_screen/StatsShow.hpp"
 #include "game/register_game.hpp"
-#include "game/shops/confirm/ConfirmPanel.hpp"
-#include "game/shops/stats_shop/StatsShop.hpp"
-#include "game/shops/stats_shop/StatsShopAfterLvl60.hpp"
-#include "game/shops/tiers/TierGrid.hpp"
-#include "game/shops/tiers/tier_shops.hpp"
+#include "game/screen/ConfirmPanel.hpp"
+#include "game/progression/stats_shop/StatsShop.hpp"
+#include "game/progression/stats_shop/StatsShopAfterLvl60.hpp"
+#include "game/progression/tiers/TierGrid.hpp"
+#include "game/progression/tiers/tier_shops.hpp"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/shops/tiers/tier_family.hpp"
+#include "game/progression/tiers/tier_family.hpp"
 
 #include <cstdio>
 

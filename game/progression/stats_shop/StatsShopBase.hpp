@@ -10,7 +10,7 @@
 // (a quick double click) buys nothing more than the balance and the caps allow.
 #include "engine/core/component.hpp"
 #include "engine/core/handle.hpp"
-#include "game/shops/stats_shop/stats_shop_prices.hpp"
+#include "game/progression/stats_shop/stats_shop_prices.hpp"
 
 namespace eng {
 class AudioSource;

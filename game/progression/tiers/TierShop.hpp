@@ -21,7 +21,7 @@
 #include "engine/core/component.hpp"
 #include "engine/core/handle.hpp"
 #include "game/progress/keys.hpp"
-#include "game/shops/tiers/tier_family.hpp"
+#include "game/progression/tiers/tier_family.hpp"
 
 namespace eng {
 class Button;

@@ -1,6 +1,6 @@
 #pragma once
 // The stats shop from level 60 on: health, energy and damage in steps ten times larger.
-#include "game/shops/stats_shop/StatsShopBase.hpp"
+#include "game/progression/stats_shop/StatsShopBase.hpp"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/shops/tiers/TierShop.hpp"
+#include "game/progression/tiers/TierShop.hpp"
 
 #include <cmath>
 #include <nlohmann/json.hpp>
@@ -14,9 +14,9 @@
 #include "game/progress/purchase.hpp"
 #include "game/progress/tier.hpp"
 #include "game/progress/vocabulary.hpp"
-#include "game/shops/common/screen_refs.hpp"
-#include "game/shops/confirm/ConfirmPanel.hpp"
-#include "game/shops/tiers/tier_prices.hpp"
+#include "game/screen/screen_refs.hpp"
+#include "game/screen/ConfirmPanel.hpp"
+#include "game/progression/tiers/tier_prices.hpp"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 #include "engine/core/describe.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/text.hpp"
-#include "game/shops/stats_shop/StatsShopBase.hpp"
+#include "game/progression/stats_shop/StatsShopBase.hpp"
 
 namespace game::stats_shop_table {
 

@@ -1,4 +1,4 @@
-#include "game/shops/confirm/ConfirmPanel.hpp"
+#include "game/screen/ConfirmPanel.hpp"
 
 #include <utility>
 

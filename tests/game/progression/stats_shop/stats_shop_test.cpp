@@ -8,9 +8,9 @@
 #include "engine/ui/button.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui.hpp"
-#include "game/shops/confirm/ConfirmPanel.hpp"
-#include "game/shops/stats_shop/StatsShop.hpp"
-#include "game/shops/stats_shop/StatsShopAfterLvl60.hpp"
+#include "game/screen/ConfirmPanel.hpp"
+#include "game/progression/stats_shop/StatsShop.hpp"
+#include "game/progression/stats_shop/StatsShopAfterLvl60.hpp"
 #include "tests/game/game_world.hpp"
 
 namespace {

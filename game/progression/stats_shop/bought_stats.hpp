@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "game/progress/keys.hpp"
-#include "game/shops/common/saved_fields.hpp"
+#include "game/screen/saved_fields.hpp"
 
 namespace eng {
 class PrefStore;
