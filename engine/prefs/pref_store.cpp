@@ -711,12 +711,12 @@ void PrefStore::flush() {
   }
 
   std::string error;
-  const auto run = [&](const char* sql) {
+  const auto exec_sql = [&](const char* sql) {
     if (sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK) return true;
     error = sqlite3_errmsg(db_);
     return false;
   };
-  if (!(run("BEGIN IMMEDIATE") && write_changes(error) && run("COMMIT"))) {
+  if (!(exec_sql("BEGIN IMMEDIATE") && write_changes(error) && exec_sql("COMMIT"))) {
     // SQLite may already have rolled back (disk full, I/O error); otherwise undo the partial write.
     if (sqlite3_get_autocommit(db_) == 0) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
     flush_error_ = "The game could not write the save file " + shown_ + " (" + error + "); it will try again.";

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/engine.hpp"
+#include "engine/runtime/runtime.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/data/content.hpp"
@@ -32,7 +33,7 @@ class GameWorld {
   explicit GameWorld(double frame_time = frame_seconds) : frame_time_(frame_time) {
     eng::EngineOptions o;
     o.content_dir = VOSKARI_CONTENT_DIR;
-    engine = std::make_unique<eng::Engine>(o);
+    engine = std::make_unique<eng::Runtime>(o);
     eng::register_engine_classes(engine->classes());
     game::register_game_classes(engine->classes());
     engine->set_scene(std::make_unique<eng::Scene>(*engine, "Test"));

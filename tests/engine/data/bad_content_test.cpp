@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/engine.hpp"
+#include "engine/runtime/runtime.hpp"
 #include "engine/core/fields.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/scene.hpp"
@@ -173,7 +174,7 @@ TEST_P(BadContent, IsRefusedWithItsPlace) {
   try {
     eng::EngineOptions o;
     o.content_dir = dir_;
-    eng::Engine e(o);
+    eng::Runtime e(o);
     eng::register_engine_classes(e.classes());
     game::register_game_classes(e.classes());
     e.load_scene(scene);

@@ -6,6 +6,7 @@
 
 #include "engine/core/component.hpp"
 #include "engine/core/engine.hpp"
+#include "engine/runtime/runtime.hpp"
 #include "engine/core/handle.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/register_engine.hpp"
@@ -27,7 +28,7 @@ class Probe : public Component {
 inline std::unique_ptr<Engine> make_engine() {
   EngineOptions o;
   o.content_dir = content_min();
-  auto e = std::make_unique<Engine>(o);
+  auto e = std::make_unique<Runtime>(o);
   register_engine_classes(e->classes());
   e->classes().add<Probe>();
   return e;

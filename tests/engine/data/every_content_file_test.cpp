@@ -13,6 +13,7 @@
 
 #include "app/session.hpp"
 #include "engine/core/engine.hpp"
+#include "engine/runtime/runtime.hpp"
 #include "engine/core/fields.hpp"
 #include "engine/register_engine.hpp"
 #include "game/register_game.hpp"
@@ -69,7 +70,7 @@ class EveryContentFile : public ::testing::Test {
     try {
       eng::EngineOptions o;
       o.content_dir = dir_;
-      eng::Engine e(o);
+      eng::Runtime e(o);
       eng::register_engine_classes(e.classes());
       game::register_game_classes(e.classes());
       if (folder == "scenes") {
@@ -152,7 +153,7 @@ TEST_F(EveryContentFile, MissingSpritesSoundsAndScenesAreRefusedWithTheirPlace) 
     try {
       eng::EngineOptions o;
       o.content_dir = dir_;
-      eng::Engine e(o);
+      eng::Runtime e(o);
       eng::register_engine_classes(e.classes());
       game::register_game_classes(e.classes());
       e.load_scene("Probe");

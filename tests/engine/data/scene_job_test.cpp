@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/engine.hpp"
+#include "engine/runtime/runtime.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/register_engine.hpp"
@@ -50,7 +51,7 @@ class SceneJobTest : public ::testing::Test {
   void make_engine() {
     eng::EngineOptions o;
     o.content_dir = dir_;
-    engine = std::make_unique<eng::Engine>(o);
+    engine = std::make_unique<eng::Runtime>(o);
     eng::register_engine_classes(engine->classes());
     engine->on_report = [this](const std::string& m) { reports.push_back(m); };
     engine->load_scene("Start");

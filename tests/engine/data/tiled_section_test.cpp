@@ -20,6 +20,7 @@
 #include "engine/data/content.hpp"
 #include "engine/physics/box_collider2d.hpp"
 #include "engine/physics/physics_settings.hpp"
+#include "engine/runtime/runtime.hpp"
 
 namespace {
 
@@ -106,7 +107,7 @@ class TiledSection : public ::testing::Test {
       {"type": "Probe", "count": 1}, {"type": "BoxCollider2D", "size": [32, 32]}]})");
     eng::EngineOptions o;
     o.content_dir = dir_;
-    engine_ = std::make_unique<eng::Engine>(o);
+    engine_ = std::make_unique<eng::Runtime>(o);
     eng::register_engine_classes(engine_->classes());
     engine_->classes().add<eng::data_test::Probe>();
     engine_->set_scene(std::make_unique<eng::Scene>(*engine_, "Test"));

@@ -7,6 +7,7 @@
 
 #include "engine/prefs/pref_store.hpp"
 #include "engine/ui/text.hpp"
+#include "engine/runtime/runtime.hpp"
 #include "game/arena/PvECoinsGiver.hpp"
 #include "game/arena/PvEx2.hpp"
 #include "tests/game/game_world.hpp"
@@ -27,7 +28,7 @@ class PayoutWorld : public gametest::GameWorld {
     eng::EngineOptions o;
     o.content_dir = VOSKARI_CONTENT_DIR;
     o.save_dir = dir;
-    engine = std::make_unique<eng::Engine>(o);
+    engine = std::make_unique<eng::Runtime>(o);
     eng::register_engine_classes(engine->classes());
     game::register_game_classes(engine->classes());
     engine->set_scene(std::make_unique<eng::Scene>(*engine, "Arena"));

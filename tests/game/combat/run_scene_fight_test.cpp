@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "engine/core/engine.hpp"
+#include "engine/runtime/runtime.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/data/content.hpp"
 #include "engine/physics/physics_settings.hpp"
@@ -22,7 +23,7 @@ namespace {
 TEST(AttackLayer, MeetsEnemiesAndGroundAndPassesThroughTheHeroAndItsOwn) {
   eng::EngineOptions o;
   o.content_dir = VOSKARI_CONTENT_DIR;
-  eng::Engine e(o);
+  eng::Runtime e(o);
   const eng::PhysicsSettings& s = e.physics_settings();
   const int attack = s.layer("PlayerAttack");
   struct Pair {
@@ -38,7 +39,7 @@ TEST(AttackLayer, MeetsEnemiesAndGroundAndPassesThroughTheHeroAndItsOwn) {
 TEST(RunSceneFight, TheHerosLeavesKillABeetleAhead) {
   eng::EngineOptions o;
   o.content_dir = VOSKARI_CONTENT_DIR;
-  eng::Engine e(o);
+  eng::Runtime e(o);
   eng::register_engine_classes(e.classes());
   game::register_game_classes(e.classes());
   for (int t = 1; t <= 3; ++t) e.prefs().set_float(game::tier_key("d", t), 1);  // 12 a hit

@@ -4,6 +4,7 @@
 
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/engine.hpp"
+#include "engine/runtime/runtime.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/input/axis_touch_button.hpp"
 #include "engine/input/input.hpp"
@@ -30,7 +31,7 @@ class GameScene : public ::testing::Test {
   void SetUp() override {
     eng::EngineOptions o;
     o.content_dir = VOSKARI_CONTENT_DIR;
-    e = std::make_unique<eng::Engine>(o);
+    e = std::make_unique<eng::Runtime>(o);
     eng::register_engine_classes(e->classes());
     game::register_game_classes(e->classes());
     e->load_scene("Game");

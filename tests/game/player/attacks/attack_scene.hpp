@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/engine.hpp"
+#include "engine/runtime/runtime.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/input/input.hpp"
@@ -16,7 +17,7 @@
 #include "engine/prefs/pref_store.hpp"
 #include "engine/register_engine.hpp"
 #include "engine/ui/button.hpp"
-#include "game/player/CanvasButtons.hpp"
+#include "game/run/CanvasButtons.hpp"
 #include "game/player/PlatformerCharacter2D.hpp"
 #include "game/register_game.hpp"
 
@@ -29,7 +30,7 @@ class AttackScene {
   AttackScene() {
     eng::EngineOptions o;
     o.content_dir = VOSKARI_CONTENT_DIR;
-    engine = std::make_unique<eng::Engine>(o);
+    engine = std::make_unique<eng::Runtime>(o);
     eng::register_engine_classes(engine->classes());
     game::register_game_classes(engine->classes());
   }

@@ -11,6 +11,7 @@
 #include "engine/core/scene.hpp"
 #include "engine/prefs/pref_store.hpp"
 #include "engine/register_engine.hpp"
+#include "engine/runtime/runtime.hpp"
 #include "engine/ui/ui.hpp"
 #include "game/register_game.hpp"
 
@@ -24,7 +25,7 @@ namespace fs = std::filesystem;
   eng::EngineOptions o;
   o.content_dir = VOSKARI_CONTENT_DIR;
   o.save_dir = dir;
-  auto* engine = new eng::Engine(o);  // never destroyed: the process is killed
+  auto* engine = new eng::Runtime(o);  // never destroyed: the process is killed
   eng::register_engine_classes(engine->classes());
   game::register_game_classes(engine->classes());
   engine->prefs().set_float("Coins", 30);

@@ -9,6 +9,7 @@
 #include "engine/prefs/pref_store.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/slider.hpp"
+#include "engine/runtime/runtime.hpp"
 #include "tests/game/run/pickups/pickup_world.hpp"
 
 namespace {
@@ -156,7 +157,7 @@ TEST(RunCounter, WhatARunCollectedIsKeptWhenTheSceneIsLeft) {
     eng::EngineOptions o;
     o.content_dir = VOSKARI_CONTENT_DIR;
     o.save_dir = dir;
-    w.engine = std::make_unique<eng::Engine>(o);
+    w.engine = std::make_unique<eng::Runtime>(o);
     eng::register_engine_classes(w.engine->classes());
     game::register_game_classes(w.engine->classes());
     w.engine->set_scene(std::make_unique<eng::Scene>(*w.engine, "Game"));

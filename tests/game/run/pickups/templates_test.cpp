@@ -11,6 +11,7 @@
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/slider.hpp"
+#include "engine/runtime/runtime.hpp"
 #include "game/player/PlatformerCharacter2D.hpp"
 #include "game/run/pickups/CrystalScript.hpp"
 #include "game/run/pickups/FirstRuby.hpp"
@@ -136,7 +137,7 @@ class GameSceneCounter : public ::testing::Test {
   void SetUp() override {
     eng::EngineOptions o;
     o.content_dir = VOSKARI_CONTENT_DIR;
-    e = std::make_unique<eng::Engine>(o);
+    e = std::make_unique<eng::Runtime>(o);
     eng::register_engine_classes(e->classes());
     game::register_game_classes(e->classes());
   }

@@ -7,12 +7,13 @@
 #include <vector>
 
 #include "engine/core/engine.hpp"
+#include "engine/runtime/runtime.hpp"
 #include "engine/input/input.hpp"
 #include "engine/prefs/pref_store.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
-#include "game/player/CanvasButtons.hpp"
+#include "game/run/CanvasButtons.hpp"
 #include "game/player/PlatformerCharacter2D.hpp"
 #include "game/run/Damage.hpp"
 #include "game/run/GameOverScript.hpp"
@@ -394,7 +395,7 @@ TEST_F(RunScreen, LosingFocusPausesARunAndWritesTheSave) {
     eng::EngineOptions o;
     o.content_dir = VOSKARI_CONTENT_DIR;
     o.save_dir = dir;
-    w.engine = std::make_unique<eng::Engine>(o);
+    w.engine = std::make_unique<eng::Runtime>(o);
     eng::register_engine_classes(w.engine->classes());
     game::register_game_classes(w.engine->classes());
     w.engine->set_scene(std::make_unique<eng::Scene>(*w.engine, "Test"));

@@ -6,11 +6,12 @@
 #include <string>
 
 #include "engine/core/engine.hpp"
+#include "engine/runtime/runtime.hpp"
 #include "engine/data/content.hpp"
 #include "engine/prefs/pref_store.hpp"
 #include "engine/register_engine.hpp"
 #include "engine/ui/button.hpp"
-#include "game/player/CanvasButtons.hpp"
+#include "game/run/CanvasButtons.hpp"
 #include "game/player/PlatformerCharacter2D.hpp"
 #include "game/register_game.hpp"
 #include "game/run/Damage.hpp"
@@ -23,7 +24,7 @@ using gametest::GameWorld;
 std::unique_ptr<eng::Engine> make_engine() {
   eng::EngineOptions o;
   o.content_dir = VOSKARI_CONTENT_DIR;
-  auto e = std::make_unique<eng::Engine>(o);
+  auto e = std::make_unique<eng::Runtime>(o);
   eng::register_engine_classes(e->classes());
   game::register_game_classes(e->classes());
   return e;

@@ -5,6 +5,7 @@
 
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/engine.hpp"
+#include "engine/runtime/runtime.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/physics/box_collider2d.hpp"
 #include "engine/physics/physics_settings.hpp"
@@ -13,7 +14,7 @@
 #include "engine/render/animator.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/sprite_renderer.hpp"
-#include "game/player/CanvasButtons.hpp"
+#include "game/run/CanvasButtons.hpp"
 #include "game/player/PlatformerCharacter2D.hpp"
 #include "game/register_game.hpp"
 #include "game/run/Damage.hpp"
@@ -28,7 +29,7 @@ class ChaseScene : public ::testing::Test {
   void SetUp() override {
     eng::EngineOptions o;
     o.content_dir = VOSKARI_CONTENT_DIR;
-    e = std::make_unique<eng::Engine>(o);
+    e = std::make_unique<eng::Runtime>(o);
     eng::register_engine_classes(e->classes());
     game::register_game_classes(e->classes());
     e->load_scene("Game");

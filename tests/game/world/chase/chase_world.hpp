@@ -5,6 +5,7 @@
 
 #include "engine/audio/audio_source.hpp"
 #include "engine/render/animator.hpp"
+#include "engine/runtime/runtime.hpp"
 #include "game/world/chase/Avalanche.hpp"
 #include "tests/game/game_world.hpp"
 
@@ -21,7 +22,7 @@ class ChaseWorld : public gametest::GameWorld {
       eng::EngineOptions o;
       o.content_dir = VOSKARI_CONTENT_DIR;
       o.audio_device = true;
-      engine = std::make_unique<eng::Engine>(o);
+      engine = std::make_unique<eng::Runtime>(o);
       eng::register_engine_classes(engine->classes());
       game::register_game_classes(engine->classes());
       engine->set_scene(std::make_unique<eng::Scene>(*engine, "Test"));

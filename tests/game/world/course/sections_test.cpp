@@ -18,6 +18,7 @@
 #include "engine/data/scene_loader.hpp"
 #include "engine/physics/box_collider2d.hpp"
 #include "engine/physics/rigidbody2d.hpp"
+#include "engine/runtime/runtime.hpp"
 #include "game/player/PlatformerCharacter2D.hpp"
 #include "game/run/Damage.hpp"
 #include "game/world/course/LowLvlSpawner.hpp"
@@ -166,7 +167,7 @@ TEST_P(SectionRun, TheHeroRunsThroughAlongItsRoute) {
     SCOPED_TRACE(name + (share < 0 ? ", early" : share > 0 ? ", late" : ", on time"));
     eng::EngineOptions o;
     o.content_dir = VOSKARI_CONTENT_DIR;
-    eng::Engine e(o);
+    eng::Runtime e(o);
     eng::register_engine_classes(e.classes());
     game::register_game_classes(e.classes());
     e.load_scene("Game");

@@ -5,6 +5,7 @@
 
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/engine.hpp"
+#include "engine/runtime/runtime.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/data/content.hpp"
@@ -21,7 +22,7 @@ struct RunScene {
   explicit RunScene(const char* scene = "Game", bool music_muted = false) {
     eng::EngineOptions o;
     o.content_dir = VOSKARI_CONTENT_DIR;
-    e = std::make_unique<eng::Engine>(o);
+    e = std::make_unique<eng::Runtime>(o);
     eng::register_engine_classes(e->classes());
     game::register_game_classes(e->classes());
     if (music_muted) e->prefs().set_int("MuteMusic", 1);

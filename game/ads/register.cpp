@@ -1,7 +1,6 @@
 #include "engine/core/registry.hpp"
-#include "engine/services/ad_video_overlay.hpp"
 #include "engine/services/services.hpp"
-#include "engine/services/share_panel.hpp"
+#include "game/register_game.hpp"
 #include "game/ads/AdNewTest.hpp"
 #include "game/ads/Admanager.hpp"
 #include "game/ads/REwardVIDEO.hpp"
@@ -9,18 +8,12 @@
 #include "game/ads/RewardedVideoOLD1.hpp"
 #include "game/ads/RewardedVideoRevive.hpp"
 #include "game/ads/RewardedVideoX2.hpp"
-#include "game/audio/register_audio.hpp"
-#include "game/register_game.hpp"
-#include "game/share/register_share.hpp"
 
 namespace game {
 
-// Ads, audio settings and sharing, with the platform parts they show (the video overlay, the
-// share panel). Registering starts the engine's services afresh: it is a new engine.
-void register_service_classes(eng::ClassRegistry& r) {
+// Registering starts the engine's services afresh: it is a new engine.
+void register_ads_classes(eng::ClassRegistry& r) {
   eng::reset_services(r);
-  r.add<eng::AdVideoOverlay>();
-  r.add<eng::SharePanel>();
   r.add<RewardedVideoRevive>();
   r.add<RewardedVideoX2>();
   r.add<RewardedVideo>();
@@ -28,8 +21,6 @@ void register_service_classes(eng::ClassRegistry& r) {
   r.add<AdNewTest>();
   r.add<REwardVIDEO>();
   r.add<Admanager>();
-  register_audio_classes(r);
-  register_share_classes(r);
 }
 
 }  // namespace game

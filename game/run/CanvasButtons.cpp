@@ -1,4 +1,4 @@
-#include "game/player/CanvasButtons.hpp"
+#include "game/run/CanvasButtons.hpp"
 
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/describe.hpp"
