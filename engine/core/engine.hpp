@@ -20,6 +20,7 @@ class PrefStore;
 class Scene;
 class SceneJob;
 class SceneList;
+struct Services;
 class Ui;
 class VirtualInput;
 
@@ -32,7 +33,7 @@ struct EngineOptions {
 
 // The engine as everything it runs sees it: the options, the clock, the random numbers, the class
 // registry, the current scene, and the parts of every floor (physics settings, input, the store,
-// audio, UI, content) by reference. It owns only what is core's; the parts are built,
+// audio, UI, content, services) by reference. It owns only what is core's; the parts are built,
 // owned and stepped by the Runtime (engine/runtime), which stands above every subsystem, so that
 // nothing here names a library. Scene changes and the frame go through the Runtime.
 // One frame: input events (fed by the caller) → pointer events → physics steps due → updates →
@@ -57,6 +58,8 @@ class Engine {
   TemplateSource& templates() { return *parts_.templates; }
   Audio& audio() { return *parts_.audio; }
   Ui& ui() { return *parts_.ui; }
+  // Ads, the share sheet and screen capture; tests put their own in place of each.
+  Services& services() { return *parts_.services; }
 
   Scene* scene() { return scene_.get(); }
   // Loads the scene now (tools, tests, start-up). Throws DataError on a bad file.
@@ -118,6 +121,7 @@ class Engine {
     Audio* audio = nullptr;
     Ui* ui = nullptr;
     SceneList* scene_list = nullptr;
+    Services* services = nullptr;
   };
 
   explicit Engine(EngineOptions options);

@@ -14,6 +14,7 @@
 #include "engine/physics/physics_settings.hpp"
 #include "engine/physics/physics_world.hpp"
 #include "engine/prefs/pref_store.hpp"
+#include "engine/services/services.hpp"
 #include "engine/ui/ui.hpp"
 
 namespace eng {
@@ -28,7 +29,8 @@ Runtime::Runtime(EngineOptions options)
       physics_settings_(std::make_unique<PhysicsSettings>()),
       audio_(std::make_unique<Audio>(options_.audio_device, options_.content_dir / "sounds")),
       ui_(std::make_unique<Ui>(*this)),
-      scene_list_(std::make_unique<SceneList>()) {
+      scene_list_(std::make_unique<SceneList>()),
+      services_(std::make_unique<Services>()) {
   Parts parts;
   parts.content = content_.get();
   parts.prefs = prefs_.get();
@@ -40,6 +42,7 @@ Runtime::Runtime(EngineOptions options)
   parts.audio = audio_.get();
   parts.ui = ui_.get();
   parts.scene_list = scene_list_.get();
+  parts.services = services_.get();
   attach(parts);
   screen_size_changed = [ui = ui_.get()](int w, int h) { ui->set_screen_size(w, h); };
   make_simulation = [](Scene& s) {

@@ -1,6 +1,6 @@
 #pragma once
 // The engine that runs: builds every floor's parts (content, the save store, input, physics
-// settings, audio, UI, the scene list), owns them, and steps the scene one frame at a
+// settings, audio, UI, the scene list, the services), owns them, and steps the scene one frame at a
 // time. It stands above every engine folder; everything below sees it as the core's Engine.
 #include <memory>
 #include <string>
@@ -32,6 +32,7 @@ class Runtime final : public Engine {
   std::unique_ptr<Ui> ui_;
   std::unique_ptr<SceneList> scene_list_;
   std::vector<std::shared_ptr<SceneJob>> scene_jobs_;
+  std::unique_ptr<Services> services_;  // first to go: an ad or a capture may use the parts above
 
   void change_scene_now();
   void step_scene_jobs();

@@ -1,5 +1,4 @@
 #include "engine/core/registry.hpp"
-#include "engine/services/services.hpp"
 #include "game/register_game.hpp"
 #include "game/ads/AdNewTest.hpp"
 #include "game/ads/Admanager.hpp"
@@ -11,9 +10,7 @@
 
 namespace game {
 
-// Registering starts the engine's services afresh: it is a new engine.
 void register_ads_classes(eng::ClassRegistry& r) {
-  eng::reset_services(r);
   r.add<RewardedVideoRevive>();
   r.add<RewardedVideoX2>();
   r.add<RewardedVideo>();
