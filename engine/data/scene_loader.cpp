@@ -321,6 +321,7 @@ const Prototype& prototype_of(Engine& engine, const Template& t) {
   p->root = &b.build(*t.data, nullptr, nullptr, b.base());
   b.load_fields();
   p->depth = tree_depth(*p->root);
+  for (const ClassRegistry::TemplateRule& rule : engine.classes().template_rules()) rule(t, *p->root);
   t.prototype = p;
   return *p;
 }
