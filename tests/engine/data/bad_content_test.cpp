@@ -21,8 +21,7 @@
 #include "engine/core/scene.hpp"
 #include "engine/core/template.hpp"
 #include "engine/data/content.hpp"
-#include "engine/register_engine.hpp"
-#include "game/register_game.hpp"
+#include "tests/support/scene_world.hpp"
 
 namespace {
 
@@ -311,11 +310,8 @@ TEST_P(BadContent, IsRefusedWithItsPlace) {
   const std::string scene = c.files.count("scenes/Case.json") ? "Case" : "Game";
   std::string message;
   try {
-    eng::EngineOptions o;
-    o.content_dir = dir_;
-    eng::Engine e(o);
-    eng::register_engine_classes(e.classes());
-    game::register_game_classes(e.classes());
+    testsupport::SceneWorld world(testsupport::WorldOptions().content_from(dir_));
+    eng::Engine& e = *world.engine;
     e.load_scene(scene);
     // As the game starts: everything the other scenes reach is checked before the first frame.
     voskari::start_content_check(e, scene, 0);
@@ -338,11 +334,8 @@ INSTANTIATE_TEST_SUITE_P(Table, BadContent, ::testing::ValuesIn(cases()));
 TEST(StartCheck, ShippedContentPassesAndEverySectionIsBuilt) {
   for (const char* start : {"Menu", "Game"}) {
     SCOPED_TRACE(start);
-    eng::EngineOptions o;
-    o.content_dir = VOSKARI_CONTENT_DIR;
-    eng::Engine e(o);
-    eng::register_engine_classes(e.classes());
-    game::register_game_classes(e.classes());
+    testsupport::SceneWorld world;
+    eng::Engine& e = *world.engine;
     e.load_scene(start);
     voskari::start_content_check(e, start, 0);
     ASSERT_NO_THROW(e.finish_content_check());
