@@ -8,8 +8,8 @@
 #include "engine/ui/text.hpp"
 #include "game/progress/keys.hpp"
 #include "game/progress/purchase.hpp"
-#include "game/shops/common/saved_fields.hpp"
-#include "game/shops/common/screen_refs.hpp"
+#include "game/screen/saved_fields.hpp"
+#include "game/screen/screen_refs.hpp"
 #include "game/shops/navigation/PopUpWindowScript.hpp"
 
 namespace game {

@@ -9,8 +9,8 @@
 #include "game/progress/keys.hpp"
 #include "game/progress/purchase.hpp"
 #include "game/run/pickups/whole_number.hpp"
-#include "game/shops/common/saved_fields.hpp"
-#include "game/shops/common/screen_refs.hpp"
+#include "game/screen/saved_fields.hpp"
+#include "game/screen/screen_refs.hpp"
 #include "game/shops/navigation/PopUpWindowScript.hpp"
 
 namespace game {

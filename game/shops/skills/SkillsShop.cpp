@@ -16,9 +16,9 @@
 #include "game/progress/keys.hpp"
 #include "game/progress/purchase.hpp"
 #include "game/progression/level/level_points.hpp"
-#include "game/shops/common/saved_fields.hpp"
-#include "game/shops/common/screen_refs.hpp"
-#include "game/shops/stats_shop/bought_stats.hpp"
+#include "game/screen/saved_fields.hpp"
+#include "game/screen/screen_refs.hpp"
+#include "game/progression/stats_shop/bought_stats.hpp"
 
 namespace game {
 

@@ -14,8 +14,7 @@
 #include "engine/core/fields.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/scene.hpp"
-#include "engine/register_engine.hpp"
-#include "game/register_game.hpp"
+#include "tests/support/scene_world.hpp"
 
 namespace {
 
@@ -171,11 +170,8 @@ TEST_P(BadContent, IsRefusedWithItsPlace) {
   const std::string scene = c.files.count("scenes/Case.json") ? "Case" : "Game";
   std::string message;
   try {
-    eng::EngineOptions o;
-    o.content_dir = dir_;
-    eng::Engine e(o);
-    eng::register_engine_classes(e.classes());
-    game::register_game_classes(e.classes());
+    testsupport::SceneWorld world(testsupport::WorldOptions().content_from(dir_));
+    eng::Engine& e = *world.engine;
     e.load_scene(scene);
     for (int i = 0; i < 120; ++i) e.frame(1.0 / 60);
     ADD_FAILURE() << c.what << ": loaded without a complaint";

@@ -14,8 +14,7 @@
 #include "app/session.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/fields.hpp"
-#include "engine/register_engine.hpp"
-#include "game/register_game.hpp"
+#include "tests/support/scene_world.hpp"
 
 namespace {
 
@@ -87,11 +86,8 @@ class EveryContentFile : public ::testing::Test {
     const fs::path p(rel);
     const std::string folder = p.parent_path().string(), name = p.stem().string();
     try {
-      eng::EngineOptions o;
-      o.content_dir = dir_;
-      eng::Engine e(o);
-      eng::register_engine_classes(e.classes());
-      game::register_game_classes(e.classes());
+      testsupport::SceneWorld world(testsupport::WorldOptions().content_from(dir_));
+      eng::Engine& e = *world.engine;
       if (folder == "scenes") {
         e.load_scene(name);
       } else if (folder == "templates" && has_parameters(name)) {
@@ -174,11 +170,8 @@ TEST_F(EveryContentFile, MissingSpritesSoundsAndScenesAreRefusedWithTheirPlace) 
     write_all(dir_ / "scenes" / "Probe.json", c.scene);
     std::string message;
     try {
-      eng::EngineOptions o;
-      o.content_dir = dir_;
-      eng::Engine e(o);
-      eng::register_engine_classes(e.classes());
-      game::register_game_classes(e.classes());
+      testsupport::SceneWorld world(testsupport::WorldOptions().content_from(dir_));
+      eng::Engine& e = *world.engine;
       e.load_scene("Probe");
     } catch (const eng::DataError& e) {
       message = e.what();
