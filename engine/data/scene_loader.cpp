@@ -57,21 +57,39 @@ class Builder {
       here.field = "children";
       here.fail("objects nest deeper than " + std::to_string(max_object_depth) + " levels");
     }
-    static const std::set<std::string> keys = {"name",  "tag",        "layer",      "active",   "position", "rotation",
-                                               "scale", "persistent", "components", "children", "template"};
+    static const std::set<std::string> keys = {"name",       "tag",        "layer",    "active",
+                                               "position",   "rotation",   "scale",    "persistent",
+                                               "components", "children",   "template", "with"};
     for (auto it = d.begin(); it != d.end(); ++it)
       if (!keys.count(it.key())) {
         here.field = it.key();
         here.fail(
             "unknown key (expected one of name, tag, layer, active, position, rotation, scale, persistent, "
-            "components, children, template)");
+            "components, children, template, with)");
       }
+    if (d.contains("with") && !d.contains("template")) {
+      here.field = "with";
+      here.fail("parameters are given to a template: the object names none");
+    }
 
     GameObject* o = nullptr;
     if (d.contains("template")) {
       here.field = "template";
       if (!d["template"].is_string()) here.fail("expected a template name");
-      const Template* t = scene_.engine().content().find_template(d["template"].get<std::string>(), here);
+      Content& content = scene_.engine().content();
+      const Template* t = content.find_template(d["template"].get<std::string>(), here);
+      if (d.contains("with") || t->data->contains("parameters")) {
+        here.field = "with";
+        t = content.with_parameters(*t, d.contains("with") ? d["with"] : json::object(), here);
+        if ((*t->data).contains("name") && (*t->data)["name"].is_string() && !d.contains("name"))
+          here.object = (parent ? parent->path() + "/" : std::string()) + (*t->data)["name"].get<std::string>();
+        try {
+          prototype_of(scene_.engine(), *t);
+        } catch (const DataError& e) {
+          // A value that does not fit where the template puts it: the copy is named, then the place.
+          here.fail("in the template, " + e.what());
+        }
+      }
       if (depth + prototype_of(scene_.engine(), *t).depth > max_object_depth) {
         here.field = "children";
         here.fail("objects nest deeper than " + std::to_string(max_object_depth) + " levels");
@@ -312,6 +330,9 @@ int tree_depth(const GameObject& o) {
 
 const Prototype& prototype_of(Engine& engine, const Template& t) {
   if (t.prototype) return *t.prototype;
+  if (t.data->contains("parameters"))
+    throw DataError{t.file, "", "parameters",
+                    "the template has parameters: it is placed with their values (\"with\"), not copied alone"};
   // Built once, in a scene of its own that never goes live: no awake, no physics, no frames.
   auto p = std::make_shared<Prototype>();
   p->file = t.file;
