@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/random.hpp"
 #include "engine/core/registry.hpp"
@@ -81,6 +82,15 @@ class Engine {
   // Work units (a file, an object entry, a component's fields) a background load does per frame.
   void set_scene_load_budget(size_t units) { scene_load_budget_ = units ? units : 1; }
   size_t scene_load_budget() const { return scene_load_budget_; }
+
+  // Checks the given scenes and everything they and the current scene reach (see ContentCheck),
+  // about `seconds_per_frame` of it at the end of each frame. Any change of scene first finishes
+  // it, so no other scene starts on content that was not checked. A fault throws DataError out of
+  // the frame (or the change) that finds it.
+  virtual void start_content_check(std::vector<std::string> scenes, double seconds_per_frame) = 0;
+  // Runs the rest of the check at once (the headless start, the end of a window run).
+  virtual void finish_content_check() = 0;
+  virtual bool content_check_pending() const = 0;
 
   // Problems the player should hear of that do not stop the game (a scene that cannot be loaded):
   // passed to `on_report` when set (the program prints them), else written to standard error.

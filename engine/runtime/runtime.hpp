@@ -10,6 +10,8 @@
 
 namespace eng {
 
+class ContentCheck;
+
 class Runtime final : public Engine {
  public:
   explicit Runtime(EngineOptions options);
@@ -20,6 +22,9 @@ class Runtime final : public Engine {
   std::shared_ptr<const SceneJob> load_scene_in_background(const std::string& name) override;
   void set_scene(std::unique_ptr<Scene> s) override;
   void frame(double real_seconds) override;
+  void start_content_check(std::vector<std::string> scenes, double seconds_per_frame) override;
+  void finish_content_check() override;
+  bool content_check_pending() const override { return content_check_ != nullptr; }
 
  private:
   double accumulator_ = 0;
@@ -32,6 +37,8 @@ class Runtime final : public Engine {
   std::unique_ptr<Ui> ui_;
   std::unique_ptr<SceneList> scene_list_;
   std::vector<std::shared_ptr<SceneJob>> scene_jobs_;
+  std::unique_ptr<ContentCheck> content_check_;
+  double content_check_seconds_ = 0;
   std::unique_ptr<Services> services_;  // first to go: an ad or a capture may use the parts above
 
   void change_scene_now();

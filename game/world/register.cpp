@@ -15,6 +15,7 @@
 #include "game/world/course/RandomPlatformSpawn.hpp"
 #include "game/world/course/RestartMapVersion.hpp"
 #include "game/world/course/RubySpawner.hpp"
+#include "game/world/course/section_layout.hpp"
 #include "game/world/hazards/DamageHazard.hpp"
 #include "game/world/hazards/Dead.hpp"
 #include "game/world/hazards/Dead1.hpp"
@@ -67,6 +68,7 @@ void register_world_classes(eng::ClassRegistry& r) {
   r.add<NewLevel>();
   r.add<NewStart>();
   r.add<RestartMapVersion>();
+  r.add_template_rule(&check_section_layout);
 
   r.add<CloudDamage>();
   r.add<CloudDamage10dmg>();

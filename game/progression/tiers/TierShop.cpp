@@ -1,7 +1,6 @@
 #include "game/progression/tiers/TierShop.hpp"
 
 #include <cmath>
-#include <nlohmann/json.hpp>
 #include <string>
 
 #include "engine/core/describe.hpp"
@@ -43,35 +42,6 @@ void find_if_unset(eng::Ref<T>& ref, const eng::GameObject& root, const std::str
   if (eng::GameObject* o = root.find_child(path)) ref = o->get_component<T>();
 }
 
-// One field of the table, held in TierShop (reached through `get`, which picks the member).
-template <class M, class Get>
-eng::FieldInfo tier_field(std::string name, Get get) {
-  eng::FieldInfo f;
-  f.name = std::move(name);
-  f.type = eng::FieldTraits<M>::type;
-  f.load = [get](eng::Component& c, const nlohmann::json& j, const eng::LoadContext& ctx) {
-    M v = get(static_cast<TierShop&>(c));
-    eng::FieldTraits<M>::load(v, j, ctx);
-    get(static_cast<TierShop&>(c)) = std::move(v);
-  };
-  f.dump = [get](const eng::Component& c, nlohmann::json& out) {
-    eng::FieldTraits<M>::dump(get(const_cast<TierShop&>(static_cast<const TierShop&>(c))), out);
-  };
-  f.copy = [get](eng::Component& dst, const eng::Component& src, const eng::CloneMap& m) {
-    M v = get(const_cast<TierShop&>(static_cast<const TierShop&>(src)));
-    eng::detail::remap_value(v, m);
-    get(static_cast<TierShop&>(dst)) = std::move(v);
-  };
-  return f;
-}
-
-void add_op(eng::ClassInfo& info, std::string name, void (*fn)(TierShop&, int), int n) {
-  eng::OperationInfo o;
-  o.name = std::move(name);
-  o.call = [fn, n](eng::Component& c) { fn(static_cast<TierShop&>(c), n); };
-  info.operations.push_back(std::move(o));
-}
-
 // A base the five classes share, so that a script or a binding can name "TierShop" on any of them.
 const eng::ClassInfo& tier_shop_base_info() {
   static const eng::ClassInfo info = [] {
@@ -85,37 +55,22 @@ const eng::ClassInfo& tier_shop_base_info() {
 }  // namespace
 
 eng::ClassInfo tier_shop_class_info(const TierFamily& family, eng::Component* (*create)(eng::GameObject&)) {
-  eng::ClassInfo info;
-  info.name = std::string(family.class_name);
+  using S = TierShop;
+  eng::ClassInfo info = eng::ClassBuilder<S>::build(std::string(family.class_name), [&](eng::ClassBuilder<S>& c) {
+    c.base(tier_shop_base_info())
+        .field("moneyAmount", &S::moneyAmount)
+        .field_each(std::string(family.prefix) + "{}", &S::flags)
+        .field("money", &S::money)
+        .field_each("price{}", &S::price)
+        .field_each("buyButton{}", &S::buyButton)
+        .field("Title", &S::Title)
+        .field("BackButton", &S::BackButton)
+        .field("ResetConfirm", &S::ResetConfirm)
+        .op_each("buy{}", S::tiers, &S::buy)
+        .op("exitShop", &S::exitShop)
+        .op("reset", &S::reset);
+  });
   info.create = create;
-  info.base = &tier_shop_base_info();
-  auto& f = info.fields;
-  f.push_back(tier_field<float>("moneyAmount", [](TierShop& s) -> float& { return s.moneyAmount; }));
-  for (int n = 1; n <= TierShop::tiers; ++n)
-    f.push_back(tier_field<float>(tier_key(family.prefix, n),
-                                  [n](TierShop& s) -> float& { return s.flags[static_cast<size_t>(n - 1)]; }));
-  f.push_back(tier_field<eng::Ref<eng::Text>>("money", [](TierShop& s) -> eng::Ref<eng::Text>& { return s.money; }));
-  for (int n = 1; n <= TierShop::tiers; ++n)
-    f.push_back(tier_field<eng::Ref<eng::Text>>("price" + std::to_string(n), [n](TierShop& s) -> eng::Ref<eng::Text>& {
-      return s.price[static_cast<size_t>(n - 1)];
-    }));
-  for (int n = 1; n <= TierShop::tiers; ++n)
-    f.push_back(tier_field<eng::Ref<eng::Button>>(
-        "buyButton" + std::to_string(n),
-        [n](TierShop& s) -> eng::Ref<eng::Button>& { return s.buyButton[static_cast<size_t>(n - 1)]; }));
-  f.push_back(tier_field<eng::Ref<eng::Text>>("Title", [](TierShop& s) -> eng::Ref<eng::Text>& { return s.Title; }));
-  f.push_back(tier_field<eng::Ref<eng::Button>>("BackButton",
-                                                [](TierShop& s) -> eng::Ref<eng::Button>& { return s.BackButton; }));
-  f.push_back(tier_field<eng::Ref<ConfirmPanel>>(
-      "ResetConfirm", [](TierShop& s) -> eng::Ref<ConfirmPanel>& { return s.ResetConfirm; }));
-
-  for (int n = 1; n <= TierShop::tiers; ++n)
-    add_op(
-        info, "buy" + std::to_string(n), [](TierShop& s, int k) { s.buy(k); }, n);
-  add_op(
-      info, "exitShop", [](TierShop& s, int) { s.exitShop(); }, 0);
-  add_op(
-      info, "reset", [](TierShop& s, int) { s.reset(); }, 0);
   return info;
 }
 

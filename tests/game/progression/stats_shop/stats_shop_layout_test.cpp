@@ -67,7 +67,9 @@ TEST(StatsShopLayout, RowsFitBothWindowShapesAndStandInTwoLinesUpright) {
           wide_label_h = label.h;
         }
       }
-      if (sh > sw) EXPECT_GT(lowest, sh * 0.85f) << scene << ": the rows fill the upright screen";
+      if (sh > sw) {
+        EXPECT_GT(lowest, sh * 0.85f) << scene << ": the rows fill the upright screen";
+      }
       for (size_t i = 0; i < parts.size(); ++i) {
         const eng::UiRect& a = parts[i].second;
         EXPECT_TRUE(a.x >= 0 && a.y >= 0 && a.x + a.w <= sw && a.y + a.h <= sh)

@@ -54,7 +54,9 @@ TEST(TierScreenLayout, FitsBothWindowShapesWithoutOverlaps) {
     // Texts grow with their cells on the tall window, from the sizes they were designed at.
     const float effect_size = w.get<eng::Text>("Canvas/Tiers/Tier1/Effect").font_size;
     EXPECT_FLOAT_EQ(effect_size, 5 * grid.cell_scale());
-    if (c.columns == 3) EXPECT_GT(effect_size, 7.f);
+    if (c.columns == 3) {
+      EXPECT_GT(effect_size, 7.f);
+    }
   }
 }
 

@@ -10,10 +10,8 @@
 #include "engine/core/engine.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/prefs/pref_store.hpp"
-#include "engine/register_engine.hpp"
-#include "engine/runtime/runtime.hpp"
 #include "engine/ui/ui.hpp"
-#include "game/register_game.hpp"
+#include "tests/support/scene_world.hpp"
 
 namespace {
 
@@ -22,12 +20,9 @@ namespace fs = std::filesystem;
 // In a child process: open the shop on the save in `dir`, tap tier 1's buy button, and die at
 // once, without any exit-time save.
 [[noreturn]] void buy_then_die(const fs::path& dir, bool buy) {
-  eng::EngineOptions o;
-  o.content_dir = VOSKARI_CONTENT_DIR;
-  o.save_dir = dir;
-  auto* engine = new eng::Runtime(o);  // never destroyed: the process is killed
-  eng::register_engine_classes(engine->classes());
-  game::register_game_classes(engine->classes());
+  auto* world =
+      new testsupport::SceneWorld(testsupport::WorldOptions().saved_in(dir));  // never destroyed: the process is killed
+  eng::Engine* engine = world->engine.get();
   engine->prefs().set_float("Coins", 30);
   engine->prefs().flush();
   engine->load_scene("ResistShop");
