@@ -119,6 +119,22 @@ Session::Session(const Options& options, bool audio_device) : options_(options) 
   game::declare_key_ranges(engine_->prefs());
   check_settings(*engine_);
   engine_->on_report = [](const std::string& m) { std::cerr << "voskari: " << m << "\n"; };
+  // A game controller during a run stands for the keys of the run's controls (see the README);
+  // in menus the UI moves a focus with it instead.
+  using eng::Key;
+  using eng::PadButton;
+  eng::Input& pad = engine_->input();
+  pad.bind_pad_key(PadButton::a, Key::space);            // jump
+  pad.bind_pad_key(PadButton::b, Key::s);                // slide
+  pad.bind_pad_key(PadButton::x, Key::left_shift);       // dash
+  pad.bind_pad_key(PadButton::y, Key::f);                // the leaf
+  pad.bind_pad_key(PadButton::left_shoulder, Key::e);    // the air leaf
+  pad.bind_pad_key(PadButton::right_shoulder, Key::q);   // the knives
+  pad.bind_pad_key(PadButton::start, Key::escape);       // pause
+  pad.bind_pad_key(PadButton::left, Key::left);          // walking in the arena
+  pad.bind_pad_key(PadButton::right, Key::right);
+  pad.bind_pad_key(PadButton::up, Key::up);
+  pad.bind_pad_key(PadButton::down, Key::down);
   // The controls the game reads, so that scripts can tell a real one from a typo.
   engine_->virtual_input().declare_button(game::input::Jump);
   engine_->virtual_input().declare_axis(game::input::Horizontal);
@@ -135,7 +151,15 @@ Session::~Session() = default;
 
 void Session::before_frame() {
   if (script_) script_->run_due(*engine_, engine_->time().unscaled_time);
+  for (eng::ScriptRunner& added : added_scripts_) added.run_due(*engine_, engine_->time().unscaled_time);
   show_save_warning();  // e.g. the save could not be written since
+}
+
+void Session::run_script_text(const std::string& text) {
+  eng::Script added = eng::parse_script(text, "page script");
+  eng::check_output_files(added);
+  for (eng::ScriptAction& a : added.actions) a.time += engine_->time().unscaled_time;
+  added_scripts_.emplace_back(std::move(added));
 }
 
 void Session::finish() {

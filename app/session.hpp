@@ -4,6 +4,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "app/cli.hpp"
 #include "engine/core/engine.hpp"
@@ -42,6 +43,9 @@ class Session {
   eng::Engine& engine() { return *engine_; }
   // Runs the script actions due before the next frame.
   void before_frame();
+  // Adds script actions given as text (the web page's hook for its tests); their times count from
+  // now. Throws ScriptError as a --script file would.
+  void run_script_text(const std::string& text);
   // After the last frame: reports script actions whose time never came, writes --dump, flushes the
   // save store and reports a save warning not yet shown.
   void finish();
@@ -52,6 +56,7 @@ class Session {
   const Options& options_;
   std::unique_ptr<eng::Engine> engine_;
   std::optional<eng::ScriptRunner> script_;
+  std::vector<eng::ScriptRunner> added_scripts_;
   std::string last_warning_;
   std::set<std::string> shown_warnings_;  // each line of the store's warning once
 };

@@ -5,6 +5,7 @@
 
 #include "engine/core/json_text.hpp"
 #include "engine/data/scene_loader.hpp"
+#include "engine/data/template_parameters.hpp"
 #include "engine/data/tiled_section.hpp"
 
 namespace eng {
@@ -97,8 +98,23 @@ const Template& Content::template_named(const std::string& name) {
   return *find_template(name, c);
 }
 
+const Template* Content::with_parameters(const Template& t, const nlohmann::json& with, const LoadContext& c) {
+  std::string key = t.name + '\n' + with.dump();
+  auto it = copies_.find(key);
+  if (it != copies_.end()) return it->second.get();
+  auto copy = std::make_unique<Template>();
+  copy->name = t.name;
+  copy->file = t.file;
+  copy->spawn = t.spawn;
+  copy->data = std::make_shared<const nlohmann::json>(expand_template(*t.data, t.file, with, c));
+  const Template* raw = copy.get();
+  copies_.emplace(std::move(key), std::move(copy));
+  return raw;
+}
+
 void Content::drop_prototypes() {
   for (auto& [name, t] : templates_) t->prototype.reset();
+  for (auto& [key, t] : copies_) t->prototype.reset();
 }
 
 bool Content::has_scene(std::string_view name) const {
