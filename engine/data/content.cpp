@@ -62,7 +62,8 @@ const Template* Content::find_template(const std::string& name, const LoadContex
   t->data = json_file(rel);
   t->spawn = &spawn_copy;
   if (section)
-    t->data = std::make_shared<const nlohmann::json>(tiled_section_to_object(*t->data, name, t->file, *this));
+    t->data = std::make_shared<const nlohmann::json>(
+        tiled_section_to_object(*t->data, name, t->file, *this, &t->section_length));
   if (!t->data->is_object()) throw DataError{t->file, "", "", "a template is one object"};
   // The templates it is built from are checked now, so that a cycle is bad data at load, not a
   // stack overflow at the first spawn.
@@ -71,6 +72,7 @@ const Template* Content::find_template(const std::string& name, const LoadContex
   expanding.pop_back();
   const Template* raw = t.get();
   templates_.emplace(name, std::move(t));
+  read_order_.push_back(raw);
   return raw;
 }
 

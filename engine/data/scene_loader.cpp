@@ -11,6 +11,7 @@
 #include "engine/core/json_text.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/data/content.hpp"
+#include "engine/data/object_keys.hpp"
 #include "engine/physics/physics_settings.hpp"
 #include "engine/physics/physics_world.hpp"
 
@@ -243,53 +244,11 @@ class Builder {
   }
 
   void apply_transform(GameObject& o, const json& d, LoadContext& c) {
-    if (d.contains("tag")) {
-      c.field = "tag";
-      std::string t;
-      FieldTraits<std::string>::load(t, d["tag"], c);
-      o.set_tag(t);
-    }
-    if (d.contains("layer")) {
-      c.field = "layer";
-      std::string l;
-      FieldTraits<std::string>::load(l, d["layer"], c);
-      const int idx = scene_.engine().physics_settings().layer(l);
-      if (idx < 0) c.fail("unknown layer '" + l + "'");
-      o.set_layer(idx);
-    }
-    if (d.contains("position")) {
-      c.field = "position";
-      Vec2 p;
-      FieldTraits<Vec2>::load(p, d["position"], c);
-      detail::check_range(p, {-limits::world, limits::world}, c);
-      o.set_local_position(p);
-    }
-    if (d.contains("rotation")) {
-      c.field = "rotation";
-      float r = 0;
-      FieldTraits<float>::load(r, d["rotation"], c);
-      detail::check_range(r, {-limits::rotation, limits::rotation}, c);
-      o.set_local_rotation(r);
-    }
-    if (d.contains("scale")) {
-      c.field = "scale";
-      Vec2 s;
-      FieldTraits<Vec2>::load(s, d["scale"], c);
-      detail::check_range(s, {-limits::scale, limits::scale}, c);
-      o.set_local_scale(s);
-    }
-    if (d.contains("active")) {
-      c.field = "active";
-      bool a = true;
-      FieldTraits<bool>::load(a, d["active"], c);
-      o.set_active(a);
-    }
-    if (d.contains("persistent")) {
-      c.field = "persistent";
-      bool p = false;
-      FieldTraits<bool>::load(p, d["persistent"], c);
-      o.set_persistent(p);
-    }
+    for (const ObjectKey& k : object_keys())
+      if (d.contains(k.name)) {
+        c.field = k.name;
+        k.load(o, d[k.name], c, file_rules);
+      }
   }
 
   void add_component(GameObject& o, const json& c, LoadContext& ctx, size_t from_template,
@@ -342,6 +301,7 @@ const Prototype& prototype_of(Engine& engine, const Template& t) {
   p->root = &b.build(*t.data, nullptr, nullptr, b.base());
   b.load_fields();
   p->depth = tree_depth(*p->root);
+  for (const ClassRegistry::TemplateRule& rule : engine.classes().template_rules()) rule(t, *p->root);
   t.prototype = p;
   return *p;
 }

@@ -151,6 +151,36 @@ TEST_F(Cli, BadScriptLinesExitWith2NamingTheLine) {
   EXPECT_TRUE(has(missing.err, "absent.txt")) << missing.err;
 }
 
+TEST_F(Cli, ScriptsSetAnObjectsOwnKeysAndRefuseUnknownLayersAndTags) {
+  write_file(path("keys.txt"), "0 set Ball layer Ground\n0 set Ball tag Respawn\n0 set Hidden active true\n");
+  const Result r =
+      run({"--headless", "--scene", "Tiny", "--frames", "2", "--script", path("keys.txt").string(), "--dump", "-"});
+  ASSERT_EQ(r.code, 0) << r.err;
+  const json d = json::parse(r.out);
+  for (const json& o : d["objects"]) {
+    if (o["path"] == "Ball") {
+      EXPECT_EQ(o["layer"], "Ground");
+      EXPECT_EQ(o["tag"], "Respawn");
+    }
+    if (o["path"] == "Hidden/Inner") {
+      EXPECT_EQ(o["active"], true) << "its parent was switched on";
+    }
+  }
+
+  struct Case {
+    const char* line;
+    const char* message;
+  };
+  for (const Case& c :
+       {Case{"0.5 set Ball layer Lava", "bad.txt:2: cannot set layer of 'Ball' to \"Lava\": unknown layer"},
+        Case{"0.5 set Ball tag Nobody", "bad.txt:2: cannot set tag of 'Ball' to \"Nobody\": unknown tag"}}) {
+    write_file(path("bad.txt"), std::string("0 press Jump\n") + c.line + "\n");
+    const Result bad = run({"--headless", "--scene", "Tiny", "--frames", "60", "--script", path("bad.txt").string()});
+    EXPECT_EQ(bad.code, 2) << c.line;
+    EXPECT_TRUE(has(bad.err, c.message)) << bad.err;
+  }
+}
+
 TEST_F(Cli, BadDataFileExitsWith3NamingFileObjectAndField) {
   const Result r = run({"--headless", "--scene", "Broken", "--frames", "1"});
   EXPECT_EQ(r.code, 3);
