@@ -1,0 +1,21 @@
+#pragma once
+// What the game asks of the page around it (web/library_voskari.js).
+#include <string>
+
+namespace voskari {
+
+// Sets up the page's side: resuming the sound on the first tap, the flush when the page is hidden
+// or closed, the error panel.
+void web_page_install();
+// Writes the save folder (an IDBFS mount) to the browser's IndexedDB, in one transaction. A call
+// while a write is running writes again when it ends, so the last state always arrives.
+void web_page_persist_save();
+// Shares the file (Web Share API, else a download named `download_name`). False if it cannot be read.
+bool web_page_share(const std::string& file, const std::string& download_name, const std::string& title,
+                    const std::string& text);
+// Shows the reason the game stopped on the page.
+void web_page_show_error(const std::string& message);
+// The page's size in CSS pixels.
+void web_page_size(int& width, int& height);
+
+}  // namespace voskari

@@ -1,0 +1,57 @@
+// The page's side of the game (linked with --js-library): the save's writes to IndexedDB, the
+// share sheet, sound after the first tap, the error panel. Names match app/web/web_page.cpp.
+mergeInto(LibraryManager.library, {
+  $voskariPage__deps: ['$AL', '$IDBFS', '$FS'],
+  $voskariPage: {
+    syncing: false,
+    again: false,
+    writes: 0,
+    failures: 0,
+    // FS.syncfs writes every changed file of the mount in one IndexedDB transaction: a tab closed
+    // or killed during it keeps the previous save whole.
+    persist: function() {
+      if (voskariPage.syncing) { voskariPage.again = true; return; }
+      voskariPage.syncing = true;
+      FS.syncfs(false, function(err) {
+        voskariPage.syncing = false;
+        if (err) {
+          voskariPage.failures++;
+          console.error('voskari: the save could not be written to the browser storage: ' + err);
+        } else {
+          voskariPage.writes++;
+        }
+        if (voskariPage.again) { voskariPage.again = false; voskariPage.persist(); }
+      });
+    },
+    resumeAudio: function() {
+      for (var id in AL.contexts) {
+        var c = AL.contexts[id];
+        if (c && c.audioCtx && c.audioCtx.state === 'suspended') c.audioCtx.resume();
+      }
+    },
+  },
+
+  voskari_page_install__deps: ['$voskariPage'],
+  voskari_page_install: function() {
+    Module['voskariPage'] = voskariPage;
+    Module['resumeAudio'] = voskariPage.resumeAudio;
+    if (Module['onGameStarted']) Module['onGameStarted']();
+  },
+
+  voskari_page_persist_save__deps: ['$voskariPage'],
+  voskari_page_persist_save: function() { voskariPage.persist(); },
+
+  voskari_page_share: function(file, name, title, text) {
+    var bytes;
+    try { bytes = FS.readFile(UTF8ToString(file)); } catch (e) { return 0; }
+    if (Module['sharePicture']) Module['sharePicture'](bytes, UTF8ToString(name), UTF8ToString(title), UTF8ToString(text));
+    return 1;
+  },
+
+  voskari_page_show_error: function(message) {
+    if (Module['showMessage']) Module['showMessage'](UTF8ToString(message));
+  },
+
+  voskari_page_width: function() { return Math.max(1, Math.round(window.innerWidth)); },
+  voskari_page_height: function() { return Math.max(1, Math.round(window.innerHeight)); },
+});
