@@ -7,6 +7,8 @@
 #include "engine/data/content.hpp"
 #include "engine/data/scene_loader.hpp"
 
+#include <nlohmann/json.hpp>
+
 namespace eng {
 
 ContentCheck::ContentCheck(Engine& engine, std::vector<std::string> scenes)
@@ -59,7 +61,10 @@ bool ContentCheck::step_once() {
   // Building a prototype may read more templates: they join the end of the list.
   const std::vector<const Template*>& all = engine_.content().templates_read();
   if (next_template_ < all.size()) {
-    prototype_of(engine_, *all[next_template_++]);
+    // A template with parameters is never built alone: each copy is built, with its values, by the
+    // scene that places it, and the scenes were built above.
+    const Template& t = *all[next_template_++];
+    if (!t.data->contains("parameters")) prototype_of(engine_, t);
     return next_template_ == all.size();
   }
   return true;

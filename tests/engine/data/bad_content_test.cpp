@@ -341,7 +341,9 @@ TEST(StartCheck, ShippedContentPassesAndEverySectionIsBuilt) {
     ASSERT_NO_THROW(e.finish_content_check());
     EXPECT_FALSE(e.content_check_pending());
     std::map<std::string, bool> built;
-    for (const eng::Template* t : e.content().templates_read()) built[t->name] = t->prototype != nullptr;
+    // A template with parameters is built only as its copies, each with its values.
+    for (const eng::Template* t : e.content().templates_read())
+      if (!t->data->contains("parameters")) built[t->name] = t->prototype != nullptr;
     for (const auto& [name, has_prototype] : built) EXPECT_TRUE(has_prototype) << name << " was read but not built";
     for (const auto& f : fs::directory_iterator(fs::path(VOSKARI_CONTENT_DIR) / "sections"))
       EXPECT_TRUE(built.count(f.path().stem().string())) << f.path().filename() << " is not reached from the scenes";
