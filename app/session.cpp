@@ -6,6 +6,7 @@
 
 #include "app/save_folder.hpp"
 #include "engine/data/content.hpp"
+#include "engine/data/scene_job.hpp"
 #include "engine/services/services.hpp"
 #include "engine/data/output_file.hpp"
 #include "engine/data/state_dump.hpp"
@@ -98,6 +99,13 @@ void check_settings(eng::Engine& engine) {
   (void)eng::ad_settings(engine);  // read now, so that a damaged file stops the start, not the first ad
 }
 
+void start_content_check(eng::Engine& engine, const std::string& start_scene, double seconds_per_frame) {
+  std::vector<std::string> scenes;
+  for (const eng::SceneList::Entry& e : engine.scene_list().entries())
+    if (e.scene != start_scene && engine.content().has_scene(e.scene)) scenes.push_back(e.scene);
+  engine.start_content_check(std::move(scenes), seconds_per_frame);
+}
+
 Session::Session(const Options& options, bool audio_device) : options_(options) {
   if (options.script) {
     script_.emplace(eng::load_script(*options.script));
@@ -135,6 +143,8 @@ Session::Session(const Options& options, bool audio_device) : options_(options) 
     throw UsageError("--scene: no scene named '" + options.scene + "' in " +
                      engine_->content().path("scenes").string());
   engine_->load_scene(options.scene);
+  start_content_check(*engine_, options.scene, content_check_seconds_per_frame);
+  if (options.headless) engine_->finish_content_check();
 }
 
 Session::~Session() = default;
@@ -153,6 +163,7 @@ void Session::run_script_text(const std::string& text) {
 }
 
 void Session::finish() {
+  engine_->finish_content_check();  // a window run that ends on its first frames is checked all the same
   if (script_)
     for (const eng::ScriptAction* a : script_->pending())
       std::cerr << "voskari: " << script_->script().file << ":" << a->line << ": not run, the run ended at "

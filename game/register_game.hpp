@@ -24,7 +24,7 @@ void register_attack_classes(eng::ClassRegistry& r);           // game/player/at
 void register_mob_classes(eng::ClassRegistry& r);              // game/world/mobs/register_mobs.cpp
 void register_scenery_classes(eng::ClassRegistry& r);          // game/world/scenery/register_scenery.cpp
 void register_arena_classes(eng::ClassRegistry& r);            // game/arena/register_arena.cpp
-void register_tier_shop_classes(eng::ClassRegistry& r);        // game/shops/tiers/register_tier_shops.cpp
+void register_tier_shop_classes(eng::ClassRegistry& r);        // game/progression/tiers/register_tier_shops.cpp
 void register_progression_classes(eng::ClassRegistry& r);      // game/progression/register_progression.cpp
 void register_shop_navigation_classes(eng::ClassRegistry& r);  // game/shops/navigation/register_navigation.cpp
 }  // namespace game

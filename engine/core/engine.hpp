@@ -13,6 +13,7 @@ namespace eng {
 
 class Audio;
 class Content;
+class ContentCheck;
 class LayerNames;
 class TemplateSource;
 class Input;
@@ -79,6 +80,15 @@ class Engine {
   void set_scene_load_budget(size_t units) { scene_load_budget_ = units ? units : 1; }
   size_t scene_load_budget() const { return scene_load_budget_; }
 
+  // Checks the given scenes and everything they and the current scene reach (see ContentCheck),
+  // about `seconds_per_frame` of it at the end of each frame. Any change of scene first finishes
+  // it, so no other scene starts on content that was not checked. A fault throws DataError out of
+  // the frame (or the change) that finds it.
+  void start_content_check(std::vector<std::string> scenes, double seconds_per_frame);
+  // Runs the rest of the check at once (the headless start, the end of a window run).
+  void finish_content_check();
+  bool content_check_pending() const { return content_check_ != nullptr; }
+
   // Problems the player should hear of that do not stop the game (a scene that cannot be loaded):
   // passed to `on_report` when set (the program prints them), else written to standard error.
   void report(const std::string& message);
@@ -120,6 +130,8 @@ class Engine {
   std::unique_ptr<SceneList> scene_list_;
   std::vector<std::shared_ptr<SceneJob>> scene_jobs_;
   size_t scene_load_budget_ = 24;
+  std::unique_ptr<ContentCheck> content_check_;
+  double content_check_seconds_ = 0;
   std::string last_report_;
   bool quit_requested_ = false;
 

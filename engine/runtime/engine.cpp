@@ -8,6 +8,7 @@
 #include "engine/audio/audio.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/data/content.hpp"
+#include "engine/data/content_check.hpp"
 #include "engine/data/scene_job.hpp"
 #include "engine/data/scene_loader.hpp"
 #include "engine/input/input.hpp"
@@ -44,6 +45,7 @@ Engine::Engine(EngineOptions options)
 }
 
 Engine::~Engine() {
+  content_check_.reset();
   cancel_scene_jobs();
   scene_.reset();
   content_->drop_prototypes();  // their components may hold sounds and sprites of the services below
@@ -60,6 +62,7 @@ void Engine::set_scene(std::unique_ptr<Scene> s) {
 }
 
 void Engine::load_scene(const std::string& name) {
+  finish_content_check();
   pending_scene_.clear();
   cancel_scene_jobs();
   prefs_->flush();
@@ -104,6 +107,22 @@ void Engine::frame(double real_seconds) {
     change_scene_now();
   else
     step_scene_jobs();
+  if (content_check_) {
+    // Dropped on a fault too: the error goes up once, and a later change does not meet it again.
+    std::unique_ptr<ContentCheck> check = std::move(content_check_);
+    if (!check->step(content_check_seconds_)) content_check_ = std::move(check);
+  }
+}
+
+void Engine::start_content_check(std::vector<std::string> scenes, double seconds_per_frame) {
+  content_check_ = std::make_unique<ContentCheck>(*this, std::move(scenes));
+  content_check_seconds_ = seconds_per_frame;
+}
+
+void Engine::finish_content_check() {
+  if (!content_check_) return;
+  std::unique_ptr<ContentCheck> check = std::move(content_check_);
+  check->finish();
 }
 
 void Engine::report(const std::string& message) {
@@ -119,6 +138,7 @@ std::string staying_in(const Scene* s) { return s ? "; staying in '" + s->name()
 }  // namespace
 
 void Engine::change_scene_now() {
+  finish_content_check();
   const std::string name = std::exchange(pending_scene_, {});
   if (!content_->has_scene(name)) {
     report("no scene named '" + name + "' in " + content_->path("scenes").string() + staying_in(scene_.get()));
@@ -144,6 +164,7 @@ std::shared_ptr<const SceneJob> Engine::load_scene_in_background(int build_index
 }
 
 std::shared_ptr<const SceneJob> Engine::load_scene_in_background(const std::string& name) {
+  finish_content_check();
   if (!content_->has_scene(name)) {
     report("no scene named '" + name + "' in " + content_->path("scenes").string() + staying_in(scene_.get()));
     return nullptr;

@@ -6,6 +6,7 @@
 #include "game/combat/Enemylvl2.hpp"
 #include "game/combat/Enemylvl3.hpp"
 #include "game/combat/GrDamage.hpp"
+#include "game/combat/HitFeedback.hpp"
 #include "game/combat/Mirror2DUserControl.hpp"
 #include "game/combat/MirrorCharacter2D.hpp"
 #include "game/combat/PlayerWeapon.hpp"
@@ -30,6 +31,7 @@ void register_enemy_classes(eng::ClassRegistry& r) {
   r.add<CopyAppear>();
   r.add<CopyDissappear>();
   r.add<MirrorCharacter2D>();
+  r.add<HitFeedback>();
   r.add<Mirror2DUserControl>();
 }
 

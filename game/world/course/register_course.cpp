@@ -10,6 +10,7 @@
 #include "game/world/course/RandomPlatformSpawn.hpp"
 #include "game/world/course/RestartMapVersion.hpp"
 #include "game/world/course/RubySpawner.hpp"
+#include "game/world/course/section_layout.hpp"
 
 namespace game {
 
@@ -25,6 +26,7 @@ void register_course_classes(eng::ClassRegistry& r) {
   r.add<NewLevel>();
   r.add<NewStart>();
   r.add<RestartMapVersion>();
+  r.add_template_rule(&check_section_layout);
 }
 
 }  // namespace game

@@ -50,8 +50,10 @@ int f_control(sqlite3_file* f, int op, void* arg) { return real_of(f)->pMethods-
 int f_sector(sqlite3_file* f) { return real_of(f)->pMethods->xSectorSize(real_of(f)); }
 int f_device(sqlite3_file* f) { return real_of(f)->pMethods->xDeviceCharacteristics(real_of(f)); }
 
-const sqlite3_io_methods faulty_methods = {1,      f_close,  f_read,     f_write,   f_truncate, f_sync,  f_size,
-                                           f_lock, f_unlock, f_reserved, f_control, f_sector,   f_device};
+// Version 1 of the methods: no shared memory (so no WAL) and no memory-mapped reads.
+const sqlite3_io_methods faulty_methods = {1,       f_close,  f_read,     f_write,   f_truncate, f_sync,   f_size,
+                                           f_lock,  f_unlock, f_reserved, f_control, f_sector,   f_device, nullptr,
+                                           nullptr, nullptr,  nullptr,    nullptr,   nullptr};
 
 int faulty_open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, int* out_flags) {
   auto* f = reinterpret_cast<FaultyFile*>(file);

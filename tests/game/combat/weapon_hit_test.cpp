@@ -82,7 +82,9 @@ TEST_P(PlayerWeaponHit, TakesFourHealthPerDamageTierFromItsOwnEnemy) {
   EXPECT_FLOAT_EQ(health->currenthealth, 200 - c.taken)
       << c.weapon << (c.trigger ? " (trigger)" : " (solid)") << " on " << c.enemy << (c.shield_up ? ", shield up" : "")
       << ", " << c.tiers << " tiers";
-  if (c.taken > 0) EXPECT_FLOAT_EQ(health->healthFill->value(), (200 - c.taken) / 200);
+  if (c.taken > 0) {
+    EXPECT_FLOAT_EQ(health->healthFill->value(), (200 - c.taken) / 200);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PlayerWeaponHit, ::testing::ValuesIn(hit_cases));

@@ -12,29 +12,22 @@
 #include "engine/physics/circle_collider2d.hpp"
 #include "engine/physics/physics_settings.hpp"
 #include "engine/physics/rigidbody2d.hpp"
-#include "engine/register_engine.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/ui/slider.hpp"
 #include "game/player/PlatformerCharacter2D.hpp"
 #include "game/player/Runner.hpp"
 #include "game/player/SpriteAfterImage.hpp"
-#include "game/register_game.hpp"
 #include "game/world/CameraFollow.hpp"
 #include "game/world/Parallax.hpp"
+#include "tests/support/scene_world.hpp"
 
 namespace {
 
 class GameScene : public ::testing::Test {
  protected:
   void SetUp() override {
-    eng::EngineOptions o;
-    o.content_dir = VOSKARI_CONTENT_DIR;
-    e = std::make_unique<eng::Engine>(o);
-    eng::register_engine_classes(e->classes());
-    game::register_game_classes(e->classes());
-    e->load_scene("Game");
-    s = e->scene();
+    s = &world.load("Game");
     hero = s->find("Character");
     ASSERT_NE(hero, nullptr);
     pc = hero->get_component<game::PlatformerCharacter2D>();
@@ -43,7 +36,8 @@ class GameScene : public ::testing::Test {
   void run(double seconds) {
     for (int i = 0, n = static_cast<int>(seconds * 50 + 0.5); i < n; ++i) e->frame(0.02);
   }
-  std::unique_ptr<eng::Engine> e;
+  testsupport::SceneWorld world;
+  eng::Engine* e = world.engine.get();
   eng::Scene* s = nullptr;
   eng::GameObject* hero = nullptr;
   game::PlatformerCharacter2D* pc = nullptr;

@@ -391,13 +391,8 @@ TEST_F(RunScreen, LosingFocusPausesARunAndWritesTheSave) {
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   {
-    eng::EngineOptions o;
-    o.content_dir = VOSKARI_CONTENT_DIR;
-    o.save_dir = dir;
-    w.engine = std::make_unique<eng::Engine>(o);
-    eng::register_engine_classes(w.engine->classes());
-    game::register_game_classes(w.engine->classes());
-    w.engine->set_scene(std::make_unique<eng::Scene>(*w.engine, "Test"));
+    w.restart(testsupport::WorldOptions().saved_in(dir));
+    w.empty_scene("Test");
     open();
     game::pause_for_focus_loss(*w.engine);
     EXPECT_NE(time_scale(), 0) << "the opening menu is not a run";
