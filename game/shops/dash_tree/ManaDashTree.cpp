@@ -1,5 +1,8 @@
 #include "game/shops/dash_tree/ManaDashTree.hpp"
 
+#include <string>
+#include <type_traits>
+
 #include "engine/core/describe.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/prefs/pref_store.hpp"
@@ -73,6 +76,35 @@ int first_of(Branch b) {
   return 0;
 }
 }  // namespace
+
+namespace {
+template <class T>
+void find_if_unset(eng::Ref<T>& ref, const eng::GameObject& root, const std::string& path) {
+  if (ref) return;
+  if (eng::GameObject* o = root.find_child(path)) {
+    if constexpr (std::is_same_v<T, eng::GameObject>)
+      ref = o;
+    else
+      ref = o->get_component<T>();
+  }
+}
+}  // namespace
+
+void ManaDashTree::awake() {
+  const eng::GameObject& root = object();
+  for (size_t i = 0; i < dash_tree::NodeCount; ++i) {
+    const std::string name(Nodes[i].name);
+    NodeParts& p = nodes[i];
+    find_if_unset(p.EnableTreeSprite, root, "Tree/" + name);
+    find_if_unset(p.BoughtTree, root, "Tree/" + name + "/Bought");
+    find_if_unset(p.PUW, root, "Windows/" + name + "PUW");
+    find_if_unset(p.PUWCall, root, "Tree/" + name);
+    find_if_unset(p.Buy, root, "Windows/" + name + "PUW/Frame/Buy");
+    find_if_unset(p.BoughtPUW, root, "Windows/B" + name + "PUW");
+  }
+  find_if_unset(SelfPreservationStick, root, "Tree/SelfPreservationStick");
+  find_if_unset(ChargeRegenerationStick, root, "Tree/ChargeRegenerationStick");
+}
 
 void ManaDashTree::read_save() {
   read_saved(engine().prefs(), {{keys::Crystals, &Crystals},

@@ -36,7 +36,10 @@ class ManaDashTree : public eng::Component {
   int SelfPreservation = 0;
   int ChargeRegeneration = 0;
   // The parts of each node of dash_tree::Nodes on the screen; a node's fields are named after it
-  // (DashCharges2EnableTreeSprite, DashCharges2Buy, BDashCharges2PUW, ...).
+  // (DashCharges2EnableTreeSprite, DashCharges2Buy, BDashCharges2PUW, ...). Parts left unset are
+  // found by their place under the tree's object: Tree/NODE (its sprite and button), Tree/NODE/Bought,
+  // Windows/NODEPUW, Windows/NODEPUW/Frame/Buy, Windows/BNODEPUW; and Tree/SelfPreservationStick,
+  // Tree/ChargeRegenerationStick.
   struct NodeParts {
     eng::Ref<eng::Image> EnableTreeSprite;  // tinted for whether it can be bought now
     eng::Ref<eng::GameObject> BoughtTree;   // the overlay shown once it is owned
@@ -50,6 +53,7 @@ class ManaDashTree : public eng::Component {
   eng::Ref<eng::Image> SelfPreservationStick;
   eng::Ref<eng::Image> ChargeRegenerationStick;
 
+  void awake() override;
   void update() override;
 
   // What a node's buttons do (the operations {node}PUWCallV, BoughtDescription{node}PUW): open

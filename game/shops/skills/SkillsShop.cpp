@@ -217,19 +217,13 @@ void SkillsShop::refresh() {
     const bool offered = (o.offered_unless_owned ? level != o.to : level == o.from) &&
                          (o.excluded_by < 0 || levels[static_cast<size_t>(o.excluded_by)] == 0);
     enable(buy_button[i], offered && points >= points_price[i]);
+    explain(buy_button[i], offered, points, points_price[i]);
   }
   const float stats_refund = static_cast<float>(std::max(0, Upgrades)) * 10.f;
   const bool stats_bought =
       Upgrades > 0 || boughtHealth > 0 || boughtEnergy > 0 || boughtResist > 0 || boughtDamage > 0 || boughtSpeed > 0;
   enable(BackToNormalButtonBuy, NeverTired == 1 && stats_bought);
   put(StatsRefundT, "+" + whole(stats_refund));
-  for (size_t i = 0; i < Offers.size(); ++i) {
-    const Offer& o = Offers[i];
-    const int level = levels[static_cast<size_t>(o.skill)];
-    const bool offered = (o.offered_unless_owned ? level != o.to : level == o.from) &&
-                         (o.excluded_by < 0 || levels[static_cast<size_t>(o.excluded_by)] == 0);
-    explain(buy_button[i], offered, points, points_price[i]);
-  }
 }
 
 void SkillsShop::play() {

@@ -151,12 +151,64 @@ TEST_F(Cli, BadScriptLinesExitWith2NamingTheLine) {
   EXPECT_TRUE(has(missing.err, "absent.txt")) << missing.err;
 }
 
+TEST_F(Cli, ScriptsSetAnObjectsOwnKeysAndRefuseUnknownLayersAndTags) {
+  write_file(path("keys.txt"), "0 set Ball layer Ground\n0 set Ball tag Respawn\n0 set Hidden active true\n");
+  const Result r =
+      run({"--headless", "--scene", "Tiny", "--frames", "2", "--script", path("keys.txt").string(), "--dump", "-"});
+  ASSERT_EQ(r.code, 0) << r.err;
+  const json d = json::parse(r.out);
+  for (const json& o : d["objects"]) {
+    if (o["path"] == "Ball") {
+      EXPECT_EQ(o["layer"], "Ground");
+      EXPECT_EQ(o["tag"], "Respawn");
+    }
+    if (o["path"] == "Hidden/Inner") {
+      EXPECT_EQ(o["active"], true) << "its parent was switched on";
+    }
+  }
+
+  struct Case {
+    const char* line;
+    const char* message;
+  };
+  for (const Case& c :
+       {Case{"0.5 set Ball layer Lava", "bad.txt:2: cannot set layer of 'Ball' to \"Lava\": unknown layer"},
+        Case{"0.5 set Ball tag Nobody", "bad.txt:2: cannot set tag of 'Ball' to \"Nobody\": unknown tag"}}) {
+    write_file(path("bad.txt"), std::string("0 press Jump\n") + c.line + "\n");
+    const Result bad = run({"--headless", "--scene", "Tiny", "--frames", "60", "--script", path("bad.txt").string()});
+    EXPECT_EQ(bad.code, 2) << c.line;
+    EXPECT_TRUE(has(bad.err, c.message)) << bad.err;
+  }
+}
+
 TEST_F(Cli, BadDataFileExitsWith3NamingFileObjectAndField) {
   const Result r = run({"--headless", "--scene", "Broken", "--frames", "1"});
   EXPECT_EQ(r.code, 3);
   EXPECT_TRUE(has(r.err, "Broken.json")) << r.err;
   EXPECT_TRUE(has(r.err, "'Crate'")) << r.err;
   EXPECT_TRUE(has(r.err, "Rigidbody2D.mass")) << r.err;
+}
+
+// A fault in a template that only another scene of the scene list reaches stops the start, in the
+// window too (which checks while its first scene shows), before anything is written.
+TEST_F(Cli, BadContentOfAnotherSceneStopsTheStart) {
+  fs::copy(content(), path("content"), fs::copy_options::recursive);
+  write_file(path("content/scenes/Other.json"), R"({"objects": [{"name": "Spot", "template": "Dot"}]})");
+  write_file(path("content/templates/Dot.json"),
+             R"({"name": "Dot", "components": [{"type": "Rigidbody2D", "noSuchField": 1}]})");
+  const std::vector<std::string> start{"--scene", "Tiny", "--content", path("content").string(), "--save-dir",
+                                       path("save").string(), "--dump", path("d.json").string()};
+  for (bool headless : {true, false}) {
+    SCOPED_TRACE(headless ? "headless" : "window");
+    std::vector<std::string> args = start;
+    args.insert(args.begin(), {"--frames", "2"});
+    if (headless) args.insert(args.begin(), "--headless");
+    const Result r = run_env(args, dummy_video, false);
+    EXPECT_EQ(r.code, 3) << r.err;
+    EXPECT_TRUE(has(r.err, "Dot.json")) << r.err;
+    EXPECT_TRUE(has(r.err, "Rigidbody2D.noSuchField")) << r.err;
+    EXPECT_FALSE(fs::exists(path("d.json"))) << "the run never ended normally";
+  }
 }
 
 TEST_F(Cli, UnreadableSaveIsReportedOnceAndTheRunGoesOn) {
@@ -293,3 +345,17 @@ TEST_F(Cli, HeadlessRunsNeverTouchThePlayersSave) {
 }
 
 }  // namespace
+
+// Course sections piled on one spot by a script once grew the broad phase until Box2D crashed:
+// now the spawns stop at the scene's limit, at the line that went past it, with exit 2.
+TEST_F(Cli, ASpawnFloodStopsAtTheSceneLimitWithExit2) {
+  std::string script;
+  for (int i = 0; i < 2000; ++i) script += "0 spawn Meadow01 0 0\n";
+  write_file(path("flood.txt"), script);
+  const Result r = run({"--headless", "--scene", "Game", "--seconds", "1", "--script", path("flood.txt").string()},
+                       false);
+  EXPECT_EQ(r.code, 2) << r.err;
+  EXPECT_TRUE(has(r.err, "flood.txt:")) << r.err;
+  EXPECT_TRUE(has(r.err, ": cannot spawn 'Meadow01': the scene 'Game' holds ")) << r.err;
+  EXPECT_EQ(line_count(r.err), 1u) << r.err;
+}

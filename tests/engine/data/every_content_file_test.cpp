@@ -52,6 +52,26 @@ std::vector<std::string> data_files() {
   return out;
 }
 
+// A template with parameters is loaded by a shipped scene that places it with its values: the scene
+// that names it, or one that places a template naming it.
+std::string scene_placing(const std::string& name, int depth = 0) {
+  const fs::path root = VOSKARI_CONTENT_DIR;
+  const std::string mention = "\"template\": \"" + name + "\"";
+  for (const char* folder : {"scenes", "templates"})
+    for (const auto& e : fs::directory_iterator(root / folder))
+      if (e.path().extension() == ".json" && read_all(e.path()).find(mention) != std::string::npos) {
+        if (std::string(folder) == "scenes") return e.path().stem().string();
+        if (depth < 4)
+          if (std::string s = scene_placing(e.path().stem().string(), depth + 1); !s.empty()) return s;
+      }
+  return "";
+}
+
+bool has_parameters(const std::string& name) {
+  const fs::path shipped = fs::path(VOSKARI_CONTENT_DIR) / "templates" / (name + ".json");
+  return fs::exists(shipped) && read_all(shipped).find("\"parameters\"") != std::string::npos;
+}
+
 class EveryContentFile : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
@@ -70,6 +90,10 @@ class EveryContentFile : public ::testing::Test {
       eng::Engine& e = *world.engine;
       if (folder == "scenes") {
         e.load_scene(name);
+      } else if (folder == "templates" && has_parameters(name)) {
+        const std::string scene = scene_placing(name);
+        if (scene.empty()) return "no shipped scene places " + name;
+        e.load_scene(scene);
       } else if (folder == "templates" || folder == "sections") {
         write_all(dir_ / "scenes" / "Probe.json", R"({"base": "Game", "objects": [{"template": ")" + name + R"("}]})");
         e.load_scene("Probe");

@@ -10,39 +10,32 @@
 #include "engine/core/scene.hpp"
 #include "engine/data/content.hpp"
 #include "engine/prefs/pref_store.hpp"
-#include "engine/register_engine.hpp"
 #include "engine/render/animator.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/ui/slider.hpp"
 #include "game/combat/Enemy1.hpp"
 #include "game/combat/HitFeedback.hpp"
-#include "game/register_game.hpp"
 #include "game/run/Damage.hpp"
+#include "tests/support/scene_world.hpp"
 
 namespace {
 
 struct Scene {
   explicit Scene(const char* name) {
-    eng::EngineOptions o;
-    o.content_dir = VOSKARI_CONTENT_DIR;
-    e = std::make_unique<eng::Engine>(o);
-    eng::register_engine_classes(e->classes());
-    game::register_game_classes(e->classes());
     e->prefs().set_int("TutorialIsFinished", 1);
-    e->load_scene(name);
+    world.load(name);
     hero = s().find("Character");
     damage = hero->get_component<game::Damage>();
     sprite = hero->get_component<eng::SpriteRenderer>();
     frames(3);
   }
   eng::Scene& s() { return *e->scene(); }
-  void frames(int n) {
-    for (int i = 0; i < n; ++i) e->frame(0.02);
-  }
+  void frames(int n) { world.frames(n); }
   bool playing(const char* name) { return s().find(name)->get_component<eng::AudioSource>()->is_playing(); }
   bool red() { return sprite->color().g < 0.5f && sprite->color().r == 1; }
 
-  std::unique_ptr<eng::Engine> e;
+  testsupport::SceneWorld world{0.02};
+  eng::Engine* e = world.engine.get();
   eng::GameObject* hero = nullptr;
   game::Damage* damage = nullptr;
   eng::SpriteRenderer* sprite = nullptr;

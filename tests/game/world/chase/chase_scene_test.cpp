@@ -12,7 +12,7 @@
 #include "engine/render/animator.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/sprite_renderer.hpp"
-#include "game/player/CanvasButtons.hpp"
+#include "game/run/CanvasButtons.hpp"
 #include "game/player/PlatformerCharacter2D.hpp"
 #include "game/run/Damage.hpp"
 #include "game/world/CameraFollow.hpp"
