@@ -6,16 +6,17 @@ mergeInto(LibraryManager.library, {
     syncing: false,
     signature: null,
     again: false,
-    writes: 0,
-    asked: 0,
+    writes: 0,     // writes that reached IndexedDB
+    started: 0,    // writes begun
+    completed: 0,  // the number of the last write that reached IndexedDB (1 = the first begun)
     failures: 0,
     // FS.syncfs writes every changed file of the mount in one IndexedDB transaction: a tab closed
     // or killed during it keeps the previous save whole.
     persist: function() {
-      voskariPage.asked++;
       if (voskariPage.syncing) { voskariPage.again = true; return; }
       voskariPage.syncing = true;
       var started = performance.now();
+      var number = ++voskariPage.started;
       FS.syncfs(false, function(err) {
         voskariPage.syncing = false;
         voskariPage.lastWriteMs = performance.now() - started;
@@ -24,6 +25,7 @@ mergeInto(LibraryManager.library, {
           console.error('voskari: the save could not be written to the browser storage: ' + err);
         } else {
           voskariPage.writes++;
+          voskariPage.completed = number;
         }
         if (voskariPage.again) { voskariPage.again = false; voskariPage.persist(); }
       });

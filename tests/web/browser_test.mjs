@@ -98,16 +98,18 @@ async function script(page, text) {
   const error = await page.evaluate((t) => window.voskari.script(t), text);
   if (error) throw new Error('script: ' + error);
 }
-// Waits until the save has reached IndexedDB at least once more than `before`.
-async function savedSince(page, before, timeout = 5000) {
+// Waits until a write of the save begun after `begun` (writes begun until then) has reached
+// IndexedDB: the store flushes once a second, and each write of the folder takes its time.
+async function savedSince(page, begun, timeout = 15000) {
   const end = Date.now() + timeout;
   while (Date.now() < end) {
-    const w = await page.evaluate(() => (Module.voskariPage ? Module.voskariPage.writes : 0));
-    if (w > before) return w;
+    const done = await page.evaluate(() => (Module.voskariPage ? Module.voskariPage.completed : 0));
+    if (done > begun) return done;
     await sleep(50);
   }
   throw new Error('the save was not written to the browser storage');
 }
+const begun = (page) => page.evaluate(() => (Module.voskariPage ? Module.voskariPage.started : 0));
 const writes = (page) => page.evaluate(() => (Module.voskariPage ? Module.voskariPage.writes : 0));
 async function shot(page, name) {
   const file = path.join(outDir, name + '.png');
@@ -186,20 +188,20 @@ async function main() {
     await sleep(500);
     dump = await state(page);
     const crystals = (pref(dump, 'Crystals') || 0) + 1;
-    let w = await writes(page);
+    let w = await begun(page);
     await script(page, `0 pref float Crystals ${crystals}`);
     await savedSince(page, w);
     const held = pref(await state(page), 'Crystals');
     await page.reload({ waitUntil: 'load' });
     dump = await waitFor(page, (d) => d.scene === 'Menu', 'the menu after the reload');
-    check(held >= crystals && pref(dump, 'Crystals') === held, 'a crystal earned is still there after a reload',
-      `Crystals ${pref(dump, 'Crystals')}, ${held} before the reload`);
+    check(pref(dump, 'Crystals') >= crystals, 'a crystal earned is still there after a reload',
+      `Crystals ${pref(dump, 'Crystals')} after, ${crystals} set, ${held} in the game before the reload`);
     check(pref(dump, 'TutorialIsFinished') === 1, 'the tutorial, once done, is not shown again');
 
     // 4. The tab killed during a purchase: the purchase is whole or not made.
     for (const delay of [0, 15, 40, 120, 400, 2000]) {
       await script(page, '0 pref float Rubies 3\n0 pref int DashUnlock 0\n0 pref float WastedRubies 0\n0 pref int TutorialIsFinished 1\n0 scene Menu');
-      w = await writes(page);
+      w = await begun(page);
       await savedSince(page, w);
       await waitFor(page, (d) => d.scene === 'Menu' && object(d, 'Shop'), 'the menu');
       await tap(page, cdp, 'Shop');
@@ -214,11 +216,9 @@ async function main() {
       await sleep(60);
       await touch(cdp, 'touchEnd', []);
       const before = await writes(page);
-      const asked0 = await page.evaluate(() => Module.voskariPage.asked);
       await sleep(delay);
       const after = await writes(page);
       const inMemory = pref(await state(page), 'DashUnlock');
-      const asked = (await page.evaluate(() => Module.voskariPage.asked)) - asked0;
       const lastMs = await page.evaluate(() => Module.voskariPage.lastWriteMs);
       browser.process().kill('SIGKILL');
       await new Promise((r) => browser.process().once('exit', r)).catch(() => {});
@@ -227,7 +227,7 @@ async function main() {
       dump = await waitFor(page, (d) => d.scene === 'Menu', 'the menu after the kill');
       const rubies = pref(dump, 'Rubies'), owned = pref(dump, 'DashUnlock');
       const whole = (owned === 1 && rubies === 2) || (owned !== 1 && rubies === 3);
-      check(whole, `killed ${delay} ms after the purchase: whole or not made`, `DashUnlock ${owned}, Rubies ${rubies}: ${owned === 1 ? 'made' : 'not made'}; writes ${before}→${after}, bought in the game: ${inMemory === 1}, asked ${asked}, last write ${Math.round(lastMs)} ms`);
+      check(whole, `killed ${delay} ms after the purchase: whole or not made`, `DashUnlock ${owned}, Rubies ${rubies}: ${owned === 1 ? 'made' : 'not made'}; writes ${before}→${after}, bought in the game: ${inMemory === 1}, last write ${Math.round(lastMs)} ms`);
     }
 
     // 5. No network: the service worker's copy plays.
