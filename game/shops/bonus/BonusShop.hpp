@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/core/component.hpp"
+#include "engine/prefs/pref_key.hpp"
 #include "engine/core/handle.hpp"
 
 namespace eng {
@@ -28,7 +29,7 @@ class BonusShop : public eng::Component {
   static constexpr std::array<Level, Levels> LevelTable{
       {{50, 50}, {200, 100}, {500, 200}, {2000, 500}, {5000, 750}, {10000, 1000}}};
   enum class Bonus { Magnet, Leaf, X2 };
-  static std::string_view level_key(Bonus b);
+  static const eng::IntKey& level_key(Bonus b);
   // The player's description of a bonus at level 0 … 6; empty outside.
   static std::string_view info_text(Bonus b, int level);
 

@@ -92,8 +92,8 @@ ENG_DESCRIBE(SkillsShop) {
 
 namespace {
 
-constexpr std::string_view skill_keys[] = {keys::InvisLvl, keys::WallLvl, keys::NeverTired, keys::FireAttack,
-                                           keys::IceAttack};
+constexpr const eng::IntKey* skill_keys[] = {&keys::InvisLvl, &keys::WallLvl, &keys::NeverTired, &keys::FireAttack,
+                                             &keys::IceAttack};
 using screen::enable;
 using screen::put;
 using screen::show;
@@ -118,11 +118,11 @@ void explain(const eng::Ref<eng::Button>& b, bool offered, int points, int price
 // One level on sale: its key, the level it needs before it, the level it gives, its price in points,
 // and the attack that closes it when owned.
 struct SkillsShop::Offer {
-  std::string_view key;
+  eng::IntKey key;
   int from;
   int to;
   int price;
-  std::string_view excluded_by;  // empty: nothing closes it
+  const eng::IntKey* excluded_by;  // nullptr: nothing closes it
 };
 
 void SkillsShop::start() {
@@ -148,8 +148,8 @@ void SkillsShop::refund_coin_levels() {
   // Levels held while no point was ever spent here were bought with coins: they go back for them.
   if (usedlvlpoints != 0) return;
   eng::PrefStore& prefs = engine().prefs();
-  auto give_back = [&](std::string_view key, float coins) {
-    Coins += refund(prefs, {keys::Coins, coins}, [key](eng::PrefStore& p) { p.set_int(key, 0); });
+  auto give_back = [&](const eng::IntKey& key, float coins) {
+    Coins += refund(prefs, {keys::Coins, coins}, [&key](eng::PrefStore& p) { p.set(key, 0); });
   };
   if (InvisLvl == 1) give_back(keys::InvisLvl, InvisPriceForLvl1);
   if (InvisLvl == 2) give_back(keys::InvisLvl, InvisPriceForLvl1 + InvisPriceForLvl2);
@@ -216,13 +216,13 @@ void SkillsShop::play() {
 
 void SkillsShop::buy(const Offer& offer) {
   const auto open = [offer](const eng::PrefStore& prefs) {
-    if (prefs.get_int(offer.key, 0) != offer.from) return false;
-    return offer.excluded_by.empty() || prefs.get_int(offer.excluded_by, 0) == 0;
+    if (prefs.get<int>(offer.key, 0) != offer.from) return false;
+    return offer.excluded_by == nullptr || prefs.get(*offer.excluded_by, 0) == 0;
   };
   const auto write = [offer](eng::PrefStore& prefs) {
-    prefs.set_int(offer.key, offer.to);
-    const int64_t used = static_cast<int64_t>(std::max(0, prefs.get_int(keys::usedlvlpoints, 0))) + offer.price;
-    prefs.set_int(keys::usedlvlpoints, static_cast<int>(std::min<int64_t>(used, 1'000'000)));
+    prefs.set<int>(offer.key, offer.to);
+    const int64_t used = static_cast<int64_t>(std::max(0, prefs.get<int>(keys::usedlvlpoints, 0))) + offer.price;
+    prefs.set<int>(keys::usedlvlpoints, static_cast<int>(std::min<int64_t>(used, 1'000'000)));
   };
   if (buy_with_points(engine().prefs(), keys::lvlpoints, offer.price, write, open) == PurchaseResult::bought) play();
   read();
@@ -234,15 +234,15 @@ void SkillsShop::UpgradeInvisToLvl2() { buy({keys::InvisLvl, 1, 2, InvisPointsPr
 void SkillsShop::UpgradeWallToLvl1() { buy({keys::WallLvl, 0, 1, WallPointsPriceForLvl1, {}}); }
 void SkillsShop::UpgradeWallToLvl2() { buy({keys::WallLvl, 1, 2, WallPointsPriceForLvl2, {}}); }
 void SkillsShop::UpgradeNeverTired() { buy({keys::NeverTired, 0, 1, NeverTiredLvlPointsPrice, {}}); }
-void SkillsShop::UpgradeFireAttack() { buy({keys::FireAttack, 0, 1, FireAttackPointsPriceLvl1, keys::IceAttack}); }
-void SkillsShop::UpgradeIceAttack() { buy({keys::IceAttack, 0, 1, IceAttackPointsPriceLvl1, keys::FireAttack}); }
+void SkillsShop::UpgradeFireAttack() { buy({keys::FireAttack, 0, 1, FireAttackPointsPriceLvl1, &keys::IceAttack}); }
+void SkillsShop::UpgradeIceAttack() { buy({keys::IceAttack, 0, 1, IceAttackPointsPriceLvl1, &keys::FireAttack}); }
 
 void SkillsShop::ResetLvlPoints() {
   eng::PrefStore& prefs = engine().prefs();
   // The count of points spent here is what the skills cost: exactly that comes back.
-  refund_level_points(prefs, std::max(0, prefs.get_int(keys::usedlvlpoints, 0)), [](eng::PrefStore& p) {
-    p.set_int(keys::usedlvlpoints, 0);
-    for (std::string_view key : skill_keys) p.set_int(key, 0);
+  refund_level_points(prefs, std::max(0, prefs.get<int>(keys::usedlvlpoints, 0)), [](eng::PrefStore& p) {
+    p.set<int>(keys::usedlvlpoints, 0);
+    for (const eng::IntKey* key : skill_keys) p.set(*key, 0);
   });
   read();
   refresh();

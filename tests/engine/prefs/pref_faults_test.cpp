@@ -82,7 +82,7 @@ struct FaultyDisk {
 
 float stored_score(const std::filesystem::path& file) {
   PrefStore reader(file);  // a second copy reads the file as it is, and writes nothing
-  return reader.get_float("Score", -1.f);
+  return reader.get<float>(eng::FloatKey{"Score"}, -1.f);
 }
 
 TEST(SaveFaults, AFullDiskKeepsTheLastSaveAndWritesOnceThereIsRoom) {
@@ -91,22 +91,22 @@ TEST(SaveFaults, AFullDiskKeepsTheLastSaveAndWritesOnceThereIsRoom) {
   const auto file = dir / "save.db";
   {
     PrefStore s(file);
-    s.set_float("Score", 12.f);
+    s.set<float>(eng::FloatKey{"Score"}, 12.f);
     s.flush();
     fail_writes = SQLITE_FULL;
-    s.set_float("Score", 13.f);
-    s.set_float("Crystals", 40.f);
+    s.set<float>(eng::FloatKey{"Score"}, 13.f);
+    s.set<float>(eng::FloatKey{"Crystals"}, 40.f);
     s.flush();
     EXPECT_NE(s.warning().find("could not write"), std::string::npos) << s.warning();
     EXPECT_NE(s.warning().find("full"), std::string::npos) << s.warning();
-    EXPECT_EQ(s.get_float("Score", 0.f), 13.f);  // the session goes on with its progress
+    EXPECT_EQ(s.get<float>(eng::FloatKey{"Score"}, 0.f), 13.f);  // the session goes on with its progress
     fail_writes = 0;
     s.flush();  // room again: the next flush writes it all
     EXPECT_EQ(s.warning(), "");
   }
   PrefStore after(file);
-  EXPECT_EQ(after.get_float("Score", 0.f), 13.f);
-  EXPECT_EQ(after.get_float("Crystals", 0.f), 40.f);
+  EXPECT_EQ(after.get<float>(eng::FloatKey{"Score"}, 0.f), 13.f);
+  EXPECT_EQ(after.get<float>(eng::FloatKey{"Crystals"}, 0.f), 40.f);
 }
 
 TEST(SaveFaults, AFullDiskWhileTheDiskStaysFullLeavesTheOldSaveWhole) {
@@ -115,10 +115,10 @@ TEST(SaveFaults, AFullDiskWhileTheDiskStaysFullLeavesTheOldSaveWhole) {
   const auto file = dir / "save.db";
   {
     PrefStore s(file);
-    s.set_float("Score", 12.f);
+    s.set<float>(eng::FloatKey{"Score"}, 12.f);
     s.flush();
     fail_writes = SQLITE_FULL;
-    s.set_float("Score", 99.f);
+    s.set<float>(eng::FloatKey{"Score"}, 99.f);
     s.flush();
     s.flush();
   }  // the game closes on a full disk: its last flush fails too
@@ -134,9 +134,9 @@ TEST(SaveFaults, ANewSaveOnAFullDiskRunsInMemory) {
   fail_writes = SQLITE_FULL;
   PrefStore s(dir / "save.db");
   EXPECT_NE(s.warning(), "");
-  s.set_int("Sta", 2);
+  s.set<int>(eng::IntKey{"Sta"}, 2);
   s.flush();
-  EXPECT_EQ(s.get_int("Sta", 0), 2);
+  EXPECT_EQ(s.get<int>(eng::IntKey{"Sta"}, 0), 2);
 }
 
 // Root reads and writes any file, so the check drops to an ordinary user in a child process.
@@ -145,7 +145,7 @@ TEST(SaveFaults, AReadOnlyFileIsPlayedButNeverWritten) {
   const auto file = dir / "save.db";
   {
     PrefStore s(file);
-    s.set_float("Score", 12.f);
+    s.set<float>(eng::FloatKey{"Score"}, 12.f);
   }
   ::chmod(dir.path().c_str(), 0777);
   ::chmod(file.c_str(), 0444);
@@ -157,11 +157,11 @@ TEST(SaveFaults, AReadOnlyFileIsPlayedButNeverWritten) {
     int code = 0;
     {
       PrefStore s(file);
-      if (s.get_float("Score", 0.f) != 12.f) code = 11;
+      if (s.get<float>(eng::FloatKey{"Score"}, 0.f) != 12.f) code = 11;
       if (s.warning().find("can only be read") == std::string::npos) code = 12;
-      s.set_float("Score", 13.f);
+      s.set<float>(eng::FloatKey{"Score"}, 13.f);
       s.flush();
-      if (s.get_float("Score", 0.f) != 13.f) code = 13;
+      if (s.get<float>(eng::FloatKey{"Score"}, 0.f) != 13.f) code = 13;
     }
     ::_exit(code);
   }
@@ -177,21 +177,21 @@ TEST(SaveFaults, AFolderPutWhereTheFileWasIsSaidAndTheProgressWaits) {
   TempDir dir;
   const auto file = dir / "save.db";
   PrefStore s(file);
-  s.set_float("Crystals", 30.f);
+  s.set<float>(eng::FloatKey{"Crystals"}, 30.f);
   s.flush();
   std::filesystem::remove(file);
   std::filesystem::create_directory(file);
-  s.set_float("Crystals", 31.f);
+  s.set<float>(eng::FloatKey{"Crystals"}, 31.f);
   s.flush();
   EXPECT_NE(s.warning(), "");
-  EXPECT_EQ(s.get_float("Crystals", 0.f), 31.f);
+  EXPECT_EQ(s.get<float>(eng::FloatKey{"Crystals"}, 0.f), 31.f);
   EXPECT_TRUE(std::filesystem::is_directory(file) || std::filesystem::is_regular_file(file));
   // Whatever the store did with the folder, the progress reaches a file once one can be made.
   if (std::filesystem::is_directory(file)) std::filesystem::remove(file);
-  s.set_float("Crystals", 32.f);
+  s.set<float>(eng::FloatKey{"Crystals"}, 32.f);
   s.flush();
   EXPECT_TRUE(std::filesystem::is_regular_file(file));
-  EXPECT_EQ(PrefStore(file).get_float("Crystals", 0.f), 32.f);
+  EXPECT_EQ(PrefStore(file).get<float>(eng::FloatKey{"Crystals"}, 0.f), 32.f);
 }
 
 TEST(SaveFaults, ASecondCopyOnTheSameSavePlaysButNeverOverwritesTheFirst) {
@@ -199,25 +199,25 @@ TEST(SaveFaults, ASecondCopyOnTheSameSavePlaysButNeverOverwritesTheFirst) {
   const auto file = dir / "save.db";
   {
     PrefStore first(file);
-    first.set_float("Crystals", 10.f);
+    first.set<float>(eng::FloatKey{"Crystals"}, 10.f);
     first.flush();
     {
       PrefStore second(file);
       EXPECT_NE(second.warning().find("Another copy of the game"), std::string::npos) << second.warning();
-      EXPECT_EQ(second.get_float("Crystals", 0.f), 10.f);  // it plays with the saved progress
-      first.set_float("Crystals", 15.f);                   // the first copy earns 5
+      EXPECT_EQ(second.get<float>(eng::FloatKey{"Crystals"}, 0.f), 10.f);  // it plays with the saved progress
+      first.set<float>(eng::FloatKey{"Crystals"}, 15.f);                   // the first copy earns 5
       first.flush();
-      second.set_float("Crystals", 13.f);  // the second earns 3 on its own stale balance
+      second.set<float>(eng::FloatKey{"Crystals"}, 13.f);  // the second earns 3 on its own stale balance
       second.flush();
     }
     EXPECT_EQ(first.warning(), "");
-    first.set_float("Rubies", 1.f);
+    first.set<float>(eng::FloatKey{"Rubies"}, 1.f);
     first.flush();
   }
   PrefStore third(file);  // both gone: the next start has the save to itself again
   EXPECT_EQ(third.warning(), "");
-  EXPECT_EQ(third.get_float("Crystals", 0.f), 15.f);
-  EXPECT_EQ(third.get_float("Rubies", 0.f), 1.f);
+  EXPECT_EQ(third.get<float>(eng::FloatKey{"Crystals"}, 0.f), 15.f);
+  EXPECT_EQ(third.get<float>(eng::FloatKey{"Rubies"}, 0.f), 1.f);
 }
 
 TEST(SaveFaults, AClockThatJumpsBackStillSavesWithinASecond) {
@@ -225,10 +225,10 @@ TEST(SaveFaults, AClockThatJumpsBackStillSavesWithinASecond) {
   const auto file = dir / "save.db";
   PrefStore s(file);
   s.maybe_flush(1000.0);
-  s.set_float("Score", 5.f);
+  s.set<float>(eng::FloatKey{"Score"}, 5.f);
   s.maybe_flush(1000.4);
   s.maybe_flush(10.0);  // the clock went back by a thousand seconds
-  s.set_float("Score", 6.f);
+  s.set<float>(eng::FloatKey{"Score"}, 6.f);
   s.maybe_flush(10.5);
   EXPECT_EQ(stored_score(file), -1.f);  // not yet: the second since the jump has not passed
   s.maybe_flush(11.0);

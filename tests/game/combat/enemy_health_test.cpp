@@ -153,8 +153,8 @@ TEST(CopyHealth, StatisticsFollowTheTiersBoughtAtCreation) {
   for (const CopyStatsCase& c : cases) {
     CombatWorld w;
     w.build_stage();
-    combattest::buy(w.prefs(), "hp", c.hp_tiers, c.flag);
-    combattest::buy(w.prefs(), "hpr", c.regen_tiers, c.flag);
+    combattest::buy(w.prefs(), game::keys::HealthTiers, c.hp_tiers, c.flag);
+    combattest::buy(w.prefs(), game::keys::HealthRegenTiers, c.regen_tiers, c.flag);
     eng::GameObject& e = w.spawn(R"({"name": "Copy", "components": [{"type": "GrDamage"}]})");
     const auto& copy = *e.get_component<game::GrDamage>();
     EXPECT_FLOAT_EQ(copy.maxhealth, c.health) << c.what;

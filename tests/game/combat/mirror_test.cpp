@@ -37,7 +37,7 @@ TEST(MirrorSpeed, TenUnitsASecondPlusHalfPerSpeedTierInWorldUnits) {
   for (const Case& c : cases) {
     CombatWorld w;
     w.build_stage();
-    combattest::buy(w.prefs(), "sp", c.tiers, c.flag);
+    combattest::buy(w.prefs(), game::keys::SpeedTiers, c.tiers, c.flag);
     eng::GameObject& m = mirror(w);
     auto* mc = m.get_component<game::MirrorCharacter2D>();
     EXPECT_FLOAT_EQ(mc->m_MaxSpeed, -c.speed) << c.what;

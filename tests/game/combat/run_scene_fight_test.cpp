@@ -13,6 +13,7 @@
 #include "engine/register_engine.hpp"
 #include "game/combat/Enemy1.hpp"
 #include "game/player/PlatformerCharacter2D.hpp"
+#include "game/progress/keys.hpp"
 #include "game/progress/tier.hpp"
 #include "game/register_game.hpp"
 #include "game/run/Damage.hpp"
@@ -41,7 +42,7 @@ TEST(RunSceneFight, TheHerosLeavesKillABeetleAhead) {
   eng::Engine e(o);
   eng::register_engine_classes(e.classes());
   game::register_game_classes(e.classes());
-  for (int t = 1; t <= 3; ++t) e.prefs().set_float(game::tier_key("d", t), 1);  // 12 a hit
+  for (int t = 1; t <= 3; ++t) e.prefs().set(game::keys::DamageTiers.key(t), 1);  // 12 a hit
   e.load_scene("Game");
   eng::Scene& s = *e.scene();
   eng::GameObject* hero = s.find("Character");

@@ -12,6 +12,7 @@
 #include "engine/ui/button.hpp"
 #include "game/player/CanvasButtons.hpp"
 #include "game/player/PlatformerCharacter2D.hpp"
+#include "game/progress/keys.hpp"
 #include "game/register_game.hpp"
 #include "game/run/Damage.hpp"
 #include "tests/game/game_world.hpp"
@@ -41,7 +42,7 @@ TEST(TutorialStarter, ARunReachedByPlayingGoesToTheTutorialUntilItIsDone) {
         Case{"tutorial done", 1, true, false}, Case{"the scene the program started on", -1, false, false}}) {
     SCOPED_TRACE(c.name);
     auto e = make_engine();
-    if (c.finished >= 0) e->prefs().set_int("TutorialIsFinished", c.finished);
+    if (c.finished >= 0) e->prefs().set<int>(game::keys::TutorialIsFinished, c.finished);
     if (c.after_playing) {
       e->set_scene(std::make_unique<eng::Scene>(*e, "Before"));
       e->frame(1.0 / 60);
@@ -76,7 +77,7 @@ TEST(Tutorial, TheCourseTeachesWithSpikesTheFirstRubyAndEndsAtTheFinish) {
   // later the stats screen is asked for.
   for (int i = 0; i < 30; ++i) e->frame(1.0 / 60);
   s.find("Canvas")->get_component<game::CanvasButtons>()->StartRun();
-  e->prefs().set_int("TutorialIsFinished", 0);
+  e->prefs().set<int>(game::keys::TutorialIsFinished, 0);
   eng::GameObject* hero = s.find("Character");
   hero->set_position({3300, 22});
   for (int i = 0; i < 60; ++i) e->frame(1.0 / 60);
@@ -138,8 +139,8 @@ namespace {
 // and leave for the menu.
 TEST(RunSession, RunDeathReviveGameOverMenu) {
   auto e = make_engine();
-  e->prefs().set_int("TutorialIsFinished", 1);
-  e->prefs().set_float("Rubies", 4);
+  e->prefs().set<int>(game::keys::TutorialIsFinished, 1);
+  e->prefs().set<float>(game::keys::Rubies, 4);
   e->load_scene("Game");
   eng::Scene& s = *e->scene();
   auto frames = [&](double seconds) {
@@ -169,7 +170,7 @@ TEST(RunSession, RunDeathReviveGameOverMenu) {
   EXPECT_EQ(health->revived, 1);
   EXPECT_FALSE(shown("Canvas/RevivePanel"));
   frames(1);
-  EXPECT_FLOAT_EQ(e->prefs().get_float("Rubies", -1), 1);
+  EXPECT_FLOAT_EQ(e->prefs().get<float>(game::keys::Rubies, -1), 1);
 
   health->currenthealth = 0;
   frames(2.2);
@@ -202,7 +203,7 @@ TEST(Tutorial, EachSpikeIsPassedWithItsMove) {
     for (bool act : {true, false}) {
       SCOPED_TRACE(std::string(c.spike) + (act ? ", with its move" : ", running on"));
       auto e = make_engine();
-      e->prefs().set_int("TutorialIsFinished", 1);
+      e->prefs().set<int>(game::keys::TutorialIsFinished, 1);
       e->load_scene("Tutorial");
       eng::Scene& s = *e->scene();
       for (int i = 0; i < 30; ++i) e->frame(1.0 / 60);
@@ -233,7 +234,7 @@ TEST(RunSession, PausePanelLeavesForAFreshRunOrTheMenu) {
   for (const char* button : {"Restart", "Menu"}) {
     SCOPED_TRACE(button);
     auto e = make_engine();
-    e->prefs().set_int("TutorialIsFinished", 1);
+    e->prefs().set<int>(game::keys::TutorialIsFinished, 1);
     e->load_scene("Game");
     auto frames = [&](double seconds) {
       for (int i = 0; i < static_cast<int>(seconds * 60); ++i) e->frame(1.0 / 60);

@@ -12,6 +12,7 @@
 #include "engine/prefs/pref_store.hpp"
 #include "engine/register_engine.hpp"
 #include "engine/ui/ui.hpp"
+#include "game/progress/keys.hpp"
 #include "game/register_game.hpp"
 
 namespace {
@@ -27,7 +28,7 @@ namespace fs = std::filesystem;
   auto* engine = new eng::Engine(o);  // never destroyed: the process is killed
   eng::register_engine_classes(engine->classes());
   game::register_game_classes(engine->classes());
-  engine->prefs().set_float("Coins", 30);
+  engine->prefs().set<float>(game::keys::Coins, 30);
   engine->prefs().flush();
   engine->load_scene("ResistShop");
   engine->frame(1.0 / 60);
@@ -52,8 +53,8 @@ TEST(TierPurchase, AKillRightAfterABuyKeepsTheTierAndItsPayment) {
     ASSERT_TRUE(WIFEXITED(status));
     {
       eng::PrefStore saved(dir / "save.db");
-      EXPECT_EQ(saved.get_float("Coins", -1), c.coins) << "bought: " << c.buy;
-      EXPECT_EQ(saved.get_float("r1", -1), c.buy ? 1.f : -1.f) << "bought: " << c.buy;
+      EXPECT_EQ(saved.get<float>(game::keys::Coins, -1), c.coins) << "bought: " << c.buy;
+      EXPECT_EQ(saved.get<float>(game::keys::ResistTiers.key(1), -1), c.buy ? 1.f : -1.f) << "bought: " << c.buy;
     }
     fs::remove_all(dir);
   }

@@ -13,6 +13,7 @@
 #include "engine/register_engine.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "game/player/PlatformerCharacter2D.hpp"
+#include "game/progress/keys.hpp"
 #include "game/register_game.hpp"
 
 namespace {
@@ -24,7 +25,7 @@ struct RunScene {
     e = std::make_unique<eng::Engine>(o);
     eng::register_engine_classes(e->classes());
     game::register_game_classes(e->classes());
-    if (music_muted) e->prefs().set_int("MuteMusic", 1);
+    if (music_muted) e->prefs().set<int>(game::keys::MuteMusic, 1);
     e->load_scene(scene);
     hero = e->scene()->find("Character");
     pc = hero->get_component<game::PlatformerCharacter2D>();
