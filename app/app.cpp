@@ -9,6 +9,9 @@
 #include "app/headless.hpp"
 #include "app/session.hpp"
 #include "app/windowed.hpp"
+#ifdef __EMSCRIPTEN__
+#include "app/web/web_loop.hpp"
+#endif
 #include "engine/core/fields.hpp"
 #include "engine/data/script.hpp"
 
@@ -27,6 +30,9 @@ int run_app(int argc, char** argv) {
     return 0;
   }
   try {
+#ifdef __EMSCRIPTEN__
+    if (!options.headless) return run_web(options);
+#endif
     return options.headless ? run_headless(options) : run_windowed(options);
   } catch (const UsageError& e) {
     std::cerr << "voskari: " << e.what() << "\n";

@@ -6,11 +6,13 @@
 
 #include "app/save_folder.hpp"
 #include "engine/data/content.hpp"
+#include "engine/data/scene_job.hpp"
 #include "engine/services/services.hpp"
 #include "engine/data/output_file.hpp"
 #include "engine/data/state_dump.hpp"
 #include "engine/input/input.hpp"
 #include "engine/prefs/pref_store.hpp"
+#include "engine/runtime/runtime.hpp"
 #include "engine/register_engine.hpp"
 #include "game/progress/key_ranges.hpp"
 #include "game/progress/vocabulary.hpp"
@@ -98,6 +100,13 @@ void check_settings(eng::Engine& engine) {
   (void)eng::ad_settings(engine);  // read now, so that a damaged file stops the start, not the first ad
 }
 
+void start_content_check(eng::Engine& engine, const std::string& start_scene, double seconds_per_frame) {
+  std::vector<std::string> scenes;
+  for (const eng::SceneList::Entry& e : engine.scene_list().entries())
+    if (e.scene != start_scene && engine.content().has_scene(e.scene)) scenes.push_back(e.scene);
+  engine.start_content_check(std::move(scenes), seconds_per_frame);
+}
+
 Session::Session(const Options& options, bool audio_device) : options_(options) {
   if (options.script) {
     script_.emplace(eng::load_script(*options.script));
@@ -105,12 +114,28 @@ Session::Session(const Options& options, bool audio_device) : options_(options) 
   }
   check_output_file("--dump", options.dump);
   check_output_file("--screenshot", options.screenshot);
-  engine_ = std::make_unique<eng::Engine>(engine_options(options, audio_device));
+  engine_ = std::make_unique<eng::Runtime>(engine_options(options, audio_device));
   eng::register_engine_classes(engine_->classes());
   game::register_game_classes(engine_->classes());
   game::declare_save_keys(engine_->prefs());
   check_settings(*engine_);
   engine_->on_report = [](const std::string& m) { std::cerr << "voskari: " << m << "\n"; };
+  // A game controller during a run stands for the keys of the run's controls (see the README);
+  // in menus the UI moves a focus with it instead.
+  using eng::Key;
+  using eng::PadButton;
+  eng::Input& pad = engine_->input();
+  pad.bind_pad_key(PadButton::a, Key::space);            // jump
+  pad.bind_pad_key(PadButton::b, Key::s);                // slide
+  pad.bind_pad_key(PadButton::x, Key::left_shift);       // dash
+  pad.bind_pad_key(PadButton::y, Key::f);                // the leaf
+  pad.bind_pad_key(PadButton::left_shoulder, Key::e);    // the air leaf
+  pad.bind_pad_key(PadButton::right_shoulder, Key::q);   // the knives
+  pad.bind_pad_key(PadButton::start, Key::escape);       // pause
+  pad.bind_pad_key(PadButton::left, Key::left);          // walking in the arena
+  pad.bind_pad_key(PadButton::right, Key::right);
+  pad.bind_pad_key(PadButton::up, Key::up);
+  pad.bind_pad_key(PadButton::down, Key::down);
   // The controls the game reads, so that scripts can tell a real one from a typo.
   engine_->virtual_input().declare_button(game::input::Jump);
   engine_->virtual_input().declare_axis(game::input::Horizontal);
@@ -119,16 +144,27 @@ Session::Session(const Options& options, bool audio_device) : options_(options) 
     throw UsageError("--scene: no scene named '" + options.scene + "' in " +
                      engine_->content().path("scenes").string());
   engine_->load_scene(options.scene);
+  start_content_check(*engine_, options.scene, content_check_seconds_per_frame);
+  if (options.headless) engine_->finish_content_check();
 }
 
 Session::~Session() = default;
 
 void Session::before_frame() {
   if (script_) script_->run_due(*engine_, engine_->time().unscaled_time);
+  for (eng::ScriptRunner& added : added_scripts_) added.run_due(*engine_, engine_->time().unscaled_time);
   show_save_warning();  // e.g. the save could not be written since
 }
 
+void Session::run_script_text(const std::string& text) {
+  eng::Script added = eng::parse_script(text, "page script");
+  eng::check_output_files(added);
+  for (eng::ScriptAction& a : added.actions) a.time += engine_->time().unscaled_time;
+  added_scripts_.emplace_back(std::move(added));
+}
+
 void Session::finish() {
+  engine_->finish_content_check();  // a window run that ends on its first frames is checked all the same
   if (script_)
     for (const eng::ScriptAction* a : script_->pending())
       std::cerr << "voskari: " << script_->script().file << ":" << a->line << ": not run, the run ended at "

@@ -4,6 +4,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "app/cli.hpp"
 #include "engine/core/engine.hpp"
@@ -21,18 +22,30 @@ struct RunError : std::runtime_error {
 // without them; the game itself does not.
 void check_settings(eng::Engine& engine);
 
+// Work of the start's content check per window frame: the menu shows at once and stays smooth.
+constexpr double content_check_seconds_per_frame = 0.004;
+
+// Starts the check of every scene of the scene list (those with a file; the start scene is loaded
+// already) and of all they reach; see Engine::start_content_check.
+void start_content_check(eng::Engine& engine, const std::string& start_scene, double seconds_per_frame);
+
 class Session {
  public:
   // Reads the script (ScriptError), checks that every file the run will write can be written
   // (ScriptError for a script's dump, UsageError for --dump and --screenshot), makes the engine
   // with every class registered (DataError for bad settings; headless runs without --save-dir get
-  // a fresh store in memory), checks the start scene exists (UsageError) and loads it (DataError).
+  // a fresh store in memory), checks the start scene exists (UsageError) and loads it (DataError),
+  // and checks the content every other scene reaches (DataError): at once in headless runs, in
+  // the first frames of a window run, and always before another scene starts.
   Session(const Options& options, bool audio_device);
   ~Session();
 
   eng::Engine& engine() { return *engine_; }
   // Runs the script actions due before the next frame.
   void before_frame();
+  // Adds script actions given as text (the web page's hook for its tests); their times count from
+  // now. Throws ScriptError as a --script file would.
+  void run_script_text(const std::string& text);
   // After the last frame: reports script actions whose time never came, writes --dump, flushes the
   // save store and reports a save warning not yet shown.
   void finish();
@@ -43,6 +56,7 @@ class Session {
   const Options& options_;
   std::unique_ptr<eng::Engine> engine_;
   std::optional<eng::ScriptRunner> script_;
+  std::vector<eng::ScriptRunner> added_scripts_;
   std::string last_warning_;
   std::set<std::string> shown_warnings_;  // each line of the store's warning once
 };

@@ -1,8 +1,11 @@
 #pragma once
 // Building a class's field table and operation table. Include this only in .cpp files.
+#include <array>
 #include <initializer_list>
 #include <optional>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -151,41 +154,131 @@ struct FieldTraits<std::vector<T>> {
   }
 };
 
+// The names of a family of N fields or operations: a pattern in which "{}" stands for the member's
+// number (its index + first: "price{}" gives price1, price2, ...), or for its entry in a name table
+// ("B{}PUW" over {"DashUnlock", "DashCharges1", ...} gives BDashUnlockPUW, BDashCharges1PUW, ...).
+class FamilyNames {
+ public:
+  FamilyNames(std::string pattern, int first = 1) : pattern_(std::move(pattern)), first_(first) {}
+  FamilyNames(const char* pattern, int first = 1) : pattern_(pattern), first_(first) {}
+  template <size_t N>
+  FamilyNames(std::string pattern, const std::array<std::string_view, N>& table)
+      : pattern_(std::move(pattern)), table_(table.begin(), table.end()) {}
+  FamilyNames(std::string pattern, std::vector<std::string_view> table)
+      : pattern_(std::move(pattern)), table_(std::move(table)) {}
+
+  std::string operator()(size_t i) const {
+    const std::string part = table_.empty() ? std::to_string(static_cast<long long>(i) + first_)
+                                            : std::string(table_.at(i));
+    std::string s = pattern_;
+    if (const size_t at = s.find("{}"); at != std::string::npos) s.replace(at, 2, part);
+    return s;
+  }
+  // A table must name every member of the family.
+  void check_count(size_t n) const {
+    if (!table_.empty() && table_.size() < n)
+      throw std::logic_error("family '" + pattern_ + "': " + std::to_string(n) + " members, " +
+                             std::to_string(table_.size()) + " names");
+    if (pattern_.find("{}") == std::string::npos)
+      throw std::logic_error("family '" + pattern_ + "': the pattern has no {}");
+  }
+
+ private:
+  std::string pattern_;
+  std::vector<std::string_view> table_;
+  int first_ = 1;
+};
+
 template <class C>
 class ClassBuilder {
  public:
   explicit ClassBuilder(ClassInfo& info) : info_(info) {}
 
   template <class M>
-  ClassBuilder& field(const char* name, M C::*member) {
-    return field_in(name, member, std::nullopt);
+  ClassBuilder& field(const std::string& name, M C::*member) {
+    return field_in<M>(name, member_of(member), std::nullopt);
   }
   // A number field held to a range: a value outside it is refused and the field keeps its value.
   template <class M>
-  ClassBuilder& field(const char* name, M C::*member, Range range) {
-    return field_in(name, member, range);
+  ClassBuilder& field(const std::string& name, M C::*member, Range range) {
+    return field_in<M>(name, member_of(member), range);
+  }
+
+  // One element of an array member (or a member of that element) as a field of its own.
+  template <class M, size_t N>
+  ClassBuilder& field_at(const std::string& name, std::array<M, N> C::*array, size_t i,
+                         std::optional<Range> range = std::nullopt) {
+    return field_in<M>(name, element_of(array, i), range);
+  }
+  template <class E, size_t N, class M>
+  ClassBuilder& field_at(const std::string& name, std::array<E, N> C::*array, size_t i, M E::*member,
+                         std::optional<Range> range = std::nullopt) {
+    return field_in<M>(name, member_of_element(array, i, member), range);
+  }
+
+  // A family: one field per element of an array member, in index order, named by `names`.
+  template <class M, size_t N>
+  ClassBuilder& field_each(const FamilyNames& names, std::array<M, N> C::*array,
+                           std::optional<Range> range = std::nullopt) {
+    names.check_count(N);
+    for (size_t i = 0; i < N; ++i) field_at(names(i), array, i, range);
+    return *this;
+  }
+  // The general family: n fields, the i-th reached by get(component, i) (an M&), for arrays
+  // inside arrays and the like.
+  template <class Get>
+  ClassBuilder& field_each(const FamilyNames& names, size_t n, Get get, std::optional<Range> range = std::nullopt) {
+    using M = std::remove_reference_t<std::invoke_result_t<Get, C&, size_t>>;
+    names.check_count(n);
+    for (size_t i = 0; i < n; ++i) field_in<M>(names(i), [get, i](C& c) -> M& { return get(c, i); }, range);
+    return *this;
+  }
+  // The same member of every element of an array of structs.
+  template <class E, size_t N, class M>
+  ClassBuilder& field_each(const FamilyNames& names, std::array<E, N> C::*array, M E::*member,
+                           std::optional<Range> range = std::nullopt) {
+    names.check_count(N);
+    for (size_t i = 0; i < N; ++i) field_at(names(i), array, i, member, range);
+    return *this;
   }
 
  private:
+  // How a field reaches its value in a component: C& -> M&.
   template <class M>
-  ClassBuilder& field_in(const char* name, M C::*member, std::optional<Range> range) {
+  static auto member_of(M C::*member) {
+    return [member](C& c) -> M& { return c.*member; };
+  }
+  template <class M, size_t N>
+  static auto element_of(std::array<M, N> C::*array, size_t i) {
+    if (i >= N) throw std::logic_error("field index " + std::to_string(i) + " out of " + std::to_string(N));
+    return [array, i](C& c) -> M& { return (c.*array)[i]; };
+  }
+  template <class E, size_t N, class M>
+  static auto member_of_element(std::array<E, N> C::*array, size_t i, M E::*member) {
+    if (i >= N) throw std::logic_error("field index " + std::to_string(i) + " out of " + std::to_string(N));
+    return [array, i, member](C& c) -> M& { return (c.*array)[i].*member; };
+  }
+
+  template <class M, class Get>
+  ClassBuilder& field_in(const std::string& name, Get get, std::optional<Range> range) {
     FieldInfo f;
     f.name = name;
     f.type = FieldTraits<M>::type;
     // Read into a copy: a value refused half-way (or out of range) leaves the field as it was.
-    f.load = [member, range](Component& c, const nlohmann::json& j, const LoadContext& ctx) {
-      M v = static_cast<C&>(c).*member;
+    f.load = [get, range](Component& c, const nlohmann::json& j, const LoadContext& ctx) {
+      M v = get(static_cast<C&>(c));
       FieldTraits<M>::load(v, j, ctx);
       if (range) detail::check_range(v, *range, ctx);
-      static_cast<C&>(c).*member = std::move(v);
+      get(static_cast<C&>(c)) = std::move(v);
     };
-    f.dump = [member](const Component& c, nlohmann::json& out) {
-      FieldTraits<M>::dump(static_cast<const C&>(c).*member, out);
+    // The accessor is not const; the dump and the copy only read through it.
+    f.dump = [get](const Component& c, nlohmann::json& out) {
+      FieldTraits<M>::dump(get(const_cast<C&>(static_cast<const C&>(c))), out);
     };
-    f.copy = [member](Component& dst, const Component& src, const CloneMap& m) {
-      M v = static_cast<const C&>(src).*member;
+    f.copy = [get](Component& dst, const Component& src, const CloneMap& m) {
+      M v = get(const_cast<C&>(static_cast<const C&>(src)));
       detail::remap_value(v, m);
-      static_cast<C&>(dst).*member = std::move(v);
+      get(static_cast<C&>(dst)) = std::move(v);
     };
     add(std::move(f));
     return *this;
@@ -265,28 +358,51 @@ class ClassBuilder {
   }
 
   // A public operation without arguments: bound to buttons, invoked by name, called by scripts.
-  ClassBuilder& op(const char* name, void (C::*fn)()) {
+  ClassBuilder& op(const std::string& name, void (C::*fn)()) {
     OperationInfo o;
     o.name = name;
     o.call = [fn](Component& c) { (static_cast<C&>(c).*fn)(); };
     info_.operations.push_back(std::move(o));
     return *this;
   }
+  // An operation that calls a member with fixed arguments (what it returns is dropped).
+  template <class R, class... A>
+  ClassBuilder& op_at(const std::string& name, R (C::*fn)(A...), std::remove_cvref_t<A>... args) {
+    OperationInfo o;
+    o.name = name;
+    o.call = [fn, args...](Component& c) { (void)(static_cast<C&>(c).*fn)(args...); };
+    info_.operations.push_back(std::move(o));
+    return *this;
+  }
+  // A family: N operations, the k-th calling fn with its number (k + first), named by `names`
+  // ("buy{}" with first 1: buy1 calls buy(1), ...).
+  template <class R>
+  ClassBuilder& op_each(const FamilyNames& names, int n, R (C::*fn)(int), int first = 1) {
+    names.check_count(static_cast<size_t>(n));
+    for (int k = 0; k < n; ++k) op_at(names(static_cast<size_t>(k)), fn, k + first);
+    return *this;
+  }
 
   template <class B>
   ClassBuilder& base() {
     static_assert(std::is_base_of_v<B, C>);
-    const ClassInfo& b = B::static_info();
+    return base(B::static_info());
+  }
+  // A base known only by its table (one shared by classes made from one template).
+  ClassBuilder& base(const ClassInfo& b) {
     info_.base = &b;
     for (const FieldInfo& f : b.fields) info_.fields.push_back(f);
     for (const OperationInfo& o : b.operations) info_.operations.push_back(o);
     return *this;
   }
 
-  static ClassInfo build(const char* name, void (*describe)(ClassBuilder<C>&)) {
+  // The table of class C under `name`. A class without a default constructor gets no `create`:
+  // whoever builds its table says how an instance is made.
+  template <class Describe>
+  static ClassInfo build(std::string name, Describe&& describe) {
     ClassInfo info;
-    info.name = name;
-    if constexpr (!std::is_abstract_v<C>) {
+    info.name = std::move(name);
+    if constexpr (!std::is_abstract_v<C> && std::is_default_constructible_v<C>) {
       info.create = [](GameObject& o) -> Component* { return &o.template add_component<C>(); };
     }
     ClassBuilder<C> b(info);

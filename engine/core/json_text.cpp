@@ -38,18 +38,40 @@ bool read_text_file(const std::filesystem::path& file, std::string& out, std::st
   return true;
 }
 
-json parse_json(std::string_view text, int max_depth) {
-  bool too_deep = false;
-  const json::parser_callback_t limit = [&](int depth, json::parse_event_t event, json&) {
-    if ((event == json::parse_event_t::object_start || event == json::parse_event_t::array_start) &&
-        depth >= max_depth) {
-      too_deep = true;
-      throw JsonTextError("nested deeper than " + std::to_string(max_depth) + " levels");
+namespace {
+
+// How deep the text nests, counted over its brackets outside strings, stopping at `max_depth + 1`:
+// a first pass so that the parse itself needs no callback. The library's callback parser scans a
+// whole list each time an object inside it ends, which makes a long list of small objects (a
+// polygon's points) cost the square of its length.
+int nesting(std::string_view text, int max_depth) {
+  int depth = 0;
+  bool in_string = false;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char ch = text[i];
+    if (in_string) {
+      if (ch == '\\')
+        ++i;
+      else if (ch == '"')
+        in_string = false;
+    } else if (ch == '"') {
+      in_string = true;
+    } else if (ch == '[' || ch == '{') {
+      if (++depth > max_depth) return depth;
+    } else if ((ch == ']' || ch == '}') && depth > 0) {
+      --depth;
     }
-    return true;
-  };
+  }
+  return 0;
+}
+
+}  // namespace
+
+json parse_json(std::string_view text, int max_depth) {
+  if (nesting(text, max_depth) > max_depth)
+    throw JsonTextError("nested deeper than " + std::to_string(max_depth) + " levels");
   try {
-    return json::parse(text.begin(), text.end(), limit);
+    return json::parse(text.begin(), text.end());
   } catch (const JsonTextError&) {
     throw;
   } catch (const json::exception& e) {

@@ -17,7 +17,8 @@ struct Template {
   std::string name;
   std::string file;
   std::shared_ptr<const nlohmann::json> data;
-  mutable std::shared_ptr<Prototype> prototype;  // built on first spawn
+  mutable std::shared_ptr<Prototype> prototype;  // built on first spawn, or by the start's check
+  double section_length = -1;                     // a course section's length (its map's width); -1 otherwise
   // Builds a copy under parent while the scene loads (Scene::instantiate brings it to life).
   GameObject& (*spawn)(Scene& scene, const Template& t, GameObject* parent) = nullptr;
 };

@@ -5,6 +5,7 @@
 
 #include "engine/core/json_text.hpp"
 #include "engine/data/scene_loader.hpp"
+#include "engine/data/template_parameters.hpp"
 #include "engine/data/tiled_section.hpp"
 
 namespace eng {
@@ -61,7 +62,8 @@ const Template* Content::find_template(const std::string& name, const LoadContex
   t->data = json_file(rel);
   t->spawn = &spawn_copy;
   if (section)
-    t->data = std::make_shared<const nlohmann::json>(tiled_section_to_object(*t->data, name, t->file, *this));
+    t->data = std::make_shared<const nlohmann::json>(
+        tiled_section_to_object(*t->data, name, t->file, *this, &t->section_length));
   if (!t->data->is_object()) throw DataError{t->file, "", "", "a template is one object"};
   // The templates it is built from are checked now, so that a cycle is bad data at load, not a
   // stack overflow at the first spawn.
@@ -70,6 +72,7 @@ const Template* Content::find_template(const std::string& name, const LoadContex
   expanding.pop_back();
   const Template* raw = t.get();
   templates_.emplace(name, std::move(t));
+  read_order_.push_back(raw);
   return raw;
 }
 
@@ -95,8 +98,23 @@ const Template& Content::template_named(const std::string& name) {
   return *find_template(name, c);
 }
 
+const Template* Content::with_parameters(const Template& t, const nlohmann::json& with, const LoadContext& c) {
+  std::string key = t.name + '\n' + with.dump();
+  auto it = copies_.find(key);
+  if (it != copies_.end()) return it->second.get();
+  auto copy = std::make_unique<Template>();
+  copy->name = t.name;
+  copy->file = t.file;
+  copy->spawn = t.spawn;
+  copy->data = std::make_shared<const nlohmann::json>(expand_template(*t.data, t.file, with, c));
+  const Template* raw = copy.get();
+  copies_.emplace(std::move(key), std::move(copy));
+  return raw;
+}
+
 void Content::drop_prototypes() {
   for (auto& [name, t] : templates_) t->prototype.reset();
+  for (auto& [key, t] : copies_) t->prototype.reset();
 }
 
 bool Content::has_scene(std::string_view name) const {

@@ -25,6 +25,12 @@ class Content final : public TemplateSource {
   const Template* find_template(const std::string& name, const LoadContext& c) override;  // fails through c
   const Template& template_named(const std::string& name);                                // throws DataError
   bool has_scene(std::string_view name) const;
+  // Every template read so far, in the order read (the templates a template is built from come
+  // before it); prototypes built later may add more at the end.
+  const std::vector<const Template*>& templates_read() const { return read_order_; }
+  // The copy of a template with parameters that `with` gives (engine/data/template_parameters.hpp),
+  // made once for each set of values and kept like a template. Fails through c, the copy's place.
+  const Template* with_parameters(const Template& t, const nlohmann::json& with, const LoadContext& c);
   // Lets go of every template's prototype (before the services their components use go away).
   void drop_prototypes();
 
@@ -36,6 +42,8 @@ class Content final : public TemplateSource {
   std::filesystem::path dir_;
   std::map<std::string, std::shared_ptr<const nlohmann::json>, std::less<>> files_;
   std::map<std::string, std::unique_ptr<Template>, std::less<>> templates_;
+  std::vector<const Template*> read_order_;
+  std::map<std::string, std::unique_ptr<Template>, std::less<>> copies_;  // by template name and values
 };
 
 }  // namespace eng

@@ -11,6 +11,7 @@
 #include "engine/core/json_text.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/data/content.hpp"
+#include "engine/data/object_keys.hpp"
 #include "engine/physics/physics_settings.hpp"
 #include "engine/physics/physics_world.hpp"
 
@@ -57,21 +58,39 @@ class Builder {
       here.field = "children";
       here.fail("objects nest deeper than " + std::to_string(max_object_depth) + " levels");
     }
-    static const std::set<std::string> keys = {"name",  "tag",        "layer",      "active",   "position", "rotation",
-                                               "scale", "persistent", "components", "children", "template"};
+    static const std::set<std::string> keys = {"name",       "tag",        "layer",    "active",
+                                               "position",   "rotation",   "scale",    "persistent",
+                                               "components", "children",   "template", "with"};
     for (auto it = d.begin(); it != d.end(); ++it)
       if (!keys.count(it.key())) {
         here.field = it.key();
         here.fail(
             "unknown key (expected one of name, tag, layer, active, position, rotation, scale, persistent, "
-            "components, children, template)");
+            "components, children, template, with)");
       }
+    if (d.contains("with") && !d.contains("template")) {
+      here.field = "with";
+      here.fail("parameters are given to a template: the object names none");
+    }
 
     GameObject* o = nullptr;
     if (d.contains("template")) {
       here.field = "template";
       if (!d["template"].is_string()) here.fail("expected a template name");
-      const Template* t = scene_.engine().content().find_template(d["template"].get<std::string>(), here);
+      Content& content = scene_.engine().content();
+      const Template* t = content.find_template(d["template"].get<std::string>(), here);
+      if (d.contains("with") || t->data->contains("parameters")) {
+        here.field = "with";
+        t = content.with_parameters(*t, d.contains("with") ? d["with"] : json::object(), here);
+        if ((*t->data).contains("name") && (*t->data)["name"].is_string() && !d.contains("name"))
+          here.object = (parent ? parent->path() + "/" : std::string()) + (*t->data)["name"].get<std::string>();
+        try {
+          prototype_of(scene_.engine(), *t);
+        } catch (const DataError& e) {
+          // A value that does not fit where the template puts it: the copy is named, then the place.
+          here.fail("in the template, " + e.what());
+        }
+      }
       if (depth + prototype_of(scene_.engine(), *t).depth > max_object_depth) {
         here.field = "children";
         here.fail("objects nest deeper than " + std::to_string(max_object_depth) + " levels");
@@ -225,53 +244,11 @@ class Builder {
   }
 
   void apply_transform(GameObject& o, const json& d, LoadContext& c) {
-    if (d.contains("tag")) {
-      c.field = "tag";
-      std::string t;
-      FieldTraits<std::string>::load(t, d["tag"], c);
-      o.set_tag(t);
-    }
-    if (d.contains("layer")) {
-      c.field = "layer";
-      std::string l;
-      FieldTraits<std::string>::load(l, d["layer"], c);
-      const int idx = scene_.engine().physics_settings().layer(l);
-      if (idx < 0) c.fail("unknown layer '" + l + "'");
-      o.set_layer(idx);
-    }
-    if (d.contains("position")) {
-      c.field = "position";
-      Vec2 p;
-      FieldTraits<Vec2>::load(p, d["position"], c);
-      detail::check_range(p, {-limits::world, limits::world}, c);
-      o.set_local_position(p);
-    }
-    if (d.contains("rotation")) {
-      c.field = "rotation";
-      float r = 0;
-      FieldTraits<float>::load(r, d["rotation"], c);
-      detail::check_range(r, {-limits::rotation, limits::rotation}, c);
-      o.set_local_rotation(r);
-    }
-    if (d.contains("scale")) {
-      c.field = "scale";
-      Vec2 s;
-      FieldTraits<Vec2>::load(s, d["scale"], c);
-      detail::check_range(s, {-limits::scale, limits::scale}, c);
-      o.set_local_scale(s);
-    }
-    if (d.contains("active")) {
-      c.field = "active";
-      bool a = true;
-      FieldTraits<bool>::load(a, d["active"], c);
-      o.set_active(a);
-    }
-    if (d.contains("persistent")) {
-      c.field = "persistent";
-      bool p = false;
-      FieldTraits<bool>::load(p, d["persistent"], c);
-      o.set_persistent(p);
-    }
+    for (const ObjectKey& k : object_keys())
+      if (d.contains(k.name)) {
+        c.field = k.name;
+        k.load(o, d[k.name], c, file_rules);
+      }
   }
 
   void add_component(GameObject& o, const json& c, LoadContext& ctx, size_t from_template,
@@ -312,6 +289,9 @@ int tree_depth(const GameObject& o) {
 
 const Prototype& prototype_of(Engine& engine, const Template& t) {
   if (t.prototype) return *t.prototype;
+  if (t.data->contains("parameters"))
+    throw DataError{t.file, "", "parameters",
+                    "the template has parameters: it is placed with their values (\"with\"), not copied alone"};
   // Built once, in a scene of its own that never goes live: no awake, no physics, no frames.
   auto p = std::make_shared<Prototype>();
   p->file = t.file;
@@ -321,6 +301,7 @@ const Prototype& prototype_of(Engine& engine, const Template& t) {
   p->root = &b.build(*t.data, nullptr, nullptr, b.base());
   b.load_fields();
   p->depth = tree_depth(*p->root);
+  for (const ClassRegistry::TemplateRule& rule : engine.classes().template_rules()) rule(t, *p->root);
   t.prototype = p;
   return *p;
 }

@@ -18,7 +18,8 @@ struct FieldInfo;
 // Scene files: content/scenes/NAME.json = {"gravity": [x, y], "objects": [OBJECT, ...]}.
 // OBJECT = {"name", "tag", "layer", "active", "position", "rotation", "scale", "persistent",
 //           "components": [{"type": "ClassName", FIELD: VALUE, ...}], "children": [OBJECT, ...]}
-// or {"template": "NAME", ...the same keys, overriding the template's root...}.
+// or {"template": "NAME", ...the same keys, overriding the template's root...}, with "with": {...}
+// for a template with parameters (engine/data/template_parameters.hpp).
 // Object references are paths ("Parent/Child"). Throws DataError naming file, object and field.
 void load_scene_file(Scene& scene, const std::string& name);
 

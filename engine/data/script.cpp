@@ -14,6 +14,7 @@
 #include "engine/core/scene.hpp"
 #include "engine/core/template.hpp"
 #include "engine/data/content.hpp"
+#include "engine/data/object_keys.hpp"
 #include "engine/data/output_file.hpp"
 #include "engine/data/state_dump.hpp"
 #include "engine/input/axis_touch_button.hpp"
@@ -44,7 +45,8 @@ struct ActionForm {
   size_t words;       // how many
 };
 
-// `pref` and `set` are handled apart: `pref` has forms, `set` takes the rest of the line as VALUE.
+// `pref` and `set` are handled apart: `pref` has forms, `set` takes the rest of the line as VALUE
+// and also sets an object's own keys (`set OBJECT layer NAME`).
 constexpr ActionForm action_forms[] = {
     {"call", Kind::call, "OBJECT COMPONENT OPERATION", 3},
     {"set", Kind::set, "OBJECT COMPONENT FIELD VALUE", 4},
@@ -124,8 +126,8 @@ class LineParser {
         words.push_back({std::string(line.substr(start, i - start)), start});
       }
       // `set`'s VALUE is the rest of the line, read as JSON: its own quoted strings ("a", "b")
-      // are not words of the script.
-      if (words.size() == 5 && words[1].text == "set") {
+      // are not words of the script. It follows OBJECT COMPONENT FIELD, or OBJECT and an object key.
+      if (words.size() >= 4 && words[1].text == "set" && (words.size() == 5 || object_key(words[3].text))) {
         while (i < line.size() && is_space(line[i])) ++i;
         if (i < line.size()) words.push_back({std::string(line.substr(i)), i});
         break;
@@ -191,14 +193,24 @@ ScriptAction parse_line(std::string_view raw, const std::string& file, int line_
   const size_t given = words.size() - 2;
 
   if (a.kind == Kind::set) {
-    if (given < 4) p.fail("missing words: expected " + usage);
-    for (size_t i = 2; i < 5; ++i) a.args.push_back(words[i].text);
+    // OBJECT KEY VALUE for an object's own key, else OBJECT COMPONENT FIELD VALUE.
+    const bool own_key = given >= 2 && object_key(words[3].text);
+    const size_t names = own_key ? 2 : 3;
+    if (given < names + 1)
+      p.fail("missing words: expected " + (own_key ? "set OBJECT " + words[3].text + " VALUE" : usage));
+    for (size_t i = 2; i < 2 + names; ++i) a.args.push_back(words[i].text);
     // VALUE is the rest of the line, so lists and quoted text may hold spaces.
-    std::string_view rest = line.substr(words[5].offset);
+    std::string_view rest = line.substr(words[2 + names].offset);
     while (!rest.empty() && (rest.back() == ' ' || rest.back() == '\t' || rest.back() == '\r')) rest.remove_suffix(1);
+    // A layer or tag may be written as a bare word: `set Character layer ImmunePlayer`.
+    const bool bare_word = own_key && rest.find_first_of(" \t\"[{") == std::string_view::npos;
     try {
       a.value = std::make_shared<const json>(parse_json(rest));
     } catch (const JsonTextError& e) {
+      if (bare_word) {
+        a.value = std::make_shared<const json>(std::string(rest));
+        return a;
+      }
       std::string shown(rest.substr(0, 60));
       if (shown.size() < rest.size()) shown += "…";
       p.fail("VALUE is not valid JSON: " + shown +
@@ -355,6 +367,14 @@ std::vector<std::string> axis_names(Engine& engine) {
   return names;
 }
 
+// A data error's place inside the script's own line: its object and field, then what is wrong.
+std::string without_file(const DataError& e) {
+  std::string s;
+  if (!e.object.empty()) s += "object '" + e.object + "': ";
+  if (!e.field.empty()) s += "field '" + e.field + "': ";
+  return s + e.message;
+}
+
 }  // namespace
 
 void ScriptRunner::run(Engine& engine, const ScriptAction& a) {
@@ -392,6 +412,21 @@ void ScriptRunner::run(Engine& engine, const ScriptAction& a) {
     }
     case Kind::set: {
       GameObject& o = object(a.args[0]);
+      if (a.args.size() == 2) {  // an object's own key, through the same table as the files'
+        const ObjectKey& k = *object_key(a.args[1]);
+        LoadContext ctx;
+        ctx.engine = &engine;
+        ctx.scene = &o.scene();
+        ctx.file = script_.file + ":" + std::to_string(a.line);
+        ctx.object = o.path();
+        ctx.field = k.name;
+        try {
+          k.load(o, *a.value, ctx, script_rules);
+        } catch (const DataError& e) {
+          fail(a, "cannot set " + ctx.field + " of '" + ctx.object + "' to " + brief_json(*a.value) + ": " + e.message);
+        }
+        break;
+      }
       Component& c = component(o, a.args[1]);
       const FieldInfo* f = c.class_info().field(a.args[2]);
       if (!f) fail(a, a.args[1] + " has no field '" + a.args[2] + "'");
@@ -432,7 +467,14 @@ void ScriptRunner::run(Engine& engine, const ScriptAction& a) {
       break;
     case Kind::click: {
       GameObject& o = object(a.args[0]);
-      if (!engine.ui().click(o)) fail(a, "'" + a.args[0] + "' has no button");
+      if (const char* why = engine.ui().click_refusal(o)) {
+        const std::string_view refusal = why;
+        if (refusal == Ui::refusal_hidden) fail(a, "the button '" + a.args[0] + "' is hidden, so it cannot be clicked");
+        if (refusal == Ui::refusal_not_interactable)
+          fail(a, "the button '" + a.args[0] + "' is not interactable (greyed), so it cannot be clicked");
+        fail(a, "'" + a.args[0] + "' has no button");
+      }
+      engine.ui().click(o);
       break;
     }
     case Kind::pref_int:
@@ -465,6 +507,9 @@ void ScriptRunner::run(Engine& engine, const ScriptAction& a) {
         const Template* t = engine.content().find_template(a.args[0], ctx);
         s->instantiate(*t, {static_cast<float>(a.number), static_cast<float>(a.number_y)});
       } catch (const DataError& e) {
+        // The script's own place is said once; a fault in the template's file names that file.
+        fail(a, "cannot spawn '" + a.args[0] + "': " + (e.file == ctx.file ? without_file(e) : e.what()));
+      } catch (const SpawnRefused& e) {
         fail(a, "cannot spawn '" + a.args[0] + "': " + e.what());
       }
       break;

@@ -8,6 +8,9 @@
 //   call OBJECT COMPONENT OPERATION    a public operation without arguments, as a bound button would
 //   set OBJECT COMPONENT FIELD VALUE   a field of the component's field table; VALUE is JSON (the rest
 //                                      of the line): true, 3.5, "text", [1, 2], null
+//   set OBJECT KEY VALUE               one of the object's own keys, as a scene file sets it: tag, layer,
+//                                      position, rotation, scale, active, persistent (a tag or layer may
+//                                      be a bare word; a tag must be one that settings/layers.json lists)
 //   press BUTTON / release BUTTON      a virtual-input button the game reads (Jump)
 //   axis NAME VALUE                    a virtual axis the game reads or an axis button drives
 //                                      (Horizontal)
@@ -64,7 +67,8 @@ struct ScriptAction {
   double time = 0;
   Kind kind = Kind::call;
   int line = 0;
-  std::vector<std::string> args;                // the words after the action name (for `set`: without VALUE)
+  std::vector<std::string> args;                // the words after the action name (for `set`: without VALUE;
+                                                // OBJECT and KEY for an object's own key)
   std::shared_ptr<const nlohmann::json> value;  // `set`: the parsed VALUE
   double number = 0;                            // axis and pref float value; spawn and move: x
   double number_y = 0;                          // spawn and move: y

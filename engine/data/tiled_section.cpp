@@ -158,6 +158,8 @@ class Reader {
     return out;
   }
 
+  double width() const { return width_; }
+
  private:
   // First pass: every object's id and name, so object properties can point forward.
   void index_layers(const json& layers, int depth) {
@@ -429,9 +431,13 @@ class Reader {
 
 }  // namespace
 
-json tiled_section_to_object(const json& map, const std::string& name, const std::string& file, Content& content) {
+json tiled_section_to_object(const json& map, const std::string& name, const std::string& file, Content& content,
+                             double* length) {
   try {
-    return Reader(map, name, content).read();
+    Reader reader(map, name, content);
+    json out = reader.read();
+    if (length) *length = reader.width();
+    return out;
   } catch (const MapError& e) {
     throw DataError{file, e.object, e.property, e.message};
   }

@@ -20,9 +20,10 @@ namespace eng {
 
 class Content;
 
-// Converts a parsed Tiled map into a template object named `name`. Throws DataError naming the
-// file, the Tiled object and the property at fault.
+// Converts a parsed Tiled map into a template object named `name`; `length`, when given, receives
+// the map's width in units. Throws DataError naming the file, the Tiled object and the property at
+// fault.
 nlohmann::json tiled_section_to_object(const nlohmann::json& map, const std::string& name, const std::string& file,
-                                       Content& content);
+                                       Content& content, double* length = nullptr);
 
 }  // namespace eng

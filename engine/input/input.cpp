@@ -20,10 +20,21 @@ float Input::axis(std::string_view name) const {
   return 0;
 }
 
+void Input::pad_event(PadButton b, bool down) {
+  const size_t i = pidx(b);
+  if (i >= pad_count || pad_held_[i] == down) return;  // a second pad holding the same button
+  pad_held_[i] = down;
+  (down ? pad_went_down_ : pad_went_up_)[i] = true;
+  any_pad_edge_ = true;
+}
+
 void Input::end_frame() {
   went_down_.fill(false);
   went_up_.fill(false);
   any_edge_ = false;
+  pad_went_down_.fill(false);
+  pad_went_up_.fill(false);
+  any_pad_edge_ = false;
   pointers_.clear();
 }
 

@@ -17,6 +17,10 @@ struct PointerEvent {
   Vec2 screen;  // window pixels, origin top-left
 };
 
+// A game controller's buttons, by position (SDL's game controller names: A is the lower face
+// button). The left stick arrives as the d-pad.
+enum class PadButton { a, b, x, y, left_shoulder, right_shoulder, start, back, up, down, left, right, count };
+
 // Keys, the engine's own axes ("Horizontal": left/right or A/D, "Vertical": up/down or W/S) and
 // the pointer queue that the UI reads each frame.
 class Input {
@@ -31,10 +35,26 @@ class Input {
   void pointer_event(const PointerEvent& e) { pointers_.push_back(e); }
   std::vector<PointerEvent>& pointer_queue() { return pointers_; }
 
+  // Game controllers (every one connected acts as the same pad). The UI turns them into keys where
+  // the screen has action controls, and into a focus over the buttons elsewhere (see Ui).
+  void pad_event(PadButton b, bool down);
+  bool pad(PadButton b) const { return pad_held_[pidx(b)]; }
+  bool pad_down(PadButton b) const { return pad_went_down_[pidx(b)]; }  // during this frame
+  bool pad_up(PadButton b) const { return pad_went_up_[pidx(b)]; }
+  bool any_pad_edge() const { return any_pad_edge_; }
+  // The key a pad button stands for during play (A: the jump key, say); Key::unknown: none.
+  void bind_pad_key(PadButton b, Key k) { pad_keys_[pidx(b)] = k; }
+  Key pad_key(PadButton b) const { return pad_keys_[pidx(b)]; }
+
   void end_frame();  // clears this frame's edges
 
  private:
   static size_t idx(Key k) { return static_cast<size_t>(k); }
+  static size_t pidx(PadButton b) { return static_cast<size_t>(b); }
+  static constexpr size_t pad_count = static_cast<size_t>(PadButton::count);
+  std::array<bool, pad_count> pad_held_{}, pad_went_down_{}, pad_went_up_{};
+  std::array<Key, pad_count> pad_keys_{};
+  bool any_pad_edge_ = false;
   std::array<bool, static_cast<size_t>(Key::count)> held_{}, went_down_{}, went_up_{};
   bool any_edge_ = false;
   std::vector<PointerEvent> pointers_;

@@ -8,6 +8,10 @@
 namespace eng {
 
 namespace {
+constexpr float inset_units = 2 * phys::skin_units;  // 2 units: skin 1, slop 0.5, and a margin
+}
+
+namespace {
 const std::vector<std::string> direction_names{"vertical", "horizontal"};
 }
 
@@ -54,7 +58,15 @@ void CapsuleCollider2D::build_shapes(ShapeBuilder& b) const {
     return;
   }
   const Vec2 axis = rotate(vertical ? Vec2{0, 1} : Vec2{1, 0}, f.rot);
-  b.add_box(centre, vertical ? radius : half_length, vertical ? half_length : radius, f.rot);
+  // The straight middle is a box a little narrower than the round ends. At full width its corners
+  // sit where the ends meet it, and a box corner against the corner of a step or ledge gives Box2D
+  // a contact along one box's face: a flat floor under the capsule's edge that holds it in the air,
+  // neither on the ground nor falling. Narrower, only the round ends can meet such a corner, and a
+  // round end on a corner pushes along the line to its centre, so the capsule slides off it. The
+  // inset is more than the polygon skin plus Box2D's slop, and never more than a quarter of the width.
+  const float inset = std::min(inset_units, radius / 4);
+  const float across = radius - inset;
+  b.add_box(centre, vertical ? across : half_length, vertical ? half_length : across, f.rot);
   b.add_circle(centre + axis * half_length, radius);
   b.add_circle(centre - axis * half_length, radius);
 }

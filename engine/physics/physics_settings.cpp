@@ -1,5 +1,6 @@
 #include "engine/physics/physics_settings.hpp"
 
+#include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
@@ -35,8 +36,8 @@ void PhysicsSettings::load(const std::filesystem::path& file) {
   }
   if (!d.is_object()) fail(where, "", "expected an object with \"layers\", \"ignore\" and \"sorting_layers\"");
   for (auto it = d.begin(); it != d.end(); ++it)
-    if (it.key() != "layers" && it.key() != "ignore" && it.key() != "sorting_layers")
-      fail(where, it.key(), "unknown key (expected layers, ignore, sorting_layers)");
+    if (it.key() != "layers" && it.key() != "ignore" && it.key() != "sorting_layers" && it.key() != "tags")
+      fail(where, it.key(), "unknown key (expected layers, ignore, sorting_layers, tags)");
 
   // Build into a copy so a bad file leaves the current settings untouched.
   PhysicsSettings s;
@@ -79,7 +80,25 @@ void PhysicsSettings::load(const std::filesystem::path& file) {
       s.sorting_.push_back(n.get<std::string>());
     }
   }
+  if (d.contains("tags")) {
+    const json& tags = d["tags"];
+    if (!tags.is_array() || tags.empty()) fail(where, "tags", "expected a list of tag names");
+    for (const json& n : tags) {
+      if (!n.is_string() || n.get<std::string>().empty())
+        fail(where, "tags", "expected a tag name, got " + brief_json(n));
+      if (std::find(s.tags_.begin(), s.tags_.end(), n.get<std::string>()) != s.tags_.end())
+        fail(where, "tags", "tag " + brief_json(n) + " is listed twice");
+      s.tags_.push_back(n.get<std::string>());
+    }
+  }
   *this = std::move(s);
+}
+
+bool PhysicsSettings::has_tag(std::string_view tag) const {
+  if (tags_.empty()) return true;
+  for (const std::string& t : tags_)
+    if (t == tag) return true;
+  return false;
 }
 
 void PhysicsSettings::set_collides(int a, int b, bool c) {

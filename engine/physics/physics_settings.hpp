@@ -14,9 +14,10 @@ namespace eng {
 
 // The 32 named layers and which pairs collide, from content/settings/layers.json:
 //   {"layers": ["Default", "Player", ...], "ignore": [["ImmunePlayer", "Hazard"], ...],
-//    "sorting_layers": ["Background", "Default", "Foreground"]}
+//    "sorting_layers": ["Background", "Default", "Foreground"], "tags": ["Untagged", "Player", ...]}
 // Layer i is the i-th name; layer 0 is "Default". Every pair collides unless listed under
 // "ignore". Without a file there is the one layer "Default" and the one sorting layer "Default".
+// "tags" declares the tags scripts may give objects; without it every tag is allowed.
 class PhysicsSettings : public LayerNames {
  public:
   PhysicsSettings();
@@ -31,11 +32,14 @@ class PhysicsSettings : public LayerNames {
   int sorting_layer(std::string_view name) const;  // -1 if unknown
   const std::string& sorting_layer_name(int i) const;
   const std::vector<std::string>& sorting_layers() const { return sorting_; }
+  bool has_tag(std::string_view tag) const;
+  const std::vector<std::string>& tags() const { return tags_; }
 
  private:
   static bool valid(int l) { return l >= 0 && l < layer_count; }
   std::array<uint32_t, layer_count> masks_;
   std::vector<std::string> sorting_;
+  std::vector<std::string> tags_;  // empty: not declared
 };
 
 }  // namespace eng

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <stdexcept>
 
@@ -12,7 +14,6 @@
 #include "engine/render/atlas.hpp"
 #include "engine/render/screenshot.hpp"
 #include "engine/render/sdl_keys.hpp"
-#include "engine/ui/ui.hpp"
 
 namespace eng {
 
@@ -81,9 +82,16 @@ Window::Window(Atlas& atlas, WindowOptions options)
     : window_(open(options)),
       sdl_renderer_(make_renderer(window_, options, software_)),
       atlas_(&atlas),
-      renderer_(sdl_renderer_, atlas) {}
+      renderer_(sdl_renderer_, atlas) {
+  // Game controllers: those connected now and later arrive as SDL_CONTROLLERDEVICEADDED. Without
+  // the subsystem the game plays on without them.
+  pads_started_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+  if (!pads_started_) SDL_LogInfo(SDL_LOG_CATEGORY_INPUT, "no game controllers: %s", SDL_GetError());
+}
 
 Window::~Window() {
+  for (SDL_GameController* p : pads_) SDL_GameControllerClose(p);
+  if (pads_started_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
   atlas_->set_renderer(nullptr);  // textures go before their renderer
   SDL_DestroyRenderer(sdl_renderer_);
   SDL_DestroyWindow(window_);
@@ -93,7 +101,7 @@ Window::~Window() {
 void Window::send_size(Engine& engine) {
   int w = 0, h = 0;
   renderer_.output_size(w, h);
-  if (w > 0 && h > 0) engine.ui().set_screen_size(w, h);
+  if (w > 0 && h > 0 && engine.screen_size_changed) engine.screen_size_changed(w, h);
 }
 
 int Window::finger_id(SDL_FingerID f, bool add) {
@@ -117,6 +125,44 @@ void Window::drop_finger(SDL_FingerID f) {
       fingers_.erase(fingers_.begin() + static_cast<long>(i));
       return;
     }
+}
+
+namespace {
+
+bool pad_button_from_sdl(Uint8 b, PadButton& out) {
+  switch (b) {
+    case SDL_CONTROLLER_BUTTON_A: out = PadButton::a; return true;
+    case SDL_CONTROLLER_BUTTON_B: out = PadButton::b; return true;
+    case SDL_CONTROLLER_BUTTON_X: out = PadButton::x; return true;
+    case SDL_CONTROLLER_BUTTON_Y: out = PadButton::y; return true;
+    case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: out = PadButton::left_shoulder; return true;
+    case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: out = PadButton::right_shoulder; return true;
+    case SDL_CONTROLLER_BUTTON_START: out = PadButton::start; return true;
+    case SDL_CONTROLLER_BUTTON_BACK: out = PadButton::back; return true;
+    case SDL_CONTROLLER_BUTTON_DPAD_UP: out = PadButton::up; return true;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: out = PadButton::down; return true;
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: out = PadButton::left; return true;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: out = PadButton::right; return true;
+    default: return false;
+  }
+}
+
+}  // namespace
+
+// The left stick acts as the d-pad: a direction goes down past half way and up below a third
+// (so that a stick resting near the line does not flicker).
+void Window::pad_stick(Engine& engine, int axis, int value) {
+  int& dir = axis == SDL_CONTROLLER_AXIS_LEFTX ? stick_x_ : stick_y_;
+  const PadButton neg = axis == SDL_CONTROLLER_AXIS_LEFTX ? PadButton::left : PadButton::up;
+  const PadButton pos = axis == SDL_CONTROLLER_AXIS_LEFTX ? PadButton::right : PadButton::down;
+  int now = dir;
+  if (value > 16384) now = 1;
+  else if (value < -16384) now = -1;
+  else if (std::abs(value) < 10923) now = 0;
+  if (now == dir) return;
+  if (dir != 0) engine.input().pad_event(dir < 0 ? neg : pos, false);
+  if (now != 0) engine.input().pad_event(now < 0 ? neg : pos, true);
+  dir = now;
 }
 
 bool Window::poll(Engine& engine) {
@@ -191,6 +237,29 @@ void Window::handle(const SDL_Event& e, Engine& engine, bool& quit) {
     case SDL_APP_WILLENTERBACKGROUND:
     case SDL_APP_TERMINATING:
       engine.prefs().flush();
+      break;
+    case SDL_CONTROLLERDEVICEADDED:
+      if (SDL_GameController* p = SDL_GameControllerOpen(e.cdevice.which)) {
+        if (std::find(pads_.begin(), pads_.end(), p) == pads_.end()) pads_.push_back(p);
+      }
+      break;
+    case SDL_CONTROLLERDEVICEREMOVED:
+      for (size_t i = 0; i < pads_.size(); ++i)
+        if (SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pads_[i])) == e.cdevice.which) {
+          SDL_GameControllerClose(pads_[i]);
+          pads_.erase(pads_.begin() + static_cast<long>(i));
+          break;
+        }
+      break;
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP: {
+      PadButton b;
+      if (pad_button_from_sdl(e.cbutton.button, b)) engine.input().pad_event(b, e.type == SDL_CONTROLLERBUTTONDOWN);
+      break;
+    }
+    case SDL_CONTROLLERAXISMOTION:
+      if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX || e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY)
+        pad_stick(engine, e.caxis.axis, e.caxis.value);
       break;
     case SDL_RENDER_DEVICE_RESET:
       // Every texture is gone: make them again.

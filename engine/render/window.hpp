@@ -9,6 +9,7 @@
 #include "engine/render/renderer.hpp"
 
 struct SDL_Window;
+struct _SDL_GameController;
 union SDL_Event;
 
 namespace eng {
@@ -42,7 +43,8 @@ class Window {
   // Turns pending SDL events into engine input: keys, mouse and touch as pointer events (in the
   // renderer's output pixels, origin top-left; the mouse is pointer 0, fingers 1, 2, ...), the
   // screen size for the UI, a save flush when the window loses focus or the app goes to the
-  // background. Returns false when the player closes the window.
+  // background, game controllers (opened as they are plugged in) as pad buttons. Returns false
+  // when the player closes the window.
   bool poll(Engine& engine);
   // Draws the scene and shows it.
   void present(Scene& scene);
@@ -64,6 +66,7 @@ class Window {
   void send_size(Engine& engine);
   int finger_id(SDL_FingerID f, bool add);
   void drop_finger(SDL_FingerID f);
+  void pad_stick(Engine& engine, int axis, int value);
 
   bool software_ = false;
   SDL_Window* window_;
@@ -71,6 +74,9 @@ class Window {
   Atlas* atlas_;
   Renderer renderer_;
   std::vector<std::pair<SDL_FingerID, int>> fingers_;
+  std::vector<_SDL_GameController*> pads_;  // every game controller connected (hot-plugged too)
+  bool pads_started_ = false;
+  int stick_x_ = 0, stick_y_ = 0;  // the left stick as a direction: -1, 0 or 1
   Engine* last_engine_ = nullptr;  // of the scene last presented; must outlive the window's use
   bool size_sent_ = false;
 };

@@ -1,6 +1,7 @@
 #include "engine/ui/ui.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
@@ -148,6 +149,7 @@ void Ui::process_input(Scene& scene) {
     auto pressed = std::find_if(presses_.begin(), presses_.end(), [&](const Press& p) { return p.pointer == e.id; });
     switch (e.kind) {
       case PointerEvent::Kind::down: {
+        focus_shown_ = false;  // the player went back to the screen
         if (pressed != presses_.end()) {
           // A second press of the same pointer ends the first without a click.
           const Ref<GameObject> old = pressed->target;
@@ -182,7 +184,177 @@ void Ui::process_input(Scene& scene) {
       }
     }
   }
+  if (!process_pad(scene)) return;
   process_keys(scene);
+}
+
+bool Ui::box_of(Scene& scene, GameObject& o, Vec2& lo, Vec2& hi) {
+  if (const RectTransform* rt = o.get_component<RectTransform>()) {
+    const Canvas* cv = rt->canvas();
+    const CanvasFrame frame = cv ? cv->frame(w_, h_) : CanvasFrame::fit({320, 180}, w_, h_);
+    const UiRect r = rt->node(frame).rect();
+    lo = frame.to_screen({r.x, r.y + r.h});
+    hi = frame.to_screen({r.x + r.w, r.y});
+    return true;
+  }
+  const SpriteRenderer* sr = o.get_component<SpriteRenderer>();
+  const Camera* cam = Camera::main(scene);
+  if (!sr || !cam || !sr->current_sprite()) return false;
+  const Bounds b = sr->bounds();
+  lo = cam->world_to_screen({b.min.x, b.max.y}, w_, h_);
+  hi = cam->world_to_screen({b.max.x, b.min.y}, w_, h_);
+  return true;
+}
+
+bool Ui::action_controls_shown(Scene& scene) {
+  collect_ui(scene, w_, h_, canvases_, elements_);
+  std::vector<GameObject*> actions;
+  for (const UiElement& e : elements_)
+    if (const Button* b = e.object->get_component<Button>(); b && b->act_on_press && b->accepts_input())
+      actions.push_back(e.object);
+  for (GameObject* o : actions)
+    if (!covered(scene, *o)) return true;
+  return false;
+}
+
+void Ui::focus_targets(Scene& scene, std::vector<FocusTarget>& out) {
+  out.clear();
+  collect_ui(scene, w_, h_, canvases_, elements_);
+  std::vector<GameObject*> found;
+  for (const UiElement& e : elements_) {
+    if (!e.rect_transform) continue;
+    const Button* b = e.object->get_component<Button>();
+    const Slider* sl = e.object->get_component<Slider>();
+    if ((b && b->accepts_input() && !b->act_on_press) || (sl && sl->interactable && sl->active_and_enabled()))
+      found.push_back(e.object);
+  }
+  for (const auto& o : scene.objects())
+    if (o->active_in_hierarchy() && !o->removal_pending() && is_world_button(*o))
+      if (const Button* b = o->get_component<Button>(); b->accepts_input() && !b->act_on_press) found.push_back(o.get());
+  for (GameObject* o : found) {
+    FocusTarget t{o, {}, {}};
+    if (!box_of(scene, *o, t.lo, t.hi) || t.hi.x <= t.lo.x || t.hi.y <= t.lo.y) continue;
+    // Only what a tap at its centre would reach: nothing under a panel.
+    const Vec2 c{(t.lo.x + t.hi.x) / 2, (t.lo.y + t.hi.y) / 2};
+    if (c.x < 0 || c.y < 0 || c.x > w_ || c.y > h_) continue;
+    GameObject* hit = hit_test(scene, c);
+    if (hit != o && hit != handler_of(*o)) continue;
+    out.push_back(t);
+  }
+}
+
+void Ui::move_focus(Scene& scene, Vec2 d) {
+  std::vector<FocusTarget> targets;
+  focus_targets(scene, targets);
+  if (targets.empty()) {
+    focus_ = {};
+    return;
+  }
+  const FocusTarget* current = nullptr;
+  for (const FocusTarget& t : targets)
+    if (t.object == focus_.get()) current = &t;
+  if (!current || !focus_shown_) {
+    // Where the focus starts: the button bound to Enter (the screen's main action), else the top-left one.
+    const FocusTarget* first = nullptr;
+    for (const FocusTarget& t : targets) {
+      if (const Button* b = t.object->get_component<Button>())
+        for (const KeyBinding& k : b->keys)
+          if (k.key == Key::enter && !first) first = &t;
+    }
+    if (!first)
+      for (const FocusTarget& t : targets)
+        if (!first || t.lo.y < first->lo.y - 1 || (std::abs(t.lo.y - first->lo.y) <= 1 && t.lo.x < first->lo.x)) first = &t;
+    focus_ = first->object->ref();
+    focus_shown_ = true;
+    return;
+  }
+  if (d.x == 0 && d.y == 0) return;
+  const Vec2 from{(current->lo.x + current->hi.x) / 2, (current->lo.y + current->hi.y) / 2};
+  const FocusTarget* best = nullptr;
+  float best_score = 0;
+  for (const FocusTarget& t : targets) {
+    if (&t == current) continue;
+    const Vec2 c{(t.lo.x + t.hi.x) / 2, (t.lo.y + t.hi.y) / 2};
+    const float dx = c.x - from.x, dy = c.y - from.y;
+    const float along = dx * d.x + dy * d.y;
+    const float across = std::abs(dx * d.y - dy * d.x);
+    if (along <= 1 || across > along * 2.5f) continue;  // not that way
+    const float score = along + 2 * across;
+    if (!best || score < best_score) {
+      best = &t;
+      best_score = score;
+    }
+  }
+  if (best) focus_ = best->object->ref();
+}
+
+bool Ui::process_pad(Scene& scene) {
+  Input& in = engine_->input();
+  if (!in.any_pad_edge()) return true;
+  static constexpr PadButton all[] = {PadButton::a,     PadButton::b,     PadButton::x,  PadButton::y,
+                                      PadButton::left_shoulder, PadButton::right_shoulder, PadButton::start,
+                                      PadButton::back,  PadButton::up,    PadButton::down, PadButton::left,
+                                      PadButton::right};
+  // Let go of keys the pad pressed, whatever the screen shows now.
+  for (PadButton b : all) {
+    const size_t i = static_cast<size_t>(b);
+    if (pad_sent_key_[i] != Key::unknown && in.pad_up(b)) {
+      in.key_event(pad_sent_key_[i], false);
+      pad_sent_key_[i] = Key::unknown;
+    }
+  }
+  if (action_controls_shown(scene)) {
+    focus_shown_ = false;
+    for (PadButton b : all) {
+      const size_t i = static_cast<size_t>(b);
+      if (in.pad_down(b) && in.pad_key(b) != Key::unknown && pad_sent_key_[i] == Key::unknown) {
+        pad_sent_key_[i] = in.pad_key(b);
+        in.key_event(pad_sent_key_[i], true);
+      }
+    }
+    return true;
+  }
+  // Menus: B and Start go back (Escape), as long as the pad holds them.
+  for (PadButton b : {PadButton::b, PadButton::start}) {
+    const size_t i = static_cast<size_t>(b);
+    if (in.pad_down(b) && pad_sent_key_[i] == Key::unknown) {
+      pad_sent_key_[i] = Key::escape;
+      in.key_event(Key::escape, true);
+    }
+  }
+  const Vec2 dirs[] = {{0, -1}, {0, 1}, {-1, 0}, {1, 0}};
+  const PadButton dir_buttons[] = {PadButton::up, PadButton::down, PadButton::left, PadButton::right};
+  for (int k = 0; k < 4; ++k) {
+    if (!in.pad_down(dir_buttons[k])) continue;
+    Slider* s = focus_shown_ && focus_ ? focus_->get_component<Slider>() : nullptr;
+    if (s && dirs[k].x != 0 && s->interactable && s->active_and_enabled()) {
+      s->set_normalized_value(s->normalized_value() + 0.05f * dirs[k].x);
+      continue;
+    }
+    move_focus(scene, dirs[k]);
+  }
+  if (in.pad_down(PadButton::a)) {
+    if (!focus_shown_ || !focus_) {
+      move_focus(scene, {0, 0});
+    } else if (accepts(*focus_)) {
+      pad_pressed_ = focus_;
+      if (!dispatch(scene, pad_pressed_, Hook::down)) return false;
+    }
+  }
+  if (in.pad_up(PadButton::a) && pad_pressed_) {
+    const Ref<GameObject> target = pad_pressed_;
+    pad_pressed_ = {};
+    if (!dispatch(scene, target, Hook::up)) return false;
+    if (target && target.get() == focus_.get() && accepts(*target))
+      if (!dispatch(scene, target, Hook::click)) return false;
+  }
+  return true;
+}
+
+bool Ui::focus_box(Scene& scene, Vec2& lo, Vec2& hi) {
+  GameObject* f = focus();
+  if (!f || !f->active_in_hierarchy() || f->removal_pending() || &f->scene() != &scene) return false;
+  return box_of(scene, *f, lo, hi);
 }
 
 bool Ui::process_keys(Scene& scene) {
@@ -234,9 +406,9 @@ bool Ui::covered(Scene& scene, GameObject& o) {
 }
 
 const char* Ui::click_refusal(const GameObject& o) const {
-  if (!o.active_in_hierarchy() || o.removal_pending()) return "not shown";
-  if (!is_pointer_target(o) && !is_world_button(o)) return "not a button or pointer target";
-  if (!accepts(*handler_of(const_cast<GameObject&>(o)))) return "not interactable";
+  if (!is_pointer_target(o) && !is_world_button(o)) return refusal_no_button;
+  if (!o.active_in_hierarchy() || o.removal_pending()) return refusal_hidden;
+  if (!accepts(*handler_of(const_cast<GameObject&>(o)))) return refusal_not_interactable;
   return nullptr;
 }
 

@@ -1,8 +1,10 @@
 #pragma once
+#include <array>
 #include <vector>
 
 #include "engine/core/handle.hpp"
 #include "engine/core/math.hpp"
+#include "engine/input/keys.hpp"
 #include "engine/ui/ui_tree.hpp"
 
 namespace eng {
@@ -40,8 +42,10 @@ class Ui {
   void process_input(Scene& scene);  // pointer queue and bound keys, once per frame
   bool click(GameObject& o);         // a press and release on the object's button; false if none
 
-  // Why click(o) would do nothing ("not shown", "not interactable", "not a button or pointer
-  // target"), or null when it would press.
+  // Why click(o) would do nothing, or null when it would press: one of these (checked in this order).
+  static constexpr const char* refusal_no_button = "not a button or pointer target";
+  static constexpr const char* refusal_hidden = "not shown";
+  static constexpr const char* refusal_not_interactable = "not interactable";
   const char* click_refusal(const GameObject& o) const;
   // The object that a press at this window pixel would reach, or null.
   GameObject* hit_test(Scene& scene, Vec2 screen_px);
@@ -49,6 +53,17 @@ class Ui {
   static GameObject* handler_of(GameObject& hit);
   static bool is_pointer_target(const GameObject& o);
   bool held(int pointer_id) const;  // a pointer is pressed on something
+
+  // Game controllers. Where the screen shows action controls (buttons that act on press, shown
+  // and not under a panel: the run), each pad button acts as the key bound to it
+  // (Input::bind_pad_key). Elsewhere the d-pad moves a focus over the shown buttons and sliders
+  // (to the nearest in that direction; left and right move a focused slider), A presses the
+  // focused button and its release clicks it, B and Start act as Escape. The focus shows from the
+  // first use of a pad until the next press of the pointer; it starts on the button bound to
+  // Enter, else the top-left one.
+  GameObject* focus() const { return focus_shown_ ? focus_.get() : nullptr; }
+  // The shown focus's box in window pixels (origin top-left), for drawing; false when none shows.
+  bool focus_box(Scene& scene, Vec2& top_left, Vec2& bottom_right);
 
  private:
   enum class Hook { down, up, click };
@@ -62,6 +77,15 @@ class Ui {
   bool accepts(const GameObject& handler) const;
   void drag_slider(Slider& s, Vec2 screen_px);
   bool process_keys(Scene& scene);
+  struct FocusTarget {
+    GameObject* object;
+    Vec2 lo, hi;  // window pixels
+  };
+  bool process_pad(Scene& scene);
+  bool action_controls_shown(Scene& scene);
+  void focus_targets(Scene& scene, std::vector<FocusTarget>& out);
+  bool box_of(Scene& scene, GameObject& o, Vec2& lo, Vec2& hi);
+  void move_focus(Scene& scene, Vec2 direction);
   bool covered(Scene& scene, GameObject& o);  // another UI element takes a tap at its centre
   GameObject* hit_ui(Scene& scene, Vec2 screen_px);
   GameObject* hit_world(Scene& scene, Vec2 screen_px);
@@ -71,6 +95,10 @@ class Ui {
   std::vector<Press> presses_;
   std::vector<Canvas*> canvases_;
   std::vector<UiElement> elements_;
+  Ref<GameObject> focus_;
+  Ref<GameObject> pad_pressed_;  // pressed with A, clicked at its release
+  bool focus_shown_ = false;
+  std::array<Key, 16> pad_sent_key_{};  // the key each pad button holds down (unknown: none)
 };
 
 }  // namespace eng

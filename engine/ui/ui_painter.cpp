@@ -14,11 +14,11 @@
 #include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/scene.hpp"
-#include "engine/data/content.hpp"
 #include "engine/render/atlas.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
+#include "engine/ui/ui.hpp"
 #include "engine/ui/ui_tree.hpp"
 
 namespace eng {
@@ -268,14 +268,34 @@ UiPainter* ui_painter_for(SDL_Renderer* renderer) {
   return nullptr;
 }
 
+namespace {
+// The game controller's focus: a bright frame round the focused button, over everything.
+void draw_focus(SDL_Renderer* r, Scene& scene, int w, int h) {
+  Vec2 lo, hi;
+  if (!scene.engine().ui().focus_box(scene, lo, hi)) return;
+  const float t = std::max(3.0f, static_cast<float>(std::min(w, h)) / 160.0f);
+  const SDL_FRect frame[] = {{lo.x - t, lo.y - t, hi.x - lo.x + 2 * t, t},
+                             {lo.x - t, hi.y, hi.x - lo.x + 2 * t, t},
+                             {lo.x - t, lo.y, t, hi.y - lo.y},
+                             {hi.x, lo.y, t, hi.y - lo.y}};
+  SDL_BlendMode mode;
+  SDL_GetRenderDrawBlendMode(r, &mode);
+  SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(r, 255, 214, 64, 255);
+  SDL_RenderFillRectsF(r, frame, 4);
+  SDL_SetRenderDrawBlendMode(r, mode);
+}
+}  // namespace
+
 void draw_ui(SDL_Renderer* renderer, Atlas& atlas, Scene& scene, int w, int h) {
   if (!renderer) return;
   UiPainter* p = ui_painter_for(renderer);
   if (!p) {
-    painters().push_back(std::make_unique<UiPainter>(renderer, scene.engine().content().dir() / "fonts"));
+    painters().push_back(std::make_unique<UiPainter>(renderer, scene.engine().options().content_dir / "fonts"));
     p = painters().back().get();
   }
   p->draw(atlas, scene, w, h);
+  draw_focus(renderer, scene, w, h);
 }
 
 void release_ui_painter(SDL_Renderer* renderer) {

@@ -212,10 +212,27 @@ void PlatformerCharacter2D::Move(float move, bool crouch, bool jump) {
   (void)jump;            // jumps start only through Jump()
   if (DashBool) return;  // the dash impulse carries the hero; it does not turn either
   if (m_Anim) m_Anim->set_bool(anim::StartRun, StartRun);
-  if (!m_Grounded && !m_AirControl) return;
+  if (!m_Grounded && !m_AirControl) {
+    keep_take_off_run();
+    return;
+  }
   if (crouch) move *= m_CrouchSpeed;
-  if (eng::Rigidbody2D* body = m_Rigidbody2D.get()) body->set_velocity({move * m_MaxSpeed, body->velocity().y});
+  if (eng::Rigidbody2D* body = m_Rigidbody2D.get()) {
+    body->set_velocity({move * m_MaxSpeed, body->velocity().y});
+    take_off_run_ = move * m_MaxSpeed;
+  }
   if ((move > 0 && !m_FacingRight) || (move < 0 && m_FacingRight)) Flip();
+}
+
+void PlatformerCharacter2D::keep_take_off_run() {
+  // Without air control the hero flies on with the run it left the ground with. A wall it runs
+  // into takes that run away for good in Box2D; given back every step, the hero slides down a wall
+  // it cannot clear (it has no friction) and runs on over one it rises above. A push the other way
+  // (a bounce) or a faster one (a dash) is left alone, and a hero that may not run gets nothing.
+  eng::Rigidbody2D* body = m_Rigidbody2D.get();
+  if (!body || take_off_run_ == 0 || m_MaxSpeed == 0) return;
+  const eng::Vec2 v = body->velocity();
+  if (v.x * take_off_run_ >= 0 && std::fabs(v.x) < std::fabs(take_off_run_)) body->set_velocity({take_off_run_, v.y});
 }
 
 void PlatformerCharacter2D::Flip() {
@@ -431,7 +448,7 @@ void PlatformerCharacter2D::EnableDashAndSlide() {
 }
 
 void PlatformerCharacter2D::spawn(const eng::Template* t, eng::Vec2 at, eng::GameObject* parent) {
-  if (t) scene().instantiate(*t, at, 0, parent);
+  if (t) scene().try_instantiate(*t, at, 0, parent);
 }
 
 void PlatformerCharacter2D::set_slide_button(bool usable) {

@@ -116,6 +116,9 @@ class PlatformerCharacter2D : public eng::Component {
   void set_slide_button(bool usable);
   void set_dash_button(bool usable);
   void use_slide_collider(bool sliding);
+  void keep_take_off_run();
+
+  float take_off_run_ = 0;  // the horizontal speed the last grounded step ran at
 
   std::vector<eng::Collider2D*> ground_hits_;  // reused by every ground test
 };

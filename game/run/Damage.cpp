@@ -86,6 +86,7 @@ void Damage::update() {
   if (can_revive) tell_admob(revive_video);
   tell_admob(double_reward_video);
   currenthealth = health_after_death;
+  ++deaths_;
 }
 
 void Damage::EndRun() {

@@ -42,10 +42,14 @@ class Damage : public eng::Component {
   void KeepOnGoing();
   void OldLayer();
 
+  // Deaths so far in this run (each death sequence counts once), for what marks a death on screen.
+  int deaths() const { return deaths_; }
+
   void awake() override;
   void update() override;
 
  private:
+  int deaths_ = 0;
   void set_dead(bool dead);
   bool no_revive_ = false;
   void move_to_layer(std::string_view name);

@@ -3,62 +3,26 @@
 // the end screen.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
+
+#include "tests/support/headless_run.hpp"
 
 namespace {
 
-namespace fs = std::filesystem;
 using nlohmann::json;
+using testsupport::find_object;
+using testsupport::object;
 
-class ArenaRun {
- public:
-  explicit ArenaRun(const std::string& label) {
-    dir_ = fs::temp_directory_path() / ("voskari-arena-" + label + "-" + std::to_string(::getpid()));
-    fs::remove_all(dir_);
-    fs::create_directories(dir_ / "save");
+// A run from the arena scene (or another) on a save of its own, every ad ready at once.
+struct ArenaRun : testsupport::HeadlessRun {
+  explicit ArenaRun(const std::string& label) : HeadlessRun("arena-" + label) {
+    scene = "Arena";
+    env = {{"VOSKARI_ADS", "always"}};
+    end_dump = false;  // the scripts write their own end.json
   }
-  ~ArenaRun() { fs::remove_all(dir_); }
-  std::string path(const std::string& name) const { return (dir_ / name).string(); }
-
-  // Runs the script ({DIR} is the run's folder) from the menu for `seconds`; the exit code.
-  int run(std::string script, double seconds, const std::string& scene = "Arena") {
-    for (size_t at; (at = script.find("{DIR}")) != std::string::npos;) script.replace(at, 5, dir_.string());
-    std::ofstream(path("run.script")) << script;
-    std::ostringstream cmd;
-    cmd << "SDL_AUDIODRIVER=dummy ALSOFT_DRIVERS=null VOSKARI_ADS=always '" << VOSKARI_BINARY << "' --headless --scene "
-        << scene << " --seconds " << seconds << " --script '" << path("run.script") << "' --save-dir '" << path("save")
-        << "' >'" << path("log.txt") << "' 2>&1";
-    const int status = std::system(cmd.str().c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  }
-  std::string log() const {
-    std::ifstream in(path("log.txt"));
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  }
-  json dump(const std::string& name) const {
-    std::ifstream in(path(name));
-    if (!in) throw std::runtime_error("no dump " + name);
-    return json::parse(in);
-  }
-
- private:
-  fs::path dir_;
 };
 
-const json* find(const json& dump, const std::string& path) {
-  for (const json& o : dump["objects"])
-    if (o["path"] == path) return &o;
-  return nullptr;
-}
-const json& at(const json& dump, const std::string& path) {
-  if (const json* o = find(dump, path)) return *o;
-  throw std::runtime_error("no object " + path + " in the dump");
-}
 // The saved coins as the dump shows the store: {"Coins": {"float": 112}}.
 float coins(const json& dump) {
   const json& prefs = dump["prefs"];
@@ -81,26 +45,26 @@ TEST(ArenaScenario, EnemiesComeTheHeroBeatsThemAndLeavingPaysTheCoins) {
   ASSERT_EQ(r.run(script, 23), 0) << r.log();
 
   const json first = r.dump("first.json");
-  EXPECT_EQ(at(first, "ArenaGrass1")["active"], true) << "the first enemy came out after 5 s";
-  EXPECT_EQ(find(first, "ArenaSpider1"), nullptr);
-  EXPECT_EQ(at(first, "Crowd")["components"]["ArenaCrowd"]["Appeared"], 1);
+  EXPECT_EQ(object(first, "ArenaGrass1")["active"], true) << "the first enemy came out after 5 s";
+  EXPECT_EQ(find_object(first, "ArenaSpider1"), nullptr);
+  EXPECT_EQ(object(first, "Crowd")["components"]["ArenaCrowd"]["Appeared"], 1);
 
   const json beaten = r.dump("beaten.json");
-  EXPECT_EQ(at(beaten, "ArenaGrass1")["active"], false) << "beaten by the leaves";
-  EXPECT_EQ(at(beaten, "ArenaSpider1")["active"], false) << "beaten by the leaves";
-  EXPECT_EQ(at(beaten, "Character")["components"]["Damage"]["currenthealth"], 1) << "none reached the hero";
-  const json& crowd = at(beaten, "Crowd")["components"]["ArenaCrowd"];
+  EXPECT_EQ(object(beaten, "ArenaGrass1")["active"], false) << "beaten by the leaves";
+  EXPECT_EQ(object(beaten, "ArenaSpider1")["active"], false) << "beaten by the leaves";
+  EXPECT_EQ(object(beaten, "Character")["components"]["Damage"]["currenthealth"], 1) << "none reached the hero";
+  const json& crowd = object(beaten, "Crowd")["components"]["ArenaCrowd"];
   EXPECT_EQ(crowd["Defeated"], 2);
   EXPECT_EQ(crowd["Appeared"], 4);
   EXPECT_EQ(coins(beaten), 100) << "nothing is paid before the end";
 
   const json end = r.dump("end.json");
-  EXPECT_EQ(at(end, "Canvas/EndScreen")["active"], true);
-  EXPECT_EQ(at(end, "Canvas/EndScreen/Frame/Title")["components"]["Text"]["text"], "You left the arena");
+  EXPECT_EQ(object(end, "Canvas/EndScreen")["active"], true);
+  EXPECT_EQ(object(end, "Canvas/EndScreen/Frame/Title")["components"]["Text"]["text"], "You left the arena");
   // Two beaten at 5 each and four come at 1 each.
-  EXPECT_EQ(at(end, "Canvas/EndScreen/Frame/CoinsText")["components"]["Text"]["text"], "14");
+  EXPECT_EQ(object(end, "Canvas/EndScreen/Frame/CoinsText")["components"]["Text"]["text"], "14");
   EXPECT_EQ(coins(end), 114);
-  EXPECT_EQ(at(end, "Spawner")["active"], false);
+  EXPECT_EQ(object(end, "Spawner")["active"], false);
 }
 
 TEST(ArenaScenario, AFallEndsTheFightAndTheDoubledPayoutIsWatchedOnce) {
@@ -116,12 +80,12 @@ TEST(ArenaScenario, AFallEndsTheFightAndTheDoubledPayoutIsWatchedOnce) {
 )";
   ASSERT_EQ(r.run(script, 20), 0) << r.log();
   const json end = r.dump("end.json");
-  EXPECT_EQ(at(end, "Canvas/EndScreen/Frame/Title")["components"]["Text"]["text"], "You fell in the arena");
+  EXPECT_EQ(object(end, "Canvas/EndScreen/Frame/Title")["components"]["Text"]["text"], "You fell in the arena");
   EXPECT_EQ(coins(end), 56);  // one beaten (5) and one come (1)
   const json doubled = r.dump("doubled.json");
   EXPECT_EQ(coins(doubled), 62);
-  EXPECT_EQ(at(doubled, "Canvas/EndScreen/Frame/CoinsText")["components"]["Text"]["text"], "12");
-  EXPECT_EQ(at(doubled, "Admod")["active"], false);
+  EXPECT_EQ(object(doubled, "Canvas/EndScreen/Frame/CoinsText")["components"]["Text"]["text"], "12");
+  EXPECT_EQ(object(doubled, "Admod")["active"], false);
 }
 
 TEST(ArenaScenario, TheHeroRunsIntoTheGateAndTheArenaLoads) {
@@ -132,10 +96,11 @@ TEST(ArenaScenario, TheHeroRunsIntoTheGateAndTheArenaLoads) {
 1 spawn DungeonGate 600 0
 8 dump {DIR}/arena.json
 )";
-  ASSERT_EQ(r.run(script, 9, "Game"), 0) << r.log();
+  r.scene = "Game";
+  ASSERT_EQ(r.run(script, 9), 0) << r.log();
   const json arena = r.dump("arena.json");
   EXPECT_EQ(arena["scene"], "Arena");
-  EXPECT_NE(find(arena, "Spawner"), nullptr);
+  EXPECT_NE(find_object(arena, "Spawner"), nullptr);
 }
 
 }  // namespace

@@ -1,69 +1,17 @@
 // Whole runs of the headless program: a death with its revive, and a dash, checked in state dumps.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
+
+#include "tests/support/headless_run.hpp"
 
 namespace {
 
-namespace fs = std::filesystem;
 using nlohmann::json;
-
-// One run of `voskari --headless` in its own folder (save store, script, dumps).
-class HeadlessRun {
- public:
-  explicit HeadlessRun(const std::string& label) {
-    dir_ = fs::temp_directory_path() / ("voskari-scenario-" + label + "-" + std::to_string(::getpid()));
-    fs::remove_all(dir_);
-    fs::create_directories(dir_ / "save");
-  }
-  ~HeadlessRun() { fs::remove_all(dir_); }
-
-  std::string path(const std::string& name) const { return (dir_ / name).string(); }
-
-  // Writes the script ({DIR} stands for the run's folder), runs for `seconds` and returns the exit code.
-  int run(std::string script, double seconds) {
-    for (size_t at; (at = script.find("{DIR}")) != std::string::npos;) script.replace(at, 5, dir_.string());
-    std::ofstream(path("run.script")) << script;
-    std::ostringstream cmd;
-    cmd << "SDL_AUDIODRIVER=dummy ALSOFT_DRIVERS=null '" << VOSKARI_BINARY << "' --headless --scene Game --seconds "
-        << seconds << " --script '" << path("run.script") << "' --dump '" << path("end.json") << "' --save-dir '"
-        << path("save") << "' >'" << path("log.txt") << "' 2>&1";
-    const int status = std::system(cmd.str().c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  }
-  std::string log() const {
-    std::ifstream in(path("log.txt"));
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  }
-  json dump(const std::string& name) const {
-    std::ifstream in(path(name));
-    if (!in) throw std::runtime_error("no dump " + name);
-    return json::parse(in);
-  }
-
- private:
-  fs::path dir_;
-};
-
-const json* object_at(const json& dump, const std::string& path) {
-  for (const json& o : dump["objects"])
-    if (o["path"] == path) return &o;
-  return nullptr;
-}
-
-const json& object(const json& dump, const std::string& path) {
-  const json* o = object_at(dump, path);
-  if (!o) throw std::runtime_error("the dump has no object '" + path + "'");
-  return *o;
-}
-
-bool active(const json& dump, const std::string& path) { return object(dump, path)["active"].get<bool>(); }
+using testsupport::active;
+using testsupport::HeadlessRun;
+using testsupport::object;
 
 TEST(Scenario, DeathOpensTheRevivePanelAndReviveProtectsForFiveSeconds) {
   HeadlessRun r("death");

@@ -3,57 +3,21 @@
 // the purchase the same run keeps it hidden.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
 
 #include "engine/prefs/pref_store.hpp"
 #include "game/progress/keys.hpp"
+#include "tests/support/headless_run.hpp"
 
 namespace {
 
-namespace fs = std::filesystem;
 using json = nlohmann::json;
+using testsupport::active;
 
-struct ShopRun {
-  fs::path dir;
-  explicit ShopRun(const std::string& label) {
-    dir = fs::temp_directory_path() / ("voskari-shop-dash-" + label + "-" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir / "save");
-  }
-  ~ShopRun() { fs::remove_all(dir); }
-  int run(std::string script, double seconds) {
-    for (size_t at; (at = script.find("{DIR}")) != std::string::npos;) script.replace(at, 5, dir.string());
-    std::ofstream(dir / "run.script") << script;
-    std::ostringstream cmd;
-    cmd << "SDL_AUDIODRIVER=dummy ALSOFT_DRIVERS=null '" << VOSKARI_BINARY << "' --headless --scene Game --seconds "
-        << seconds << " --script '" << (dir / "run.script").string() << "' --save-dir '" << (dir / "save").string()
-        << "' --dump '" << (dir / "end.json").string() << "' >'" << (dir / "log.txt").string() << "' 2>&1";
-    const int status = std::system(cmd.str().c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  }
-  std::string log() const {
-    std::ifstream in(dir / "log.txt");
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  }
-  json dump(const std::string& name) const {
-    std::ifstream in(dir / name);
-    if (!in) throw std::runtime_error("no dump " + name);
-    return json::parse(in);
-  }
+struct ShopRun : testsupport::HeadlessRun {
+  explicit ShopRun(const std::string& label) : HeadlessRun("shop-dash-" + label) {}
 };
-
-const json& object(const json& dump, const std::string& path) {
-  for (const json& o : dump["objects"])
-    if (o["path"] == path) return o;
-  throw std::runtime_error("the dump has no object '" + path + "'");
-}
-
-bool active(const json& dump, const std::string& path) { return object(dump, path)["active"].get<bool>(); }
 
 // The first run: start, pick up two rubies laid in the hero's way, leave for the menu.
 constexpr const char* EarnRubies = R"(
@@ -88,7 +52,7 @@ TEST(ShopDashScenario, RubiesFromARunBuyTheDashAndTheNextRunShowsItsButton) {
   const json next = r.dump("next_run.json");
   EXPECT_EQ(next["scene"], "Game");
   EXPECT_TRUE(active(next, "Canvas/Dash")) << r.log();
-  eng::PrefStore saved(r.dir / "save" / "save.db");
+  eng::PrefStore saved(r.save_file());
   EXPECT_EQ(saved.get<int>(game::keys::DashUnlock, 0), 1);
   EXPECT_EQ(saved.get<float>(game::keys::WastedRubies, 0), 1);
   EXPECT_EQ(saved.get<float>(game::keys::Rubies, -1), 1) << "two picked up, one paid for the dash";
@@ -100,7 +64,7 @@ TEST(ShopDashScenario, WithoutThePurchaseTheNextRunHasNoDashButton) {
   const json next = r.dump("next_run.json");
   EXPECT_EQ(next["scene"], "Game");
   EXPECT_FALSE(active(next, "Canvas/Dash"));
-  eng::PrefStore saved(r.dir / "save" / "save.db");
+  eng::PrefStore saved(r.save_file());
   EXPECT_EQ(saved.get<int>(game::keys::DashUnlock, 0), 0);
   EXPECT_EQ(saved.get<float>(game::keys::Rubies, -1), 2) << "the rubies are still there";
 }

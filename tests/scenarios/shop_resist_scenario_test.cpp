@@ -2,43 +2,21 @@
 // player goes back to the shop hub and plays, and a storm cloud in the run hits softer.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 
+#include "tests/support/headless_run.hpp"
+
 namespace {
 
-namespace fs = std::filesystem;
-
-struct ShopRun {
-  fs::path dir;
-  ShopRun() {
-    dir = fs::temp_directory_path() / ("voskari-resist-scenario-" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir / "save");
+// Eight seconds from the menu on a save of its own; the script writes the dumps.
+struct ShopRun : testsupport::HeadlessRun {
+  ShopRun() : HeadlessRun("resist-scenario") {
+    scene = "Menu";
+    seconds = 8;
+    end_dump = false;
   }
-  ~ShopRun() { fs::remove_all(dir); }
-  int run(const std::string& script) {
-    std::ofstream(dir / "run.script") << script;
-    std::ostringstream cmd;
-    cmd << "SDL_AUDIODRIVER=dummy ALSOFT_DRIVERS=null '" << VOSKARI_BINARY
-        << "' --headless --scene Menu --seconds 8 --script '" << (dir / "run.script").string() << "' --save-dir '"
-        << (dir / "save").string() << "' >'" << (dir / "log.txt").string() << "' 2>&1";
-    const int status = std::system(cmd.str().c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  }
-  std::string log() const {
-    std::ifstream in(dir / "log.txt");
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  }
-  nlohmann::json dump(const std::string& name) const {
-    std::ifstream in(dir / name);
-    return nlohmann::json::parse(in);
-  }
-  std::string path(const std::string& name) const { return (dir / name).string(); }
 };
 
 const nlohmann::json* find_object(const nlohmann::json& dump, const std::string& name) {

@@ -13,8 +13,8 @@
 #include "game/progress/purchase.hpp"
 #include "game/progression/attributes/attribute_bonuses.hpp"
 #include "game/progression/level/level_points.hpp"
-#include "game/shops/common/saved_fields.hpp"
-#include "game/shops/common/screen_refs.hpp"
+#include "game/screen/saved_fields.hpp"
+#include "game/screen/screen_refs.hpp"
 
 namespace game {
 

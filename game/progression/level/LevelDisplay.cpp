@@ -10,7 +10,7 @@
 #include "engine/ui/text.hpp"
 #include "game/progress/keys.hpp"
 #include "game/progression/level/experience.hpp"
-#include "game/shops/common/screen_refs.hpp"
+#include "game/screen/screen_refs.hpp"
 
 namespace game {
 

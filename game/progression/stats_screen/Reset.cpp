@@ -5,7 +5,7 @@
 #include "engine/prefs/pref_store.hpp"
 #include "engine/ui/text.hpp"
 #include "game/progress/keys.hpp"
-#include "game/shops/confirm/ConfirmPanel.hpp"
+#include "game/screen/ConfirmPanel.hpp"
 
 namespace game {
 

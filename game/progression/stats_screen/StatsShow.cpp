@@ -7,7 +7,7 @@
 #include "engine/core/engine.hpp"
 #include "engine/ui/text.hpp"
 #include "game/progression/stats_screen/stat_totals.hpp"
-#include "game/shops/common/screen_refs.hpp"
+#include "game/screen/screen_refs.hpp"
 
 namespace game {
 

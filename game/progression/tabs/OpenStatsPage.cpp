@@ -4,7 +4,7 @@
 #include "game/progress/vocabulary.hpp"
 #include "game/progression/tabs/StatsReturn.hpp"
 #include "game/progression/tabs/StatsTabs.hpp"
-#include "game/shops/navigation/go_to.hpp"
+#include "game/screen/go_to.hpp"
 
 namespace game {
 

@@ -7,8 +7,8 @@
 #include <string_view>
 
 #include "engine/core/component.hpp"
-#include "engine/prefs/pref_key.hpp"
 #include "engine/core/handle.hpp"
+#include "engine/prefs/pref_key.hpp"
 
 namespace eng {
 class Button;
@@ -29,6 +29,9 @@ class BonusShop : public eng::Component {
   static constexpr std::array<Level, Levels> LevelTable{
       {{50, 50}, {200, 100}, {500, 200}, {2000, 500}, {5000, 750}, {10000, 1000}}};
   enum class Bonus { Magnet, Leaf, X2 };
+  static constexpr int Bonuses = 3;
+  // The bonuses in the order of Bonus: the names their fields and operations are built from.
+  static constexpr std::array<std::string_view, Bonuses> BonusNames{"Magnet", "Leaf", "X2"};
   static const eng::IntKey& level_key(Bonus b);
   // The player's description of a bonus at level 0 … 6; empty outside.
   static std::string_view info_text(Bonus b, int level);
@@ -36,84 +39,23 @@ class BonusShop : public eng::Component {
   float Score = 0;
   float Crystals = 0;
   float WastedCrystals = 0;
-  int MagnetUpgrades = 0;
-  int LeafUpgrades = 0;
-  int X2Upgrades = 0;
-  eng::Ref<eng::Slider> MagnetBar;
-  eng::Ref<eng::Slider> LeafBar;
-  eng::Ref<eng::Slider> X2Bar;
-  eng::Ref<eng::Button> MagnetOpenPUWButton;
-  eng::Ref<eng::Button> LeafOpenPUWButton;
-  eng::Ref<eng::Button> X2OpenPUWButton;
-  eng::Ref<eng::GameObject> MagnetPUW1;
-  eng::Ref<eng::GameObject> MagnetPUW2;
-  eng::Ref<eng::GameObject> MagnetPUW3;
-  eng::Ref<eng::GameObject> MagnetPUW4;
-  eng::Ref<eng::GameObject> MagnetPUW5;
-  eng::Ref<eng::GameObject> MagnetPUW6;
-  eng::Ref<eng::GameObject> MagnetPUWInfo;
-  eng::Ref<eng::Text> MagnetPUWInfoText;
-  eng::Ref<eng::GameObject> LeafPUW1;
-  eng::Ref<eng::GameObject> LeafPUW2;
-  eng::Ref<eng::GameObject> LeafPUW3;
-  eng::Ref<eng::GameObject> LeafPUW4;
-  eng::Ref<eng::GameObject> LeafPUW5;
-  eng::Ref<eng::GameObject> LeafPUW6;
-  eng::Ref<eng::GameObject> LeafPUWInfo;
-  eng::Ref<eng::Text> LeafPUWInfoText;
-  eng::Ref<eng::GameObject> X2PUW1;
-  eng::Ref<eng::GameObject> X2PUW2;
-  eng::Ref<eng::GameObject> X2PUW3;
-  eng::Ref<eng::GameObject> X2PUW4;
-  eng::Ref<eng::GameObject> X2PUW5;
-  eng::Ref<eng::GameObject> X2PUW6;
-  eng::Ref<eng::GameObject> X2PUWInfo;
-  eng::Ref<eng::Text> X2PUWInfoText;
-  eng::Ref<eng::Button> PurchaseMagnet1;
-  eng::Ref<eng::Button> PurchaseMagnet2;
-  eng::Ref<eng::Button> PurchaseMagnet3;
-  eng::Ref<eng::Button> PurchaseMagnet4;
-  eng::Ref<eng::Button> PurchaseMagnet5;
-  eng::Ref<eng::Button> PurchaseMagnet6;
-  eng::Ref<eng::Button> PurchaseLeaf1;
-  eng::Ref<eng::Button> PurchaseLeaf2;
-  eng::Ref<eng::Button> PurchaseLeaf3;
-  eng::Ref<eng::Button> PurchaseLeaf4;
-  eng::Ref<eng::Button> PurchaseLeaf5;
-  eng::Ref<eng::Button> PurchaseLeaf6;
-  eng::Ref<eng::Button> PurchaseX2_1;
-  eng::Ref<eng::Button> PurchaseX2_2;
-  eng::Ref<eng::Button> PurchaseX2_3;
-  eng::Ref<eng::Button> PurchaseX2_4;
-  eng::Ref<eng::Button> PurchaseX2_5;
-  eng::Ref<eng::Button> PurchaseX2_6;
+  // Per bonus (the fields MagnetUpgrades, LeafBar, X2OpenPUWButton, ...).
+  std::array<int, Bonuses> Upgrades{};  // its level, as last read
+  std::array<eng::Ref<eng::Slider>, Bonuses> Bar;
+  std::array<eng::Ref<eng::Button>, Bonuses> OpenPUWButton;
+  struct Windows {
+    std::array<eng::Ref<eng::GameObject>, Levels> PUW;  // level n's purchase window (MagnetPUW1 …)
+    eng::Ref<eng::GameObject> PUWInfo;                  // what the bonus does at its level
+    eng::Ref<eng::Text> PUWInfoText;
+  };
+  std::array<Windows, Bonuses> windows;
+  std::array<std::array<eng::Ref<eng::Button>, Levels>, Bonuses> Purchase;  // the windows' buy buttons
 
   void update() override;
 
-  void OpenPUWMagnet();
-  void OpenPUWLeaf();
-  void OpenPUWX2();
-  void OpenPUWMagnetInfo();
-  void OpenPUWLeafInfo();
-  void OpenPUWX2Info();
-  void PurchaseMagnet1V();
-  void PurchaseMagnet2V();
-  void PurchaseMagnet3V();
-  void PurchaseMagnet4V();
-  void PurchaseMagnet5V();
-  void PurchaseMagnet6V();
-  void PurchaseLeaf1V();
-  void PurchaseLeaf2V();
-  void PurchaseLeaf3V();
-  void PurchaseLeaf4V();
-  void PurchaseLeaf5V();
-  void PurchaseLeaf6V();
-  void PurchaseX2_1V();
-  void PurchaseX2_2V();
-  void PurchaseX2_3V();
-  void PurchaseX2_4V();
-  void PurchaseX2_5V();
-  void PurchaseX2_6V();
+  // What the bonus rows' buttons do (the operations OpenPUWMagnet, OpenPUWMagnetInfo, ...).
+  void open_purchase_window(int bonus);
+  void open_info_window(int bonus);
   void Resset();
   void AddCrystalsAndScore();
 
@@ -123,9 +65,6 @@ class BonusShop : public eng::Component {
 
  private:
   void read_save();
-  int& level_of(Bonus b);
-  void open_purchase_window(Bonus b);
-  void open_info_window(Bonus b);
   eng::GameObject* purchase_window(Bonus b, int n) const;
 };
 

@@ -1,5 +1,8 @@
 #include "game/shops/dash_tree/ManaDashTree.hpp"
 
+#include <string>
+#include <type_traits>
+
 #include "engine/core/describe.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/prefs/pref_store.hpp"
@@ -9,8 +12,8 @@
 #include "game/progress/keys.hpp"
 #include "game/progress/purchase.hpp"
 #include "game/run/pickups/whole_number.hpp"
-#include "game/shops/common/saved_fields.hpp"
-#include "game/shops/common/screen_refs.hpp"
+#include "game/screen/saved_fields.hpp"
+#include "game/screen/screen_refs.hpp"
 #include "game/shops/navigation/PopUpWindowScript.hpp"
 
 namespace game {
@@ -24,6 +27,7 @@ using dash_tree::Nodes;
 
 ENG_DESCRIBE(ManaDashTree) {
   using T = ManaDashTree;
+  using P = ManaDashTree::NodeParts;
   c.field("Crystals", &T::Crystals)
       .field("Rubies", &T::Rubies)
       .field("WastedRubies", &T::WastedRubies)
@@ -34,182 +38,29 @@ ENG_DESCRIBE(ManaDashTree) {
       .field("DashUnlock", &T::DashUnlock)
       .field("DashCharges", &T::DashCharges)
       .field("SelfPreservation", &T::SelfPreservation)
-      .field("ChargeRegeneration", &T::ChargeRegeneration)
-      .field("DashUnlockEnableTreeSprite", &T::DashUnlockEnableTreeSprite)
-      .field("DashUnlockBoughtTree", &T::DashUnlockBoughtTree)
-      .field("DashUnlockPUW", &T::DashUnlockPUW)
-      .field("DashUnlockPUWCall", &T::DashUnlockPUWCall)
-      .field("DashUnlockBuy", &T::DashUnlockBuy)
-      .field("DashCharges1EnableTreeSprite", &T::DashCharges1EnableTreeSprite)
-      .field("DashCharges1BoughtTree", &T::DashCharges1BoughtTree)
-      .field("DashCharges1PUW", &T::DashCharges1PUW)
-      .field("DashCharges1PUWCall", &T::DashCharges1PUWCall)
-      .field("DashCharges1Buy", &T::DashCharges1Buy)
-      .field("DashCharges2EnableTreeSprite", &T::DashCharges2EnableTreeSprite)
-      .field("DashCharges2BoughtTree", &T::DashCharges2BoughtTree)
-      .field("DashCharges2PUW", &T::DashCharges2PUW)
-      .field("DashCharges2PUWCall", &T::DashCharges2PUWCall)
-      .field("DashCharges2Buy", &T::DashCharges2Buy)
-      .field("DashCharges3EnableTreeSprite", &T::DashCharges3EnableTreeSprite)
-      .field("DashCharges3BoughtTree", &T::DashCharges3BoughtTree)
-      .field("DashCharges3PUW", &T::DashCharges3PUW)
-      .field("DashCharges3PUWCall", &T::DashCharges3PUWCall)
-      .field("DashCharges3Buy", &T::DashCharges3Buy)
-      .field("DashCharges4EnableTreeSprite", &T::DashCharges4EnableTreeSprite)
-      .field("DashCharges4BoughtTree", &T::DashCharges4BoughtTree)
-      .field("DashCharges4PUW", &T::DashCharges4PUW)
-      .field("DashCharges4PUWCall", &T::DashCharges4PUWCall)
-      .field("DashCharges4Buy", &T::DashCharges4Buy)
-      .field("SelfPreservationStick", &T::SelfPreservationStick)
-      .field("SelfPreservation1EnableTreeSprite", &T::SelfPreservation1EnableTreeSprite)
-      .field("SelfPreservation1BoughtTree", &T::SelfPreservation1BoughtTree)
-      .field("SelfPreservation1PUW", &T::SelfPreservation1PUW)
-      .field("SelfPreservation1PUWCall", &T::SelfPreservation1PUWCall)
-      .field("SelfPreservation1Buy", &T::SelfPreservation1Buy)
-      .field("SelfPreservation2EnableTreeSprite", &T::SelfPreservation2EnableTreeSprite)
-      .field("SelfPreservation2BoughtTree", &T::SelfPreservation2BoughtTree)
-      .field("SelfPreservation2PUW", &T::SelfPreservation2PUW)
-      .field("SelfPreservation2PUWCall", &T::SelfPreservation2PUWCall)
-      .field("SelfPreservation2Buy", &T::SelfPreservation2Buy)
-      .field("SelfPreservation3EnableTreeSprite", &T::SelfPreservation3EnableTreeSprite)
-      .field("SelfPreservation3BoughtTree", &T::SelfPreservation3BoughtTree)
-      .field("SelfPreservation3PUW", &T::SelfPreservation3PUW)
-      .field("SelfPreservation3PUWCall", &T::SelfPreservation3PUWCall)
-      .field("SelfPreservation3Buy", &T::SelfPreservation3Buy)
-      .field("SelfPreservation4EnableTreeSprite", &T::SelfPreservation4EnableTreeSprite)
-      .field("SelfPreservation4BoughtTree", &T::SelfPreservation4BoughtTree)
-      .field("SelfPreservation4PUW", &T::SelfPreservation4PUW)
-      .field("SelfPreservation4PUWCall", &T::SelfPreservation4PUWCall)
-      .field("SelfPreservation4Buy", &T::SelfPreservation4Buy)
-      .field("SelfPreservation5EnableTreeSprite", &T::SelfPreservation5EnableTreeSprite)
-      .field("SelfPreservation5BoughtTree", &T::SelfPreservation5BoughtTree)
-      .field("SelfPreservation5PUW", &T::SelfPreservation5PUW)
-      .field("SelfPreservation5PUWCall", &T::SelfPreservation5PUWCall)
-      .field("SelfPreservation5Buy", &T::SelfPreservation5Buy)
-      .field("ChargeRegenerationStick", &T::ChargeRegenerationStick)
-      .field("ChargeRegeneration1EnableTreeSprite", &T::ChargeRegeneration1EnableTreeSprite)
-      .field("ChargeRegeneration1BoughtTree", &T::ChargeRegeneration1BoughtTree)
-      .field("ChargeRegeneration1PUW", &T::ChargeRegeneration1PUW)
-      .field("ChargeRegeneration1PUWCall", &T::ChargeRegeneration1PUWCall)
-      .field("ChargeRegeneration1Buy", &T::ChargeRegeneration1Buy)
-      .field("ChargeRegeneration2EnableTreeSprite", &T::ChargeRegeneration2EnableTreeSprite)
-      .field("ChargeRegeneration2BoughtTree", &T::ChargeRegeneration2BoughtTree)
-      .field("ChargeRegeneration2PUW", &T::ChargeRegeneration2PUW)
-      .field("ChargeRegeneration2PUWCall", &T::ChargeRegeneration2PUWCall)
-      .field("ChargeRegeneration2Buy", &T::ChargeRegeneration2Buy)
-      .field("ChargeRegeneration3EnableTreeSprite", &T::ChargeRegeneration3EnableTreeSprite)
-      .field("ChargeRegeneration3BoughtTree", &T::ChargeRegeneration3BoughtTree)
-      .field("ChargeRegeneration3PUW", &T::ChargeRegeneration3PUW)
-      .field("ChargeRegeneration3PUWCall", &T::ChargeRegeneration3PUWCall)
-      .field("ChargeRegeneration3Buy", &T::ChargeRegeneration3Buy)
-      .field("ChargeRegeneration4EnableTreeSprite", &T::ChargeRegeneration4EnableTreeSprite)
-      .field("ChargeRegeneration4BoughtTree", &T::ChargeRegeneration4BoughtTree)
-      .field("ChargeRegeneration4PUW", &T::ChargeRegeneration4PUW)
-      .field("ChargeRegeneration4PUWCall", &T::ChargeRegeneration4PUWCall)
-      .field("ChargeRegeneration4Buy", &T::ChargeRegeneration4Buy)
-      .field("BDashUnlockPUW", &T::BDashUnlockPUW)
-      .field("BDashCharges1PUW", &T::BDashCharges1PUW)
-      .field("BDashCharges2PUW", &T::BDashCharges2PUW)
-      .field("BDashCharges3PUW", &T::BDashCharges3PUW)
-      .field("BDashCharges4PUW", &T::BDashCharges4PUW)
-      .field("BSelfPreservation1PUW", &T::BSelfPreservation1PUW)
-      .field("BSelfPreservation2PUW", &T::BSelfPreservation2PUW)
-      .field("BSelfPreservation3PUW", &T::BSelfPreservation3PUW)
-      .field("BSelfPreservation4PUW", &T::BSelfPreservation4PUW)
-      .field("BSelfPreservation5PUW", &T::BSelfPreservation5PUW)
-      .field("BChargeRegeneration1PUW", &T::BChargeRegeneration1PUW)
-      .field("BChargeRegeneration2PUW", &T::BChargeRegeneration2PUW)
-      .field("BChargeRegeneration3PUW", &T::BChargeRegeneration3PUW)
-      .field("BChargeRegeneration4PUW", &T::BChargeRegeneration4PUW)
-      .op("DashUnlockPUWCallV", &T::DashUnlockPUWCallV)
-      .op("DashUnlockBuyV", &T::DashUnlockBuyV)
-      .op("BoughtDescriptionDashUnlockPUW", &T::BoughtDescriptionDashUnlockPUW)
-      .op("DashCharges1PUWCallV", &T::DashCharges1PUWCallV)
-      .op("DashCharges1BuyV", &T::DashCharges1BuyV)
-      .op("BoughtDescriptionDashCharges1PUW", &T::BoughtDescriptionDashCharges1PUW)
-      .op("DashCharges2PUWCallV", &T::DashCharges2PUWCallV)
-      .op("DashCharges2BuyV", &T::DashCharges2BuyV)
-      .op("BoughtDescriptionDashCharges2PUW", &T::BoughtDescriptionDashCharges2PUW)
-      .op("DashCharges3PUWCallV", &T::DashCharges3PUWCallV)
-      .op("DashCharges3BuyV", &T::DashCharges3BuyV)
-      .op("BoughtDescriptionDashCharges3PUW", &T::BoughtDescriptionDashCharges3PUW)
-      .op("DashCharges4PUWCallV", &T::DashCharges4PUWCallV)
-      .op("DashCharges4BuyV", &T::DashCharges4BuyV)
-      .op("BoughtDescriptionDashCharges4PUW", &T::BoughtDescriptionDashCharges4PUW)
-      .op("SelfPreservation1PUWCallV", &T::SelfPreservation1PUWCallV)
-      .op("SelfPreservation1BuyV", &T::SelfPreservation1BuyV)
-      .op("BoughtDescriptionSelfPreservation1PUW", &T::BoughtDescriptionSelfPreservation1PUW)
-      .op("SelfPreservation2PUWCallV", &T::SelfPreservation2PUWCallV)
-      .op("SelfPreservation2BuyV", &T::SelfPreservation2BuyV)
-      .op("BoughtDescriptionSelfPreservation2PUW", &T::BoughtDescriptionSelfPreservation2PUW)
-      .op("SelfPreservation3PUWCallV", &T::SelfPreservation3PUWCallV)
-      .op("SelfPreservation3BuyV", &T::SelfPreservation3BuyV)
-      .op("BoughtDescriptionSelfPreservation3PUW", &T::BoughtDescriptionSelfPreservation3PUW)
-      .op("SelfPreservation4PUWCallV", &T::SelfPreservation4PUWCallV)
-      .op("SelfPreservation4BuyV", &T::SelfPreservation4BuyV)
-      .op("BoughtDescriptionSelfPreservation4PUW", &T::BoughtDescriptionSelfPreservation4PUW)
-      .op("SelfPreservation5PUWCallV", &T::SelfPreservation5PUWCallV)
-      .op("SelfPreservation5BuyV", &T::SelfPreservation5BuyV)
-      .op("BoughtDescriptionSelfPreservation5PUW", &T::BoughtDescriptionSelfPreservation5PUW)
-      .op("ChargeRegeneration1PUWCallV", &T::ChargeRegeneration1PUWCallV)
-      .op("ChargeRegeneration1BuyV", &T::ChargeRegeneration1BuyV)
-      .op("BoughtDescriptionChargeRegeneration1PUW", &T::BoughtDescriptionChargeRegeneration1PUW)
-      .op("ChargeRegeneration2PUWCallV", &T::ChargeRegeneration2PUWCallV)
-      .op("ChargeRegeneration2BuyV", &T::ChargeRegeneration2BuyV)
-      .op("BoughtDescriptionChargeRegeneration2PUW", &T::BoughtDescriptionChargeRegeneration2PUW)
-      .op("ChargeRegeneration3PUWCallV", &T::ChargeRegeneration3PUWCallV)
-      .op("ChargeRegeneration3BuyV", &T::ChargeRegeneration3BuyV)
-      .op("BoughtDescriptionChargeRegeneration3PUW", &T::BoughtDescriptionChargeRegeneration3PUW)
-      .op("ChargeRegeneration4PUWCallV", &T::ChargeRegeneration4PUWCallV)
-      .op("ChargeRegeneration4BuyV", &T::ChargeRegeneration4BuyV)
-      .op("BoughtDescriptionChargeRegeneration4PUW", &T::BoughtDescriptionChargeRegeneration4PUW)
-      .op("Resset", &T::Resset)
-      .op("AddRubiesAndScore", &T::AddRubiesAndScore);
+      .field("ChargeRegeneration", &T::ChargeRegeneration);
+  // Node by node; a side branch's stick comes before its first node.
+  for (size_t i = 0; i < dash_tree::NodeCount; ++i) {
+    const Node& n = Nodes[i];
+    if (n.level == 1 && n.branch == Branch::Preservation) c.field("SelfPreservationStick", &T::SelfPreservationStick);
+    if (n.level == 1 && n.branch == Branch::Regeneration)
+      c.field("ChargeRegenerationStick", &T::ChargeRegenerationStick);
+    const std::string name(n.name);
+    c.field_at(name + "EnableTreeSprite", &T::nodes, i, &P::EnableTreeSprite)
+        .field_at(name + "BoughtTree", &T::nodes, i, &P::BoughtTree)
+        .field_at(name + "PUW", &T::nodes, i, &P::PUW)
+        .field_at(name + "PUWCall", &T::nodes, i, &P::PUWCall)
+        .field_at(name + "Buy", &T::nodes, i, &P::Buy);
+  }
+  c.field_each({"B{}PUW", dash_tree::node_names()}, &T::nodes, &P::BoughtPUW);
+  for (int i = 0; i < dash_tree::NodeCount; ++i) {
+    const std::string name(Nodes[static_cast<size_t>(i)].name);
+    c.op_at(name + "PUWCallV", &T::open_window, i)
+        .op_at(name + "BuyV", &T::buy_node, i)
+        .op_at("BoughtDescription" + name + "PUW", &T::open_bought_window, i);
+  }
+  c.op("Resset", &T::Resset).op("AddRubiesAndScore", &T::AddRubiesAndScore);
 }
-
-// In the order of dash_tree::Nodes.
-const std::array<ManaDashTree::NodeRefs, dash_tree::NodeCount> ManaDashTree::NodeFields{
-    {{&ManaDashTree::DashUnlockEnableTreeSprite, &ManaDashTree::DashUnlockBoughtTree, &ManaDashTree::DashUnlockPUW,
-      &ManaDashTree::DashUnlockPUWCall, &ManaDashTree::DashUnlockBuy, &ManaDashTree::BDashUnlockPUW},
-     {&ManaDashTree::DashCharges1EnableTreeSprite, &ManaDashTree::DashCharges1BoughtTree,
-      &ManaDashTree::DashCharges1PUW, &ManaDashTree::DashCharges1PUWCall, &ManaDashTree::DashCharges1Buy,
-      &ManaDashTree::BDashCharges1PUW},
-     {&ManaDashTree::DashCharges2EnableTreeSprite, &ManaDashTree::DashCharges2BoughtTree,
-      &ManaDashTree::DashCharges2PUW, &ManaDashTree::DashCharges2PUWCall, &ManaDashTree::DashCharges2Buy,
-      &ManaDashTree::BDashCharges2PUW},
-     {&ManaDashTree::DashCharges3EnableTreeSprite, &ManaDashTree::DashCharges3BoughtTree,
-      &ManaDashTree::DashCharges3PUW, &ManaDashTree::DashCharges3PUWCall, &ManaDashTree::DashCharges3Buy,
-      &ManaDashTree::BDashCharges3PUW},
-     {&ManaDashTree::DashCharges4EnableTreeSprite, &ManaDashTree::DashCharges4BoughtTree,
-      &ManaDashTree::DashCharges4PUW, &ManaDashTree::DashCharges4PUWCall, &ManaDashTree::DashCharges4Buy,
-      &ManaDashTree::BDashCharges4PUW},
-     {&ManaDashTree::SelfPreservation1EnableTreeSprite, &ManaDashTree::SelfPreservation1BoughtTree,
-      &ManaDashTree::SelfPreservation1PUW, &ManaDashTree::SelfPreservation1PUWCall, &ManaDashTree::SelfPreservation1Buy,
-      &ManaDashTree::BSelfPreservation1PUW},
-     {&ManaDashTree::SelfPreservation2EnableTreeSprite, &ManaDashTree::SelfPreservation2BoughtTree,
-      &ManaDashTree::SelfPreservation2PUW, &ManaDashTree::SelfPreservation2PUWCall, &ManaDashTree::SelfPreservation2Buy,
-      &ManaDashTree::BSelfPreservation2PUW},
-     {&ManaDashTree::SelfPreservation3EnableTreeSprite, &ManaDashTree::SelfPreservation3BoughtTree,
-      &ManaDashTree::SelfPreservation3PUW, &ManaDashTree::SelfPreservation3PUWCall, &ManaDashTree::SelfPreservation3Buy,
-      &ManaDashTree::BSelfPreservation3PUW},
-     {&ManaDashTree::SelfPreservation4EnableTreeSprite, &ManaDashTree::SelfPreservation4BoughtTree,
-      &ManaDashTree::SelfPreservation4PUW, &ManaDashTree::SelfPreservation4PUWCall, &ManaDashTree::SelfPreservation4Buy,
-      &ManaDashTree::BSelfPreservation4PUW},
-     {&ManaDashTree::SelfPreservation5EnableTreeSprite, &ManaDashTree::SelfPreservation5BoughtTree,
-      &ManaDashTree::SelfPreservation5PUW, &ManaDashTree::SelfPreservation5PUWCall, &ManaDashTree::SelfPreservation5Buy,
-      &ManaDashTree::BSelfPreservation5PUW},
-     {&ManaDashTree::ChargeRegeneration1EnableTreeSprite, &ManaDashTree::ChargeRegeneration1BoughtTree,
-      &ManaDashTree::ChargeRegeneration1PUW, &ManaDashTree::ChargeRegeneration1PUWCall,
-      &ManaDashTree::ChargeRegeneration1Buy, &ManaDashTree::BChargeRegeneration1PUW},
-     {&ManaDashTree::ChargeRegeneration2EnableTreeSprite, &ManaDashTree::ChargeRegeneration2BoughtTree,
-      &ManaDashTree::ChargeRegeneration2PUW, &ManaDashTree::ChargeRegeneration2PUWCall,
-      &ManaDashTree::ChargeRegeneration2Buy, &ManaDashTree::BChargeRegeneration2PUW},
-     {&ManaDashTree::ChargeRegeneration3EnableTreeSprite, &ManaDashTree::ChargeRegeneration3BoughtTree,
-      &ManaDashTree::ChargeRegeneration3PUW, &ManaDashTree::ChargeRegeneration3PUWCall,
-      &ManaDashTree::ChargeRegeneration3Buy, &ManaDashTree::BChargeRegeneration3PUW},
-     {&ManaDashTree::ChargeRegeneration4EnableTreeSprite, &ManaDashTree::ChargeRegeneration4BoughtTree,
-      &ManaDashTree::ChargeRegeneration4PUW, &ManaDashTree::ChargeRegeneration4PUWCall,
-      &ManaDashTree::ChargeRegeneration4Buy, &ManaDashTree::BChargeRegeneration4PUW}}};
 
 namespace {
 constexpr float TestGrantRubies = 50;
@@ -226,6 +77,35 @@ int first_of(Branch b) {
 }
 }  // namespace
 
+namespace {
+template <class T>
+void find_if_unset(eng::Ref<T>& ref, const eng::GameObject& root, const std::string& path) {
+  if (ref) return;
+  if (eng::GameObject* o = root.find_child(path)) {
+    if constexpr (std::is_same_v<T, eng::GameObject>)
+      ref = o;
+    else
+      ref = o->get_component<T>();
+  }
+}
+}  // namespace
+
+void ManaDashTree::awake() {
+  const eng::GameObject& root = object();
+  for (size_t i = 0; i < dash_tree::NodeCount; ++i) {
+    const std::string name(Nodes[i].name);
+    NodeParts& p = nodes[i];
+    find_if_unset(p.EnableTreeSprite, root, "Tree/" + name);
+    find_if_unset(p.BoughtTree, root, "Tree/" + name + "/Bought");
+    find_if_unset(p.PUW, root, "Windows/" + name + "PUW");
+    find_if_unset(p.PUWCall, root, "Tree/" + name);
+    find_if_unset(p.Buy, root, "Windows/" + name + "PUW/Frame/Buy");
+    find_if_unset(p.BoughtPUW, root, "Windows/B" + name + "PUW");
+  }
+  find_if_unset(SelfPreservationStick, root, "Tree/SelfPreservationStick");
+  find_if_unset(ChargeRegenerationStick, root, "Tree/ChargeRegenerationStick");
+}
+
 void ManaDashTree::read_save() {
   read_saved(engine().prefs(), {{keys::Crystals, &Crystals},
                                 {keys::Rubies, &Rubies},
@@ -236,16 +116,16 @@ void ManaDashTree::read_save() {
 // The next node of a branch: tinted for whether it can be bought now, its buy button with it.
 void ManaDashTree::offer(int i, bool call_too) {
   const Node& n = Nodes[static_cast<size_t>(i)];
-  const NodeRefs& f = NodeFields[static_cast<size_t>(i)];
-  if (call_too) enable(this->*f.PUWCall, true);
+  const NodeParts& f = nodes[static_cast<size_t>(i)];
+  if (call_too) enable(f.PUWCall, true);
   const bool affordable = Rubies >= n.price && Score >= n.distance;
-  tint(this->*f.EnableTreeSprite, affordable);
+  tint(f.EnableTreeSprite, affordable);
   if (n.level == 1 && n.branch == Branch::Preservation) tint(SelfPreservationStick, affordable);
   if (n.level == 1 && n.branch == Branch::Regeneration) tint(ChargeRegenerationStick, affordable);
-  enable(this->*f.Buy, affordable);
+  enable(f.Buy, affordable);
 }
 
-void ManaDashTree::show_bought(int i) { show(this->*NodeFields[static_cast<size_t>(i)].BoughtTree); }
+void ManaDashTree::show_bought(int i) { show(nodes[static_cast<size_t>(i)].BoughtTree); }
 
 void ManaDashTree::update() {
   read_save();
@@ -258,16 +138,17 @@ void ManaDashTree::update() {
   SelfPreservation = p.get<int>(keys::SelfPreservation, 0);
   ChargeRegeneration = p.get<int>(keys::ChargeRegeneration, 0);
   if (DashUnlock == 0) {
-    enable(DashUnlockPUWCall, true);
+    const NodeParts& dash = nodes[0];
+    enable(dash.PUWCall, true);
     const bool affordable = Rubies >= Nodes[0].price;
-    tint(DashUnlockEnableTreeSprite, affordable);
-    enable(DashUnlockBuy, affordable);
+    tint(dash.EnableTreeSprite, affordable);
+    enable(dash.Buy, affordable);
     return;
   }
   if (DashUnlock != 1) return;
   show_bought(0);
   for (Branch b : {Branch::Charges, Branch::Preservation, Branch::Regeneration})
-    enable(this->*NodeFields[static_cast<size_t>(first_of(b))].PUWCall, true);
+    enable(nodes[static_cast<size_t>(first_of(b))].PUWCall, true);
   const std::array<std::pair<Branch, int>, 3> branches{{{Branch::Charges, DashCharges},
                                                         {Branch::Preservation, SelfPreservation},
                                                         {Branch::Regeneration, ChargeRegeneration}}};
@@ -288,8 +169,8 @@ void ManaDashTree::update() {
 bool ManaDashTree::buy_node(int i) {
   if (i < 0 || i >= dash_tree::NodeCount) return false;
   const Node& n = Nodes[static_cast<size_t>(i)];
-  const NodeRefs& f = NodeFields[static_cast<size_t>(i)];
-  enable(this->*f.Buy, false);
+  const NodeParts& f = nodes[static_cast<size_t>(i)];
+  enable(f.Buy, false);
   const PurchaseResult r = buy(
       engine().prefs(), {keys::Rubies, n.price},
       [&](eng::PrefStore& p) {
@@ -299,7 +180,7 @@ bool ManaDashTree::buy_node(int i) {
       [&](const eng::PrefStore& p) { return dash_tree::node_open(p, n); });
   read_save();
   if (r != PurchaseResult::bought) return false;
-  if (eng::GameObject* w = (this->*f.PUW).get())
+  if (eng::GameObject* w = f.PUW.get())
     if (auto* popup = w->get_component<PopUpWindowScript>(); popup && w->active_in_hierarchy()) popup->Close();
   return true;
 }
@@ -318,12 +199,12 @@ void ManaDashTree::Resset() {
   // Back to the screen's first look, so the reset shows at once: no node owned, only the dash on
   // offer. (The refresh only ever adds overlays and opens nodes.)
   for (int i = 0; i < dash_tree::NodeCount; ++i) {
-    const NodeRefs& f = NodeFields[static_cast<size_t>(i)];
-    show(this->*f.BoughtTree, false);
-    enable(this->*f.Buy, false);
+    const NodeParts& f = nodes[static_cast<size_t>(i)];
+    show(f.BoughtTree, false);
+    enable(f.Buy, false);
     if (i > 0) {
-      enable(this->*f.PUWCall, false);
-      tint(this->*f.EnableTreeSprite, false);
+      enable(f.PUWCall, false);
+      tint(f.EnableTreeSprite, false);
     }
   }
   tint(SelfPreservationStick, false);
@@ -337,47 +218,11 @@ void ManaDashTree::AddRubiesAndScore() {
   read_save();
 }
 
-void ManaDashTree::DashUnlockPUWCallV() { show(DashUnlockPUW); }
-void ManaDashTree::DashUnlockBuyV() { buy_node(0); }
-void ManaDashTree::BoughtDescriptionDashUnlockPUW() { show(BDashUnlockPUW); }
-void ManaDashTree::DashCharges1PUWCallV() { show(DashCharges1PUW); }
-void ManaDashTree::DashCharges1BuyV() { buy_node(1); }
-void ManaDashTree::BoughtDescriptionDashCharges1PUW() { show(BDashCharges1PUW); }
-void ManaDashTree::DashCharges2PUWCallV() { show(DashCharges2PUW); }
-void ManaDashTree::DashCharges2BuyV() { buy_node(2); }
-void ManaDashTree::BoughtDescriptionDashCharges2PUW() { show(BDashCharges2PUW); }
-void ManaDashTree::DashCharges3PUWCallV() { show(DashCharges3PUW); }
-void ManaDashTree::DashCharges3BuyV() { buy_node(3); }
-void ManaDashTree::BoughtDescriptionDashCharges3PUW() { show(BDashCharges3PUW); }
-void ManaDashTree::DashCharges4PUWCallV() { show(DashCharges4PUW); }
-void ManaDashTree::DashCharges4BuyV() { buy_node(4); }
-void ManaDashTree::BoughtDescriptionDashCharges4PUW() { show(BDashCharges4PUW); }
-void ManaDashTree::SelfPreservation1PUWCallV() { show(SelfPreservation1PUW); }
-void ManaDashTree::SelfPreservation1BuyV() { buy_node(5); }
-void ManaDashTree::BoughtDescriptionSelfPreservation1PUW() { show(BSelfPreservation1PUW); }
-void ManaDashTree::SelfPreservation2PUWCallV() { show(SelfPreservation2PUW); }
-void ManaDashTree::SelfPreservation2BuyV() { buy_node(6); }
-void ManaDashTree::BoughtDescriptionSelfPreservation2PUW() { show(BSelfPreservation2PUW); }
-void ManaDashTree::SelfPreservation3PUWCallV() { show(SelfPreservation3PUW); }
-void ManaDashTree::SelfPreservation3BuyV() { buy_node(7); }
-void ManaDashTree::BoughtDescriptionSelfPreservation3PUW() { show(BSelfPreservation3PUW); }
-void ManaDashTree::SelfPreservation4PUWCallV() { show(SelfPreservation4PUW); }
-void ManaDashTree::SelfPreservation4BuyV() { buy_node(8); }
-void ManaDashTree::BoughtDescriptionSelfPreservation4PUW() { show(BSelfPreservation4PUW); }
-void ManaDashTree::SelfPreservation5PUWCallV() { show(SelfPreservation5PUW); }
-void ManaDashTree::SelfPreservation5BuyV() { buy_node(9); }
-void ManaDashTree::BoughtDescriptionSelfPreservation5PUW() { show(BSelfPreservation5PUW); }
-void ManaDashTree::ChargeRegeneration1PUWCallV() { show(ChargeRegeneration1PUW); }
-void ManaDashTree::ChargeRegeneration1BuyV() { buy_node(10); }
-void ManaDashTree::BoughtDescriptionChargeRegeneration1PUW() { show(BChargeRegeneration1PUW); }
-void ManaDashTree::ChargeRegeneration2PUWCallV() { show(ChargeRegeneration2PUW); }
-void ManaDashTree::ChargeRegeneration2BuyV() { buy_node(11); }
-void ManaDashTree::BoughtDescriptionChargeRegeneration2PUW() { show(BChargeRegeneration2PUW); }
-void ManaDashTree::ChargeRegeneration3PUWCallV() { show(ChargeRegeneration3PUW); }
-void ManaDashTree::ChargeRegeneration3BuyV() { buy_node(12); }
-void ManaDashTree::BoughtDescriptionChargeRegeneration3PUW() { show(BChargeRegeneration3PUW); }
-void ManaDashTree::ChargeRegeneration4PUWCallV() { show(ChargeRegeneration4PUW); }
-void ManaDashTree::ChargeRegeneration4BuyV() { buy_node(13); }
-void ManaDashTree::BoughtDescriptionChargeRegeneration4PUW() { show(BChargeRegeneration4PUW); }
+void ManaDashTree::open_window(int i) {
+  if (i >= 0 && i < dash_tree::NodeCount) show(nodes[static_cast<size_t>(i)].PUW);
+}
+void ManaDashTree::open_bought_window(int i) {
+  if (i >= 0 && i < dash_tree::NodeCount) show(nodes[static_cast<size_t>(i)].BoughtPUW);
+}
 
 }  // namespace game

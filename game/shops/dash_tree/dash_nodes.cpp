@@ -38,6 +38,15 @@ int branch_top(Branch b) {
   return 4;
 }
 
+const std::array<std::string_view, NodeCount>& node_names() {
+  static const std::array<std::string_view, NodeCount> names = [] {
+    std::array<std::string_view, NodeCount> n{};
+    for (size_t i = 0; i < NodeCount; ++i) n[i] = Nodes[i].name;
+    return n;
+  }();
+  return names;
+}
+
 int node_index(std::string_view name) {
   for (int i = 0; i < NodeCount; ++i)
     if (Nodes[static_cast<size_t>(i)].name == name) return i;

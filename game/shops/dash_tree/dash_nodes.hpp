@@ -30,6 +30,8 @@ extern const std::array<Node, NodeCount> Nodes;
 
 // The highest level of a branch (1 for the dash itself).
 int branch_top(Branch b);
+// The nodes' names, in the order of Nodes.
+const std::array<std::string_view, NodeCount>& node_names();
 // The index of a node by name, or -1.
 int node_index(std::string_view name);
 

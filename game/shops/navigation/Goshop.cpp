@@ -2,7 +2,7 @@
 
 #include "engine/core/describe.hpp"
 #include "game/progress/vocabulary.hpp"
-#include "game/shops/navigation/go_to.hpp"
+#include "game/screen/go_to.hpp"
 
 namespace game {
 

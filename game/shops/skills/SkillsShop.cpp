@@ -16,14 +16,68 @@
 #include "game/progress/keys.hpp"
 #include "game/progress/purchase.hpp"
 #include "game/progression/level/level_points.hpp"
-#include "game/shops/common/saved_fields.hpp"
-#include "game/shops/common/screen_refs.hpp"
-#include "game/shops/stats_shop/bought_stats.hpp"
+#include "game/screen/saved_fields.hpp"
+#include "game/screen/screen_refs.hpp"
+#include "game/progression/stats_shop/bought_stats.hpp"
 
 namespace game {
 
+namespace {
+
+constexpr std::array<const eng::IntKey*, SkillsShop::Skills> skill_keys{&keys::InvisLvl, &keys::WallLvl, &keys::NeverTired,
+                                                                        &keys::FireAttack, &keys::IceAttack};
+
+// The skills' level fields are named as their keys.
+std::vector<std::string_view> skill_names() {
+  std::vector<std::string_view> v;
+  for (const eng::IntKey* key : skill_keys) v.push_back(key->name());
+  return v;
+}
+
+// The levels once sold for coins: the coin price's field, the skill and the level it gave.
+struct CoinLevel {
+  std::string_view price_field;
+  int skill;
+  int level;
+};
+constexpr std::array<CoinLevel, 5> CoinLevels{{{"InvisPriceForLvl1", SkillsShop::Invis, 1},
+                                               {"InvisPriceForLvl2", SkillsShop::Invis, 2},
+                                               {"WallPriceForLvl1", SkillsShop::Wall, 1},
+                                               {"WallPriceForLvl2", SkillsShop::Wall, 2},
+                                               {"NeverTiredPrice", SkillsShop::NeverTiredSkill, 1}}};
+
+// One level on sale: its operation, the fields of its points price and of its button, the skill,
+// the level it needs before and the level it gives, and the skill that closes it when owned.
+struct Offer {
+  std::string_view op, price_field, button_field;
+  int skill, from, to;
+  int excluded_by;  // -1: nothing closes it
+  // Its button is offered at any level but the one it gives (never tired: a stray level still shows
+  // the offer; the purchase itself only sells from `from`).
+  bool offered_unless_owned = false;
+};
+using S = SkillsShop;
+constexpr std::array<Offer, 7> Offers{{
+    {"UpgradeInvisToLvl1", "InvisPointsPriceForLvl1", "InvisButtonBuyLvl1", S::Invis, 0, 1, -1},
+    {"UpgradeInvisToLvl2", "InvisPointsPriceForLvl2", "InvisButtonBuyLvl2", S::Invis, 1, 2, -1},
+    {"UpgradeWallToLvl1", "WallPointsPriceForLvl1", "WallButtonBuyLvl1", S::Wall, 0, 1, -1},
+    {"UpgradeWallToLvl2", "WallPointsPriceForLvl2", "WallButtonBuyLvl2", S::Wall, 1, 2, -1},
+    {"UpgradeNeverTired", "NeverTiredLvlPointsPrice", "NeverTiredButtonBuy", S::NeverTiredSkill, 0, 1, -1, true},
+    {"UpgradeFireAttack", "FireAttackPointsPriceLvl1", "FireAttackButtonBuyLvl1", S::Fire, 0, 1, S::Ice},
+    {"UpgradeIceAttack", "IceAttackPointsPriceLvl1", "IceAttackButtonBuyLvl1", S::Ice, 0, 1, S::Fire},
+}};
+constexpr size_t NeverTiredOffer = 4;
+
+template <class Row, size_t N>
+std::vector<std::string_view> names_of(const std::array<Row, N>& rows, std::string_view Row::*name) {
+  std::vector<std::string_view> v;
+  for (const Row& r : rows) v.push_back(r.*name);
+  return v;
+}
+
+}  // namespace
+
 ENG_DESCRIBE(SkillsShop) {
-  using S = SkillsShop;
   // A level costs at least one point (a price of 0 could never be paid through the purchase), and
   // no more than the save can hold; coin prices are amounts of the coin range.
   const eng::Range points_price{1, 1'000'000};
@@ -33,32 +87,15 @@ ENG_DESCRIBE(SkillsShop) {
       .field("lvlpoints", &S::lvlpoints)
       .field("usedlvlpoints", &S::usedlvlpoints)
       .field("lvlpointsT", &S::lvlpointsT)
-      .field("InvisLvl", &S::InvisLvl)
-      .field("WallLvl", &S::WallLvl)
-      .field("NeverTired", &S::NeverTired)
-      .field("FireAttack", &S::FireAttack)
-      .field("IceAttack", &S::IceAttack)
-      .field("InvisPriceForLvl1", &S::InvisPriceForLvl1, coin_price)
-      .field("InvisPriceForLvl2", &S::InvisPriceForLvl2, coin_price)
-      .field("WallPriceForLvl1", &S::WallPriceForLvl1, coin_price)
-      .field("WallPriceForLvl2", &S::WallPriceForLvl2, coin_price)
-      .field("NeverTiredPrice", &S::NeverTiredPrice, coin_price)
-      .field("InvisPointsPriceForLvl1", &S::InvisPointsPriceForLvl1, points_price)
-      .field("InvisPointsPriceForLvl2", &S::InvisPointsPriceForLvl2, points_price)
-      .field("WallPointsPriceForLvl1", &S::WallPointsPriceForLvl1, points_price)
-      .field("WallPointsPriceForLvl2", &S::WallPointsPriceForLvl2, points_price)
-      .field("NeverTiredLvlPointsPrice", &S::NeverTiredLvlPointsPrice, points_price)
-      .field("FireAttackPointsPriceLvl1", &S::FireAttackPointsPriceLvl1, points_price)
-      .field("IceAttackPointsPriceLvl1", &S::IceAttackPointsPriceLvl1, points_price)
-      .field("InvisButtonBuyLvl1", &S::InvisButtonBuyLvl1)
-      .field("InvisButtonBuyLvl2", &S::InvisButtonBuyLvl2)
-      .field("WallButtonBuyLvl1", &S::WallButtonBuyLvl1)
-      .field("WallButtonBuyLvl2", &S::WallButtonBuyLvl2)
-      .field("NeverTiredButtonBuy", &S::NeverTiredButtonBuy)
-      .field("BackToNormalButtonBuy", &S::BackToNormalButtonBuy)
-      .field("FireAttackButtonBuyLvl1", &S::FireAttackButtonBuyLvl1)
-      .field("IceAttackButtonBuyLvl1", &S::IceAttackButtonBuyLvl1)
-      .field("InvisPanelLvl0to1", &S::InvisPanelLvl0to1)
+      .field_each({"{}", skill_names()}, &S::levels)
+      .field_each({"{}", names_of(CoinLevels, &CoinLevel::price_field)}, &S::coin_price, coin_price)
+      .field_each({"{}", names_of(Offers, &Offer::price_field)}, &S::points_price, points_price);
+  // The buy buttons, with the stats-shop refund's after never tired's.
+  for (size_t i = 0; i < Offers.size(); ++i) {
+    c.field_at(std::string(Offers[i].button_field), &S::buy_button, i);
+    if (i == NeverTiredOffer) c.field("BackToNormalButtonBuy", &S::BackToNormalButtonBuy);
+  }
+  c.field("InvisPanelLvl0to1", &S::InvisPanelLvl0to1)
       .field("InvisPanelLvl1to2", &S::InvisPanelLvl1to2)
       .field("InvisPanelLvl2to3", &S::InvisPanelLvl2to3)
       .field("WallPanelLvl0to1", &S::WallPanelLvl0to1)
@@ -79,21 +116,13 @@ ENG_DESCRIBE(SkillsShop) {
       .field("boughtSpeed", &S::boughtSpeed)
       .field("Upgrades", &S::Upgrades)
       .field("StatsRefundT", &S::StatsRefundT)
-      .op("UpgradeInvisToLvl1", &S::UpgradeInvisToLvl1)
-      .op("UpgradeInvisToLvl2", &S::UpgradeInvisToLvl2)
-      .op("UpgradeWallToLvl1", &S::UpgradeWallToLvl1)
-      .op("UpgradeWallToLvl2", &S::UpgradeWallToLvl2)
-      .op("UpgradeNeverTired", &S::UpgradeNeverTired)
-      .op("UpgradeFireAttack", &S::UpgradeFireAttack)
-      .op("UpgradeIceAttack", &S::UpgradeIceAttack)
+      .op_each({"{}", names_of(Offers, &Offer::op)}, static_cast<int>(Offers.size()), &S::buy, 0)
       .op("ResetLvlPoints", &S::ResetLvlPoints)
       .op("ResetForNeverTired", &S::ResetForNeverTired);
 }
 
 namespace {
 
-constexpr const eng::IntKey* skill_keys[] = {&keys::InvisLvl, &keys::WallLvl, &keys::NeverTired, &keys::FireAttack,
-                                             &keys::IceAttack};
 using screen::enable;
 using screen::put;
 using screen::show;
@@ -115,16 +144,6 @@ void explain(const eng::Ref<eng::Button>& b, bool offered, int points, int price
 
 }  // namespace
 
-// One level on sale: its key, the level it needs before it, the level it gives, its price in points,
-// and the attack that closes it when owned.
-struct SkillsShop::Offer {
-  eng::IntKey key;
-  int from;
-  int to;
-  int price;
-  const eng::IntKey* excluded_by;  // nullptr: nothing closes it
-};
-
 void SkillsShop::start() {
   if (eng::GameObject* sound = scene().find("CoinSound")) LeavesSource = sound->get_component<eng::AudioSource>();
   read();
@@ -137,11 +156,11 @@ void SkillsShop::read() {
   read_saved(engine().prefs(), {{keys::Coins, &Coins},
                                 {keys::lvlpoints, &lvlpoints},
                                 {keys::usedlvlpoints, &usedlvlpoints},
-                                {keys::InvisLvl, &InvisLvl},
-                                {keys::WallLvl, &WallLvl},
-                                {keys::NeverTired, &NeverTired},
-                                {keys::FireAttack, &FireAttack},
-                                {keys::IceAttack, &IceAttack}});
+                                {keys::InvisLvl, &levels[Invis]},
+                                {keys::WallLvl, &levels[Wall]},
+                                {keys::NeverTired, &levels[NeverTiredSkill]},
+                                {keys::FireAttack, &levels[Fire]},
+                                {keys::IceAttack, &levels[Ice]}});
 }
 
 void SkillsShop::refund_coin_levels() {
@@ -151,11 +170,18 @@ void SkillsShop::refund_coin_levels() {
   auto give_back = [&](const eng::IntKey& key, float coins) {
     Coins += refund(prefs, {keys::Coins, coins}, [&key](eng::PrefStore& p) { p.set(key, 0); });
   };
-  if (InvisLvl == 1) give_back(keys::InvisLvl, InvisPriceForLvl1);
-  if (InvisLvl == 2) give_back(keys::InvisLvl, InvisPriceForLvl1 + InvisPriceForLvl2);
-  if (WallLvl == 1) give_back(keys::WallLvl, WallPriceForLvl1);
-  if (WallLvl == 2) give_back(keys::WallLvl, WallPriceForLvl1 + WallPriceForLvl2);
-  if (NeverTired == 1) give_back(keys::NeverTired, NeverTiredPrice);
+  // A skill held at a level sold for coins gives back its price and the prices of the levels below.
+  for (int skill = 0; skill < Skills; ++skill) {
+    const int level = levels[static_cast<size_t>(skill)];
+    bool sold = false;
+    float coins = 0;
+    for (size_t k = 0; k < CoinLevels.size(); ++k)
+      if (CoinLevels[k].skill == skill && CoinLevels[k].level <= level) {
+        coins += coin_price[k];
+        sold = sold || CoinLevels[k].level == level;
+      }
+    if (sold) give_back(*skill_keys[static_cast<size_t>(skill)], coins);
+  }
   read();
 }
 
@@ -170,27 +196,18 @@ void SkillsShop::refresh() {
   const int points = lvlpoints;
 
   // A level's button opens only on its own panel, with the level before it owned and the points there.
+  const int InvisLvl = levels[Invis], WallLvl = levels[Wall], NeverTired = levels[NeverTiredSkill];
+  const int FireAttack = levels[Fire], IceAttack = levels[Ice];
+
+  // A level's panel shows with the level before it owned.
   show(InvisPanelLvl0to1, InvisLvl == 0);
   show(InvisPanelLvl1to2, InvisLvl == 1);
   show(InvisPanelLvl2to3, InvisLvl >= 2);
-  enable(InvisButtonBuyLvl1, InvisLvl == 0 && points >= InvisPointsPriceForLvl1);
-  enable(InvisButtonBuyLvl2, InvisLvl == 1 && points >= InvisPointsPriceForLvl2);
-
   show(WallPanelLvl0to1, WallLvl == 0);
   show(WallPanelLvl1to2, WallLvl == 1);
   show(WallPanelLvl2to3, WallLvl >= 2);
-  enable(WallButtonBuyLvl1, WallLvl == 0 && points >= WallPointsPriceForLvl1);
-  enable(WallButtonBuyLvl2, WallLvl == 1 && points >= WallPointsPriceForLvl2);
-
   show(NeverTiredPanel, NeverTired != 1);
   show(NeverTiredPanelBought, NeverTired == 1);
-  enable(NeverTiredButtonBuy, NeverTired != 1 && points >= NeverTiredLvlPointsPrice);
-  const float stats_refund = static_cast<float>(std::max(0, Upgrades)) * 10.f;
-  const bool stats_bought =
-      Upgrades > 0 || boughtHealth > 0 || boughtEnergy > 0 || boughtResist > 0 || boughtDamage > 0 || boughtSpeed > 0;
-  enable(BackToNormalButtonBuy, NeverTired == 1 && stats_bought);
-  put(StatsRefundT, "+" + whole(stats_refund));
-
   // Owning one attack covers the other's offer.
   show(FireAttackPanelLvl0to1, FireAttack != 1);
   show(FireAttackPanelLvl1, FireAttack == 1);
@@ -198,44 +215,47 @@ void SkillsShop::refresh() {
   show(IceAttackPanelLvl0to1, IceAttack != 1);
   show(IceAttackPanelLvl1, IceAttack == 1);
   show(FireAttackPanelForbidden, IceAttack == 1);
-  enable(FireAttackButtonBuyLvl1, FireAttack == 0 && IceAttack == 0 && points >= FireAttackPointsPriceLvl1);
-  enable(IceAttackButtonBuyLvl1, IceAttack == 0 && FireAttack == 0 && points >= IceAttackPointsPriceLvl1);
 
-  explain(InvisButtonBuyLvl1, InvisLvl == 0, points, InvisPointsPriceForLvl1);
-  explain(InvisButtonBuyLvl2, InvisLvl == 1, points, InvisPointsPriceForLvl2);
-  explain(WallButtonBuyLvl1, WallLvl == 0, points, WallPointsPriceForLvl1);
-  explain(WallButtonBuyLvl2, WallLvl == 1, points, WallPointsPriceForLvl2);
-  explain(NeverTiredButtonBuy, NeverTired != 1, points, NeverTiredLvlPointsPrice);
-  explain(FireAttackButtonBuyLvl1, FireAttack == 0 && IceAttack == 0, points, FireAttackPointsPriceLvl1);
-  explain(IceAttackButtonBuyLvl1, IceAttack == 0 && FireAttack == 0, points, IceAttackPointsPriceLvl1);
+  // A level's button opens only while it is offered (the level before it owned, the other attack
+  // not) and the points are there; its label tells how many are missing.
+  for (size_t i = 0; i < Offers.size(); ++i) {
+    const Offer& o = Offers[i];
+    const int level = levels[static_cast<size_t>(o.skill)];
+    const bool offered = (o.offered_unless_owned ? level != o.to : level == o.from) &&
+                         (o.excluded_by < 0 || levels[static_cast<size_t>(o.excluded_by)] == 0);
+    enable(buy_button[i], offered && points >= points_price[i]);
+    explain(buy_button[i], offered, points, points_price[i]);
+  }
+  const float stats_refund = static_cast<float>(std::max(0, Upgrades)) * 10.f;
+  const bool stats_bought =
+      Upgrades > 0 || boughtHealth > 0 || boughtEnergy > 0 || boughtResist > 0 || boughtDamage > 0 || boughtSpeed > 0;
+  enable(BackToNormalButtonBuy, NeverTired == 1 && stats_bought);
+  put(StatsRefundT, "+" + whole(stats_refund));
 }
 
 void SkillsShop::play() {
   if (eng::AudioSource* s = LeavesSource.get()) s->play();
 }
 
-void SkillsShop::buy(const Offer& offer) {
-  const auto open = [offer](const eng::PrefStore& prefs) {
-    if (prefs.get<int>(offer.key, 0) != offer.from) return false;
-    return offer.excluded_by == nullptr || prefs.get(*offer.excluded_by, 0) == 0;
+void SkillsShop::buy(int i) {
+  if (i < 0 || i >= static_cast<int>(Offers.size())) return;
+  const Offer& offer = Offers[static_cast<size_t>(i)];
+  const eng::IntKey& key = *skill_keys[static_cast<size_t>(offer.skill)];
+  const eng::IntKey* excluded_by = offer.excluded_by < 0 ? nullptr : skill_keys[static_cast<size_t>(offer.excluded_by)];
+  const int price = points_price[static_cast<size_t>(i)];
+  const auto open = [&](const eng::PrefStore& prefs) {
+    if (prefs.get<int>(key, 0) != offer.from) return false;
+    return excluded_by == nullptr || prefs.get(*excluded_by, 0) == 0;
   };
-  const auto write = [offer](eng::PrefStore& prefs) {
-    prefs.set<int>(offer.key, offer.to);
-    const int64_t used = static_cast<int64_t>(std::max(0, prefs.get<int>(keys::usedlvlpoints, 0))) + offer.price;
+  const auto write = [&](eng::PrefStore& prefs) {
+    prefs.set<int>(key, offer.to);
+    const int64_t used = static_cast<int64_t>(std::max(0, prefs.get<int>(keys::usedlvlpoints, 0))) + price;
     prefs.set<int>(keys::usedlvlpoints, static_cast<int>(std::min<int64_t>(used, 1'000'000)));
   };
-  if (buy_with_points(engine().prefs(), keys::lvlpoints, offer.price, write, open) == PurchaseResult::bought) play();
+  if (buy_with_points(engine().prefs(), keys::lvlpoints, price, write, open) == PurchaseResult::bought) play();
   read();
   refresh();
 }
-
-void SkillsShop::UpgradeInvisToLvl1() { buy({keys::InvisLvl, 0, 1, InvisPointsPriceForLvl1, {}}); }
-void SkillsShop::UpgradeInvisToLvl2() { buy({keys::InvisLvl, 1, 2, InvisPointsPriceForLvl2, {}}); }
-void SkillsShop::UpgradeWallToLvl1() { buy({keys::WallLvl, 0, 1, WallPointsPriceForLvl1, {}}); }
-void SkillsShop::UpgradeWallToLvl2() { buy({keys::WallLvl, 1, 2, WallPointsPriceForLvl2, {}}); }
-void SkillsShop::UpgradeNeverTired() { buy({keys::NeverTired, 0, 1, NeverTiredLvlPointsPrice, {}}); }
-void SkillsShop::UpgradeFireAttack() { buy({keys::FireAttack, 0, 1, FireAttackPointsPriceLvl1, &keys::IceAttack}); }
-void SkillsShop::UpgradeIceAttack() { buy({keys::IceAttack, 0, 1, IceAttackPointsPriceLvl1, &keys::FireAttack}); }
 
 void SkillsShop::ResetLvlPoints() {
   eng::PrefStore& prefs = engine().prefs();

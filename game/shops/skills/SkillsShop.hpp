@@ -9,6 +9,7 @@
 // Every purchase goes through the save: it is paid and written in one transaction, and only while
 // its offer is open (the level before it owned, the other attack not owned, the points there), so
 // quick repeated clicks can neither overdraw the points nor buy a level twice.
+#include <array>
 #include <string_view>
 
 #include "engine/core/component.hpp"
@@ -32,33 +33,18 @@ class SkillsShop : public eng::Component {
   int lvlpoints = 0;
   int usedlvlpoints = 0;
   eng::Ref<eng::Text> lvlpointsT;
-  int InvisLvl = 0;
-  int WallLvl = 0;
-  int NeverTired = 0;
-  int FireAttack = 0;
-  int IceAttack = 0;
-  // Coin prices of the levels once sold for coins: what the opening refund gives back.
-  float InvisPriceForLvl1 = 200;
-  float InvisPriceForLvl2 = 2000;
-  float WallPriceForLvl1 = 1000;
-  float WallPriceForLvl2 = 10000;
-  float NeverTiredPrice = 5000;
-  // Level-point prices.
-  int InvisPointsPriceForLvl1 = 10;
-  int InvisPointsPriceForLvl2 = 10;
-  int WallPointsPriceForLvl1 = 20;
-  int WallPointsPriceForLvl2 = 20;
-  int NeverTiredLvlPointsPrice = 50;
-  int FireAttackPointsPriceLvl1 = 20;
-  int IceAttackPointsPriceLvl1 = 20;
-  eng::Ref<eng::Button> InvisButtonBuyLvl1;
-  eng::Ref<eng::Button> InvisButtonBuyLvl2;
-  eng::Ref<eng::Button> WallButtonBuyLvl1;
-  eng::Ref<eng::Button> WallButtonBuyLvl2;
-  eng::Ref<eng::Button> NeverTiredButtonBuy;
+  // The skills, in the order of Skills: their levels as last read (InvisLvl, WallLvl, NeverTired,
+  // FireAttack, IceAttack).
+  enum Skill { Invis, Wall, NeverTiredSkill, Fire, Ice, Skills };
+  std::array<int, Skills> levels{};
+  // Coin prices of the levels once sold for coins (InvisPriceForLvl1, InvisPriceForLvl2,
+  // WallPriceForLvl1, WallPriceForLvl2, NeverTiredPrice): what the opening refund gives back.
+  std::array<float, 5> coin_price{200, 2000, 1000, 10000, 5000};
+  // What each level on sale costs in level points (InvisPointsPriceForLvl1 …), and its buy button
+  // (InvisButtonBuyLvl1 …), in the order of the offer table in SkillsShop.cpp.
+  std::array<int, 7> points_price{10, 10, 20, 20, 50, 20, 20};
+  std::array<eng::Ref<eng::Button>, 7> buy_button;
   eng::Ref<eng::Button> BackToNormalButtonBuy;  // with never tired: refund the stats shop
-  eng::Ref<eng::Button> FireAttackButtonBuyLvl1;
-  eng::Ref<eng::Button> IceAttackButtonBuyLvl1;
   eng::Ref<eng::GameObject> InvisPanelLvl0to1;
   eng::Ref<eng::GameObject> InvisPanelLvl1to2;
   eng::Ref<eng::GameObject> InvisPanelLvl2to3;
@@ -82,13 +68,8 @@ class SkillsShop : public eng::Component {
   // Optional read-outs: the coins the stats-shop refund would give back.
   eng::Ref<eng::Text> StatsRefundT;
 
-  void UpgradeInvisToLvl1();
-  void UpgradeInvisToLvl2();
-  void UpgradeWallToLvl1();
-  void UpgradeWallToLvl2();
-  void UpgradeNeverTired();
-  void UpgradeFireAttack();
-  void UpgradeIceAttack();
+  // Buys level on sale i (the operations UpgradeInvisToLvl1 … UpgradeIceAttack).
+  void buy(int i);
   // Every skill back to 0 and every point spent on them back.
   void ResetLvlPoints();
   // The stats shop's purchases undone and their coins given back.
@@ -98,8 +79,6 @@ class SkillsShop : public eng::Component {
   void update() override;
 
  private:
-  struct Offer;
-  void buy(const Offer& offer);
   void read();
   void refund_coin_levels();
   void refresh();

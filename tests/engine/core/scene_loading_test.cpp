@@ -3,8 +3,11 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
 
 #include "engine/data/content.hpp"
+#include "engine/runtime/runtime.hpp"
 #include "tests/engine/core/core_test_classes.hpp"
 
 using namespace coretest;
@@ -29,7 +32,7 @@ class SceneLoading : public ::testing::Test {
   void TearDown() override { fs::remove_all(dir); }
   void write(const std::string& rel, const std::string& text) { std::ofstream(dir / rel) << text; }
   std::unique_ptr<eng::Engine> engine() {
-    auto e = std::make_unique<eng::Engine>(eng::EngineOptions{dir, "", 1, false});
+    auto e = std::make_unique<eng::Runtime>(eng::EngineOptions{dir, "", 1, false});
     e->classes().add<Recorder>();
     return e;
   }
@@ -185,4 +188,118 @@ TEST_F(SceneLoading, AVariantSceneBuildsOnItsBaseAndChangesAFewFields) {
   EXPECT_EQ(e->scene()->find("Hero")->get_component<Recorder>()->speed, 5.f);
   e->load_scene("Run");
   EXPECT_EQ(e->scene()->find("Hero")->get_component<Recorder>()->speed, 2.f) << "the base itself is unchanged";
+}
+
+// A copy that would take the scene past its limit is never made, whole: not half a section, no
+// awake. The game's own spawns get null instead, and the scene's first refusal is reported.
+TEST_F(SceneLoading, SpawnsPastTheLimitAreRefusedWholeAndReportedOnce) {
+  write("scenes/Empty.json", R"({"objects": []})");
+  write("templates/Speck.json", R"({"name": "Speck"})");
+  auto e = engine();
+  std::vector<std::string> reports;
+  e->on_report = [&](const std::string& m) { reports.push_back(m); };
+  e->load_scene("Empty");
+  eng::Scene& s = *e->scene();
+  while (s.objects().size() < eng::Scene::max_objects - 1) s.create_object("Filler");
+  const eng::Template& puff = e->content().template_named("Puff");  // two objects
+  const eng::Template& speck = e->content().template_named("Speck");
+  journal.clear();
+
+  EXPECT_THROW(s.instantiate(puff, {0, 0}), eng::SpawnRefused);
+  EXPECT_EQ(s.objects().size(), eng::Scene::max_objects - 1) << "what was built of the copy is gone";
+  EXPECT_TRUE(journal.empty()) << "nothing of it woke";
+  EXPECT_EQ(s.find("Puff"), nullptr);
+
+  EXPECT_NE(s.try_instantiate(speck, {0, 0}), nullptr) << "one more still fits";
+  EXPECT_EQ(s.objects().size(), eng::Scene::max_objects);
+  EXPECT_EQ(s.try_instantiate(speck, {0, 0}), nullptr);
+  EXPECT_EQ(s.try_instantiate(puff, {0, 0}), nullptr);
+  ASSERT_EQ(reports.size(), 1u) << "reported once a scene";
+  EXPECT_NE(reports[0].find("the scene 'Empty' holds " + std::to_string(eng::Scene::max_objects) + " objects"),
+            std::string::npos)
+      << reports[0];
+  EXPECT_NE(reports[0].find("was not spawned"), std::string::npos) << reports[0];
+  e->frame(1.0 / 60);
+  EXPECT_EQ(s.objects().size(), eng::Scene::max_objects);
+}
+
+// A repeated part is one template with parameters; each copy is one line of values.
+TEST_F(SceneLoading, ACopyOfATemplateWithParametersTakesItsOwnValues) {
+  write("templates/Tile.json",
+        R"({"parameters": ["n", "label", "at"], "name": "Tile{n}", "position": "{at}",
+            "components": [{"type": "Recorder", "label": "{label} #{n}", "speed": "{n}", "target": "Tile{n}/Core"}],
+            "children": [{"name": "Core", "components": [{"type": "Recorder", "label": "{label}", "target": "Anchor"}]}]})");
+  write("templates/Board.json",
+        R"({"name": "Board", "children": [{"template": "Tile", "with": {"n": 9, "label": "inner", "at": [0, 1]}}]})");
+  write("scenes/Tiles.json", R"({"objects": [{"name": "Anchor"},
+    {"template": "Tile", "with": {"n": 1, "label": "first", "at": [10, 0]}},
+    {"template": "Tile", "with": {"n": 2, "label": "second", "at": [20, 0]}, "components": [{"type": "Recorder", "speed": 7}]},
+    {"template": "Board"}]})");
+  auto e = engine();
+  try {
+    e->load_scene("Tiles");
+  } catch (const eng::DataError& err) {
+    FAIL() << err.what();
+  }
+  eng::Scene& s = *e->scene();
+  struct Want {
+    const char* path;
+    const char* label;
+    float speed;
+    eng::Vec2 at;
+  };
+  for (const Want& w : {Want{"Tile1", "first #1", 1, {10, 0}}, Want{"Tile2", "second #2", 7, {20, 0}},
+                        Want{"Board/Tile9", "inner #9", 9, {0, 1}}}) {
+    eng::GameObject* tile = s.find_path(w.path);
+    ASSERT_NE(tile, nullptr) << w.path;
+    auto* r = tile->get_component<Recorder>();
+    EXPECT_EQ(r->label, w.label) << "a value inside a text";
+    EXPECT_EQ(r->speed, w.speed) << "a whole value keeps its kind, and the copy may still override a field";
+    EXPECT_EQ(tile->local_position(), w.at) << w.path;
+    EXPECT_EQ(r->target.get(), tile->find_child("Core")) << "a path made from a value points into the copy";
+    EXPECT_EQ(tile->find_child("Core")->get_component<Recorder>()->target.get(), s.find("Anchor"));
+  }
+  EXPECT_EQ(s.find_path("Tile2/Core")->get_component<Recorder>()->label, "second");
+}
+
+TEST_F(SceneLoading, ABadCopyOfATemplateWithParametersNamesFileObjectAndValue) {
+  write("templates/Tile.json",
+        R"({"parameters": ["n", "at"], "name": "Tile{n}", "position": "{at}",
+            "components": [{"type": "Recorder", "speed": "{n}"}]})");
+  write("templates/Typo.json", R"({"parameters": ["n"], "name": "T", "components": [{"type": "Recorder", "label": "{m}"}]})");
+  write("templates/Listed.json", R"({"parameters": "n", "name": "L"})");
+  struct Case {
+    const char* objects;
+    std::vector<std::string> expected;  // parts of the message
+  };
+  const Case cases[] = {
+      {R"([{"name": "Row", "children": [{"template": "Tile", "with": {"n": 1}}]}])",
+       {"Bad.json", "'Row", "with", "gives no 'at'"}},
+      {R"([{"template": "Tile", "with": {"n": 1, "at": [0, 0], "size": 3}}])",
+       {"Bad.json", "with", "'size' is not a parameter", "its parameters: n, at"}},
+      {R"([{"template": "Tile"}])", {"Bad.json", "with", "gives no 'n'"}},
+      {R"([{"name": "Plain", "with": {"n": 1}}])", {"'Plain'", "with", "names none"}},
+      {R"([{"template": "Tile", "with": [1, 2]}])", {"with", "as an object"}},
+      {R"([{"template": "Tile", "with": {"n": "fast", "at": [0, 0]}}])",
+       {"Bad.json", "'Tilefast'", "with", "Tile.json", "Recorder.speed", "expected a number"}},
+      {R"([{"template": "Tile", "with": {"n": 1, "at": "here"}}])", {"'Tile1'", "Tile.json", "position"}},
+      {R"([{"template": "Typo", "with": {"n": 1}}])", {"Bad.json", "with", "Typo.json", "'{m}' is not a parameter"}},
+      {R"([{"template": "Listed", "with": {"n": 1}}])", {"Listed.json", "parameters", "a list of names"}},
+  };
+  for (const Case& c : cases) {
+    const std::string msg = load_error(std::string(R"({"objects": )") + c.objects + "}");
+    ASSERT_FALSE(msg.empty()) << c.objects;
+    for (const std::string& part : c.expected)
+      EXPECT_NE(msg.find(part), std::string::npos) << msg << "\nmissing: " << part;
+  }
+
+  write("scenes/Empty.json", R"({"objects": []})");
+  auto e = engine();
+  e->load_scene("Empty");
+  try {
+    e->scene()->instantiate(e->content().template_named("Tile"), {0, 0});
+    FAIL() << "a template with parameters is not copied without its values";
+  } catch (const eng::DataError& err) {
+    EXPECT_NE(std::string(err.what()).find("has parameters"), std::string::npos) << err.what();
+  }
 }

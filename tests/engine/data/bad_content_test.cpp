@@ -1,25 +1,32 @@
-// Content that is damaged or hand-edited into nonsense: each file is refused at load with the file,
-// the object and the field named, and nothing overflows, asserts or turns the world into NaN.
+// Content that is damaged or hand-edited into nonsense: each file is refused at the start with the
+// file, the object and the field named (also a file that only a late section brings), and nothing
+// overflows, asserts or turns the world into NaN.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
+#include <nlohmann/json.hpp>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "app/session.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/fields.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/scene.hpp"
-#include "engine/register_engine.hpp"
-#include "game/register_game.hpp"
+#include "engine/core/template.hpp"
+#include "engine/data/content.hpp"
+#include "tests/support/scene_world.hpp"
 
 namespace {
 
 namespace fs = std::filesystem;
+using nlohmann::json;
 
 // Text of a value nested `depth` levels deep: [[[...0...]]].
 std::string nested_array(int depth) { return std::string(depth, '[') + "0" + std::string(depth, ']'); }
@@ -38,11 +45,43 @@ std::string one(const std::string& object_keys, const std::string& components = 
          components + "]}]}";
 }
 
+// A change to a shipped file of the copied content, made on its parsed JSON.
+using Edit = std::function<void(json&)>;
+
 struct Case {
   const char* what;
   std::map<std::string, std::string> files;  // relative path → text; "<dir>" makes a folder
   std::vector<std::string> expected;         // fragments of the message: file, object, field, reason
+  std::map<std::string, Edit> edits = {};    // relative path → change to the shipped file
 };
+
+// The objects of a Tiled map's first object layer, and the first of them of a class.
+json& course_objects(json& map) {
+  for (json& l : map["layers"])
+    if (l["type"] == "objectgroup") return l["objects"];
+  throw std::runtime_error("the map has no object layer");
+}
+json& course_object(json& map, const std::string& cls) {
+  for (json& o : course_objects(map))
+    if (o.value("type", "") == cls || o.value("class", "") == cls) return o;
+  throw std::runtime_error("the map has no " + cls);
+}
+void add_property(json& o, json p) {
+  if (!o.contains("properties")) o["properties"] = json::array();
+  o["properties"].push_back(std::move(p));
+}
+// A property named `name` in place of any of that name.
+void set_property(json& o, json p) {
+  json kept = json::array();
+  for (const json& q : o.value("properties", json::array()))
+    if (q["name"] != p["name"]) kept.push_back(q);
+  o["properties"] = kept;
+  add_property(o, std::move(p));
+}
+
+// A second-pool section, reached only through the section spawner's pool: nothing of it is read
+// when the run scene loads.
+constexpr const char* late_section = "sections/Ridge05.tmj";
 
 void PrintTo(const Case& c, std::ostream* os) { *os << c.what; }
 
@@ -139,6 +178,95 @@ std::vector<Case> cases() {
                  {{"scenes/Case.json", one(R"("position": [)" + std::string(5000, '1') + R"(, 0])")}},
                  {"Case.json", "not valid JSON", "…"}});
   }
+
+  // Content that only a late section brings, found at the start and not when it first comes up.
+  const auto spike = [](json& m) -> json& { return course_object(m, "Spike"); };
+  c.push_back({"a section object naming a template that does not exist",
+               {},
+               {"Ridge05.tmj", "NoSuchTemplate"},
+               {{late_section, [](json& m) {
+                  course_objects(m).push_back(
+                      {{"id", 900}, {"name", ""}, {"type", "NoSuchTemplate"}, {"point", true}, {"x", 100}, {"y", 320}});
+                }}}});
+  c.push_back({"an unknown component field in a section",
+               {},
+               {"Ridge05.tmj", "Spike.noSuchField", "unknown field"},
+               {{late_section,
+                 [=](json& m) { add_property(spike(m), {{"name", "Spike.noSuchField"}, {"type", "int"}, {"value", 1}}); }}}});
+  c.push_back({"an unknown layer in a section",
+               {},
+               {"Ridge05.tmj", "field 'layer'", "unknown layer 'NoSuchLayer'"},
+               {{late_section, [=](json& m) {
+                  set_property(spike(m), {{"name", "layer"}, {"type", "string"}, {"value", "NoSuchLayer"}});
+                }}}});
+  c.push_back({"a scale of 1e30 in a section",
+               {},
+               {"Ridge05.tmj", "field 'scale'", "out of range"},
+               {{late_section,
+                 [=](json& m) { set_property(spike(m), {{"name", "scale"}, {"type", "float"}, {"value", 1e30}}); }}}});
+  c.push_back({"a scale of [1, 2, 3] in a section",
+               {},
+               {"Ridge05.tmj", "field 'scale'", "expected [x, y]"},
+               {{late_section, [=](json& m) {
+                  set_property(spike(m), {{"name", "scale"}, {"type", "string"}, {"value", "[1, 2, 3]"}});
+                }}}});
+  c.push_back({"a box of 1e30 in a section",
+               {},
+               {"Ridge05.tmj", "BoxCollider2D.size", "out of range"},
+               {{late_section, [](json& m) {
+                  add_property(course_object(m, "Ground"),
+                               {{"name", "BoxCollider2D.size"}, {"type", "string"}, {"value", "[1e30, 10]"}});
+                }}}});
+  c.push_back({"an unknown body field in the template of a creature only second-pool sections bring",
+               {},
+               {"Cricket.json", "Rigidbody2D.noSuchField", "unknown field"},
+               {{"templates/Cricket.json", [](json& t) {
+                  for (json& comp : t["components"])
+                    if (comp["type"] == "Rigidbody2D") comp["noSuchField"] = 1;
+                }}}});
+  {
+    json points = json::array();
+    for (int i = 0; i < 100000; ++i) points.push_back({{"x", i % 100}, {"y", i / 100}});
+    c.push_back({"a section object with a polygon of 100,000 points",
+                 {},
+                 {"Ridge05.tmj", "field 'polygon'", "not read"},
+                 {{late_section, [points](json& m) { course_object(m, "Rock")["polygon"] = points; }}}});
+  }
+
+  // A section is at least 600 long, with its spawner at its right edge on the ground line; a
+  // spawner at the start would chain sections on one spot.
+  const auto spawner = [](json& m) -> json& { return course_object(m, "SectionSpawner"); };
+  c.push_back({"a section spawner at the section's own start",
+               {},
+               {"Ridge05.tmj", "SectionSpawner", "field 'x'", "right edge, x 1408"},
+               {{late_section, [=](json& m) { spawner(m)["x"] = 0; }}}});
+  c.push_back({"a section spawner above the ground line",
+               {},
+               {"Ridge05.tmj", "SectionSpawner", "field 'y'", "ground line"},
+               {{late_section, [=](json& m) { spawner(m)["y"] = 200; }}}});
+  c.push_back({"a section shorter than 600",
+               {},
+               {"Ridge05.tmj", "field 'width'", "576 units long", "at least 600"},
+               {{late_section, [=](json& m) {
+                  m["width"] = 18;
+                  spawner(m)["x"] = 576;
+                }}}});
+  c.push_back({"a section without a spawner",
+               {},
+               {"Ridge05.tmj", "no section spawner"},
+               {{late_section, [](json& m) {
+                  json& objects = course_objects(m);
+                  for (size_t i = 0; i < objects.size(); ++i)
+                    if (objects[i]["type"] == "SectionSpawner") objects.erase(i);
+                }}}});
+  c.push_back({"a section with two spawners",
+               {},
+               {"Ridge05.tmj", "a second section spawner"},
+               {{late_section, [=](json& m) {
+                  json second = spawner(m);
+                  second["id"] = 901;
+                  course_objects(m).push_back(second);
+                }}}});
   return c;
 }
 
@@ -159,6 +287,17 @@ class BadContent : public ::testing::TestWithParam<Case> {
 
 TEST_P(BadContent, IsRefusedWithItsPlace) {
   const Case& c = GetParam();
+  for (const auto& [rel, edit] : c.edits) {
+    const fs::path p = dir_ / rel;
+    std::ifstream in(p, std::ios::binary);
+    ASSERT_TRUE(in) << rel;
+    std::stringstream text;
+    text << in.rdbuf();
+    in.close();
+    json j = json::parse(text.str());
+    edit(j);
+    std::ofstream(p, std::ios::binary) << j.dump();
+  }
   for (const auto& [rel, text] : c.files) {
     const fs::path p = dir_ / rel;
     fs::create_directories(p.parent_path());
@@ -171,12 +310,12 @@ TEST_P(BadContent, IsRefusedWithItsPlace) {
   const std::string scene = c.files.count("scenes/Case.json") ? "Case" : "Game";
   std::string message;
   try {
-    eng::EngineOptions o;
-    o.content_dir = dir_;
-    eng::Engine e(o);
-    eng::register_engine_classes(e.classes());
-    game::register_game_classes(e.classes());
+    testsupport::SceneWorld world(testsupport::WorldOptions().content_from(dir_));
+    eng::Engine& e = *world.engine;
     e.load_scene(scene);
+    // As the game starts: everything the other scenes reach is checked before the first frame.
+    voskari::start_content_check(e, scene, 0);
+    e.finish_content_check();
     for (int i = 0; i < 120; ++i) e.frame(1.0 / 60);
     ADD_FAILURE() << c.what << ": loaded without a complaint";
     return;
@@ -189,5 +328,26 @@ TEST_P(BadContent, IsRefusedWithItsPlace) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, BadContent, ::testing::ValuesIn(cases()));
+
+// The shipped content passes the start's check, and the check reaches every course section and
+// every template the scenes can spawn, whichever scene the game starts on.
+TEST(StartCheck, ShippedContentPassesAndEverySectionIsBuilt) {
+  for (const char* start : {"Menu", "Game"}) {
+    SCOPED_TRACE(start);
+    testsupport::SceneWorld world;
+    eng::Engine& e = *world.engine;
+    e.load_scene(start);
+    voskari::start_content_check(e, start, 0);
+    ASSERT_NO_THROW(e.finish_content_check());
+    EXPECT_FALSE(e.content_check_pending());
+    std::map<std::string, bool> built;
+    // A template with parameters is built only as its copies, each with its values.
+    for (const eng::Template* t : e.content().templates_read())
+      if (!t->data->contains("parameters")) built[t->name] = t->prototype != nullptr;
+    for (const auto& [name, has_prototype] : built) EXPECT_TRUE(has_prototype) << name << " was read but not built";
+    for (const auto& f : fs::directory_iterator(fs::path(VOSKARI_CONTENT_DIR) / "sections"))
+      EXPECT_TRUE(built.count(f.path().stem().string())) << f.path().filename() << " is not reached from the scenes";
+  }
+}
 
 }  // namespace

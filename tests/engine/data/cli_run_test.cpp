@@ -1,8 +1,5 @@
 // The program itself, run as tools and scenario tests run it: flags, scripts, dumps, exit codes.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstring>
@@ -15,29 +12,15 @@
 #include <string>
 #include <vector>
 
-extern char** environ;
+#include "tests/support/headless_run.hpp"
 
 namespace {
 
 namespace fs = std::filesystem;
 using nlohmann::json;
-
-struct Result {
-  int code = -1;
-  std::string out, err;
-};
-
-std::string read_file(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
-
-void write_file(const fs::path& p, const std::string& text) {
-  std::ofstream out(p, std::ios::binary);
-  out << text;
-}
+using testsupport::read_file;
+using testsupport::write_file;
+using Result = testsupport::ProgramResult;
 
 class Cli : public ::testing::Test {
  protected:
@@ -52,8 +35,7 @@ class Cli : public ::testing::Test {
   fs::path path(const std::string& name) const { return dir_ / name; }
   std::string content() const { return std::string(VOSKARI_TEST_DATA) + "/content_min"; }
 
-  // Changes to the environment of a run: a value, or nullopt to unset the variable.
-  using Env = std::map<std::string, std::optional<std::string>>;
+  using Env = testsupport::Env;
 
   // Runs the program with its own save folder and the test content unless the test says otherwise.
   Result run(std::vector<std::string> args, bool defaults = true) { return run_env(std::move(args), {}, defaults); }
@@ -63,40 +45,7 @@ class Cli : public ::testing::Test {
       args.insert(args.end(), {"--save-dir", (dir_ / "save").string()});
       args.insert(args.end(), {"--content", content()});
     }
-    std::vector<std::string> all{VOSKARI_BINARY};
-    all.insert(all.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (auto& a : all) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    std::vector<std::string> env_text;
-    for (char** e = environ; *e; ++e) {
-      const std::string entry = *e;
-      if (!env.count(entry.substr(0, entry.find('=')))) env_text.push_back(entry);
-    }
-    for (const auto& [name, value] : env)
-      if (value) env_text.push_back(name + "=" + *value);
-    std::vector<char*> envp;
-    for (auto& e : env_text) envp.push_back(e.data());
-    envp.push_back(nullptr);
-    const fs::path out = dir_ / "stdout.txt", err = dir_ / "stderr.txt";
-    posix_spawn_file_actions_t fa;
-    posix_spawn_file_actions_init(&fa);
-    posix_spawn_file_actions_addopen(&fa, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addopen(&fa, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    pid_t pid = 0;
-    Result r;
-    const int rc = posix_spawn(&pid, VOSKARI_BINARY, &fa, nullptr, argv.data(), envp.data());
-    posix_spawn_file_actions_destroy(&fa);
-    if (rc != 0) {
-      ADD_FAILURE() << "cannot start " << VOSKARI_BINARY;
-      return r;
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    r.out = read_file(out);
-    r.err = read_file(err);
-    return r;
+    return testsupport::run_program(args, env, dir_ / "stdout.txt", dir_ / "stderr.txt");
   }
 
   fs::path dir_;
@@ -202,12 +151,64 @@ TEST_F(Cli, BadScriptLinesExitWith2NamingTheLine) {
   EXPECT_TRUE(has(missing.err, "absent.txt")) << missing.err;
 }
 
+TEST_F(Cli, ScriptsSetAnObjectsOwnKeysAndRefuseUnknownLayersAndTags) {
+  write_file(path("keys.txt"), "0 set Ball layer Ground\n0 set Ball tag Respawn\n0 set Hidden active true\n");
+  const Result r =
+      run({"--headless", "--scene", "Tiny", "--frames", "2", "--script", path("keys.txt").string(), "--dump", "-"});
+  ASSERT_EQ(r.code, 0) << r.err;
+  const json d = json::parse(r.out);
+  for (const json& o : d["objects"]) {
+    if (o["path"] == "Ball") {
+      EXPECT_EQ(o["layer"], "Ground");
+      EXPECT_EQ(o["tag"], "Respawn");
+    }
+    if (o["path"] == "Hidden/Inner") {
+      EXPECT_EQ(o["active"], true) << "its parent was switched on";
+    }
+  }
+
+  struct Case {
+    const char* line;
+    const char* message;
+  };
+  for (const Case& c :
+       {Case{"0.5 set Ball layer Lava", "bad.txt:2: cannot set layer of 'Ball' to \"Lava\": unknown layer"},
+        Case{"0.5 set Ball tag Nobody", "bad.txt:2: cannot set tag of 'Ball' to \"Nobody\": unknown tag"}}) {
+    write_file(path("bad.txt"), std::string("0 press Jump\n") + c.line + "\n");
+    const Result bad = run({"--headless", "--scene", "Tiny", "--frames", "60", "--script", path("bad.txt").string()});
+    EXPECT_EQ(bad.code, 2) << c.line;
+    EXPECT_TRUE(has(bad.err, c.message)) << bad.err;
+  }
+}
+
 TEST_F(Cli, BadDataFileExitsWith3NamingFileObjectAndField) {
   const Result r = run({"--headless", "--scene", "Broken", "--frames", "1"});
   EXPECT_EQ(r.code, 3);
   EXPECT_TRUE(has(r.err, "Broken.json")) << r.err;
   EXPECT_TRUE(has(r.err, "'Crate'")) << r.err;
   EXPECT_TRUE(has(r.err, "Rigidbody2D.mass")) << r.err;
+}
+
+// A fault in a template that only another scene of the scene list reaches stops the start, in the
+// window too (which checks while its first scene shows), before anything is written.
+TEST_F(Cli, BadContentOfAnotherSceneStopsTheStart) {
+  fs::copy(content(), path("content"), fs::copy_options::recursive);
+  write_file(path("content/scenes/Other.json"), R"({"objects": [{"name": "Spot", "template": "Dot"}]})");
+  write_file(path("content/templates/Dot.json"),
+             R"({"name": "Dot", "components": [{"type": "Rigidbody2D", "noSuchField": 1}]})");
+  const std::vector<std::string> start{"--scene", "Tiny", "--content", path("content").string(), "--save-dir",
+                                       path("save").string(), "--dump", path("d.json").string()};
+  for (bool headless : {true, false}) {
+    SCOPED_TRACE(headless ? "headless" : "window");
+    std::vector<std::string> args = start;
+    args.insert(args.begin(), {"--frames", "2"});
+    if (headless) args.insert(args.begin(), "--headless");
+    const Result r = run_env(args, dummy_video, false);
+    EXPECT_EQ(r.code, 3) << r.err;
+    EXPECT_TRUE(has(r.err, "Dot.json")) << r.err;
+    EXPECT_TRUE(has(r.err, "Rigidbody2D.noSuchField")) << r.err;
+    EXPECT_FALSE(fs::exists(path("d.json"))) << "the run never ended normally";
+  }
 }
 
 TEST_F(Cli, UnreadableSaveIsReportedOnceAndTheRunGoesOn) {
@@ -344,3 +345,17 @@ TEST_F(Cli, HeadlessRunsNeverTouchThePlayersSave) {
 }
 
 }  // namespace
+
+// Course sections piled on one spot by a script once grew the broad phase until Box2D crashed:
+// now the spawns stop at the scene's limit, at the line that went past it, with exit 2.
+TEST_F(Cli, ASpawnFloodStopsAtTheSceneLimitWithExit2) {
+  std::string script;
+  for (int i = 0; i < 2000; ++i) script += "0 spawn Meadow01 0 0\n";
+  write_file(path("flood.txt"), script);
+  const Result r = run({"--headless", "--scene", "Game", "--seconds", "1", "--script", path("flood.txt").string()},
+                       false);
+  EXPECT_EQ(r.code, 2) << r.err;
+  EXPECT_TRUE(has(r.err, "flood.txt:")) << r.err;
+  EXPECT_TRUE(has(r.err, ": cannot spawn 'Meadow01': the scene 'Game' holds ")) << r.err;
+  EXPECT_EQ(line_count(r.err), 1u) << r.err;
+}

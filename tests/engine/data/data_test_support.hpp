@@ -3,12 +3,14 @@
 // dump and the scripts care about.
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "engine/core/component.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/handle.hpp"
+#include "engine/core/registry.hpp"
 #include "engine/core/scene.hpp"
-#include "engine/register_engine.hpp"
+#include "tests/support/scene_world.hpp"
 
 namespace eng::data_test {
 
@@ -24,14 +26,16 @@ class Probe : public Component {
   void Bump() { ++count; }
 };
 
-inline std::unique_ptr<Engine> make_engine() {
-  EngineOptions o;
-  o.content_dir = content_min();
-  auto e = std::make_unique<Engine>(o);
-  register_engine_classes(e->classes());
-  e->classes().add<Probe>();
-  return e;
+// The scene world over the test content, with the engine's classes and Probe.
+inline testsupport::WorldOptions min_world() {
+  return testsupport::WorldOptions()
+      .content_from(content_min())
+      .engine_classes_only()
+      .with_classes([](ClassRegistry& r) { r.add<Probe>(); });
 }
+
+// An engine of that world, taken out of it.
+inline std::unique_ptr<Engine> make_engine() { return std::move(testsupport::SceneWorld(min_world()).engine); }
 
 inline Scene& empty_scene(Engine& e, const std::string& name = "Built") {
   e.set_scene(std::make_unique<Scene>(e, name));

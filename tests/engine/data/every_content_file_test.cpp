@@ -14,8 +14,7 @@
 #include "app/session.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/fields.hpp"
-#include "engine/register_engine.hpp"
-#include "game/register_game.hpp"
+#include "tests/support/scene_world.hpp"
 
 namespace {
 
@@ -53,6 +52,26 @@ std::vector<std::string> data_files() {
   return out;
 }
 
+// A template with parameters is loaded by a shipped scene that places it with its values: the scene
+// that names it, or one that places a template naming it.
+std::string scene_placing(const std::string& name, int depth = 0) {
+  const fs::path root = VOSKARI_CONTENT_DIR;
+  const std::string mention = "\"template\": \"" + name + "\"";
+  for (const char* folder : {"scenes", "templates"})
+    for (const auto& e : fs::directory_iterator(root / folder))
+      if (e.path().extension() == ".json" && read_all(e.path()).find(mention) != std::string::npos) {
+        if (std::string(folder) == "scenes") return e.path().stem().string();
+        if (depth < 4)
+          if (std::string s = scene_placing(e.path().stem().string(), depth + 1); !s.empty()) return s;
+      }
+  return "";
+}
+
+bool has_parameters(const std::string& name) {
+  const fs::path shipped = fs::path(VOSKARI_CONTENT_DIR) / "templates" / (name + ".json");
+  return fs::exists(shipped) && read_all(shipped).find("\"parameters\"") != std::string::npos;
+}
+
 class EveryContentFile : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
@@ -67,13 +86,14 @@ class EveryContentFile : public ::testing::Test {
     const fs::path p(rel);
     const std::string folder = p.parent_path().string(), name = p.stem().string();
     try {
-      eng::EngineOptions o;
-      o.content_dir = dir_;
-      eng::Engine e(o);
-      eng::register_engine_classes(e.classes());
-      game::register_game_classes(e.classes());
+      testsupport::SceneWorld world(testsupport::WorldOptions().content_from(dir_));
+      eng::Engine& e = *world.engine;
       if (folder == "scenes") {
         e.load_scene(name);
+      } else if (folder == "templates" && has_parameters(name)) {
+        const std::string scene = scene_placing(name);
+        if (scene.empty()) return "no shipped scene places " + name;
+        e.load_scene(scene);
       } else if (folder == "templates" || folder == "sections") {
         write_all(dir_ / "scenes" / "Probe.json", R"({"base": "Game", "objects": [{"template": ")" + name + R"("}]})");
         e.load_scene("Probe");
@@ -150,11 +170,8 @@ TEST_F(EveryContentFile, MissingSpritesSoundsAndScenesAreRefusedWithTheirPlace) 
     write_all(dir_ / "scenes" / "Probe.json", c.scene);
     std::string message;
     try {
-      eng::EngineOptions o;
-      o.content_dir = dir_;
-      eng::Engine e(o);
-      eng::register_engine_classes(e.classes());
-      game::register_game_classes(e.classes());
+      testsupport::SceneWorld world(testsupport::WorldOptions().content_from(dir_));
+      eng::Engine& e = *world.engine;
       e.load_scene("Probe");
     } catch (const eng::DataError& e) {
       message = e.what();

@@ -12,7 +12,7 @@
 #include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/scene.hpp"
-#include "engine/register_engine.hpp"
+#include "tests/support/scene_world.hpp"
 
 namespace {
 
@@ -43,22 +43,22 @@ class SceneJobTest : public ::testing::Test {
     make_engine();
   }
   void TearDown() override {
-    engine.reset();
+    world.reset();
     fs::remove_all(dir_);
   }
   void write(const std::string& rel, const std::string& text) { std::ofstream(dir_ / rel) << text; }
   void make_engine() {
-    eng::EngineOptions o;
-    o.content_dir = dir_;
-    engine = std::make_unique<eng::Engine>(o);
-    eng::register_engine_classes(engine->classes());
+    world =
+        std::make_unique<testsupport::SceneWorld>(testsupport::WorldOptions().content_from(dir_).engine_classes_only());
+    engine = world->engine.get();
     engine->on_report = [this](const std::string& m) { reports.push_back(m); };
     engine->load_scene("Start");
   }
   std::string scene() { return engine->scene()->name(); }
 
   fs::path dir_;
-  std::unique_ptr<eng::Engine> engine;
+  std::unique_ptr<testsupport::SceneWorld> world;
+  eng::Engine* engine = nullptr;
   std::vector<std::string> reports;
 };
 

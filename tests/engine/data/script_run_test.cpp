@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "data_test_support.hpp"
 #include "engine/data/script.hpp"
 #include "engine/input/axis_touch_button.hpp"
 #include "engine/input/input.hpp"
 #include "engine/physics/box_collider2d.hpp"
+#include "engine/physics/physics_settings.hpp"
 #include "engine/physics/rigidbody2d.hpp"
 #include "engine/prefs/pref_store.hpp"
+#include "engine/ui/button.hpp"
 
 namespace eng::data_test {
 namespace {
@@ -71,6 +75,10 @@ struct Built {
     engine->prefs().declare(IntKey{"Level"});
     engine->prefs().declare(FloatKey{"Money"});
     s.create_object("Up").add_component<AxisTouchButton>().axisName = "Vertical";
+    GameObject& panel = s.create_object("Panel");  // a closed panel: its button is hidden
+    s.create_object("Hidden", &panel).add_component<Button>();
+    panel.set_active(false);
+    s.create_object("Grey").add_component<Button>().set_interactable(false);
     engine->frame(1.0 / 60);
   }
   void run(const std::string& script) {
@@ -142,12 +150,14 @@ TEST(ScriptRun, MissingNamesFailWithTheLine) {
       {"0 set Parent Probe target \"Nowhere\"", "no object at path 'Nowhere'"},
       {"0 set Body Rigidbody2D simulated false", "field 'simulated' of Rigidbody2D is read-only"},
       {"0 click Parent", "'Parent' has no button"},
+      {"0 click Panel/Hidden", "the button 'Panel/Hidden' is hidden, so it cannot be clicked"},
+      {"0 click Grey", "the button 'Grey' is not interactable (greyed), so it cannot be clicked"},
       {"0 scene Nowhere", "no scene named 'Nowhere'"},
       {"0 press Slide", "no virtual button named 'Slide' (the buttons are: Jump)"},
       {"0 release jump", "no virtual button named 'jump' (the buttons are: Jump)"},
       {"0 axis Sideways 1", "no virtual axis named 'Sideways' (the axes are: Horizontal, Vertical)"},
       {"0 set Parent Probe count [[[[[[[[1]]]]]]]]", "to [[[[[…]]]]]: expected a whole number"},
-      {"0 spawn Nowhere 0 0", "cannot spawn 'Nowhere': "},
+      {"0 spawn Nowhere 0 0", "cannot spawn 'Nowhere': no template named 'Nowhere'"},
       {"0 move Nobody 1 2", "no object named 'Nobody'"},
       {"0 pref int Money 5", "'Money' is a float key: write pref float Money VALUE"},
       {"0 pref float Level 2", "'Level' is an int key: write pref int Level VALUE"},
@@ -161,8 +171,94 @@ TEST(ScriptRun, MissingNamesFailWithTheLine) {
     } catch (const ScriptError& e) {
       const std::string m = e.what();
       EXPECT_EQ(m.rfind("s.txt:2: ", 0), 0u) << m;
+      EXPECT_EQ(m.find("s.txt", 1), std::string::npos) << "the place is said once: " << m;
       EXPECT_NE(m.find(c.message), std::string::npos) << m;
     }
+  }
+}
+
+// Spawns stop at the most objects a scene may hold, at the script's line, with the scene whole.
+TEST(ScriptRun, SpawnsPastTheSceneLimitStopAtTheirLine) {
+  Built b;
+  const size_t before = b.engine->scene()->objects().size();
+  const size_t fits = Scene::max_objects - before;
+  std::string script;
+  for (size_t i = 0; i < fits + 10; ++i) script += "0 spawn Dot 0 0\n";
+  try {
+    b.run(script);
+    ADD_FAILURE() << "ran";
+  } catch (const ScriptError& e) {
+    const std::string m = e.what();
+    EXPECT_EQ(m.rfind("s.txt:" + std::to_string(fits + 1) + ": cannot spawn 'Dot': the scene", 0), 0u) << m;
+    EXPECT_NE(m.find(std::to_string(Scene::max_objects) + " a scene may hold"), std::string::npos) << m;
+  }
+  EXPECT_EQ(b.engine->scene()->objects().size(), Scene::max_objects);
+  b.engine->frame(1.0 / 60);  // and the scene runs on
+}
+
+// An object's own keys, set as a scene file sets them: bare or quoted names, JSON values.
+TEST(ScriptRun, SetReachesAnObjectsOwnKeys) {
+  struct Case {
+    const char* line;
+    std::function<bool(const GameObject&, const PhysicsSettings&)> holds;
+  };
+  const Case cases[] = {
+      {"0 set Parent/Body layer Ground", [](auto& o, auto& s) { return o.layer() == s.layer("Ground"); }},
+      {"0 set Parent/Body layer \"Ignore Raycast\"",
+       [](auto& o, auto& s) { return o.layer() == s.layer("Ignore Raycast"); }},
+      {"0 set Parent/Body tag Respawn", [](auto& o, auto&) { return o.tag() == "Respawn"; }},
+      {"0 set Parent/Body tag \"Player\"  # quoted", [](auto& o, auto&) { return o.tag() == "Player"; }},
+      {"0 set Parent/Body active false", [](auto& o, auto&) { return !o.active_self(); }},
+      {"0 set Parent/Body active false\n0 set Parent/Body active true", [](auto& o, auto&) { return o.active_self(); }},
+      {"0 set Parent/Body position [3, 4]",
+       [](auto& o, auto&) {
+         return o.local_position() == Vec2{3, 4};
+       }},
+      {"0 set Parent/Body scale [2, 0.5]",
+       [](auto& o, auto&) {
+         return o.local_scale() == Vec2{2, 0.5f};
+       }},
+      {"0 set Parent/Body rotation 30", [](auto& o, auto&) { return o.local_rotation() == 30; }},
+      {"0 set Parent/Body persistent true", [](auto& o, auto&) { return o.persistent(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    Built b;
+    b.run(c.line);
+    const GameObject* o = b.engine->scene()->find_path("Parent/Body");
+    ASSERT_NE(o, nullptr);
+    EXPECT_TRUE(c.holds(*o, b.engine->physics_settings()));
+  }
+}
+
+TEST(ScriptRun, AnObjectsOwnKeysAreCheckedAsInAFile) {
+  struct Case {
+    const char* line;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"0 set Parent layer Lava", "cannot set layer of 'Parent' to \"Lava\": unknown layer 'Lava'"},
+      {"0 set Parent tag Nobody",
+       "cannot set tag of 'Parent' to \"Nobody\": unknown tag 'Nobody' (the tags are: Untagged, Player, Respawn)"},
+      {"0 set Parent layer 3", "cannot set layer of 'Parent' to 3: expected a string"},
+      {"0 set Parent active maybe", "cannot set active of 'Parent' to \"maybe\": expected"},
+      {"0 set Parent active", "missing words: expected set OBJECT active VALUE"},
+      {"0 set Parent position [1e9, 0]", "cannot set position of 'Parent' to [1000000000.0, 0]: number out of range"},
+      {"0 set Nobody layer Ground", "no object named 'Nobody'"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    Built b;
+    try {
+      b.run(std::string("# first line\n") + c.line + "\n");
+      ADD_FAILURE() << "ran";
+    } catch (const ScriptError& e) {
+      const std::string m = e.what();
+      EXPECT_EQ(m.rfind("s.txt:2: ", 0), 0u) << m;
+      EXPECT_NE(m.find(c.message), std::string::npos) << m;
+    }
+    EXPECT_EQ(b.engine->scene()->find("Parent")->layer(), 0) << "left as it was";
+    EXPECT_EQ(b.engine->scene()->find("Parent")->tag(), "Untagged");
   }
 }
 

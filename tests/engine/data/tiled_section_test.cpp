@@ -104,15 +104,12 @@ class TiledSection : public ::testing::Test {
     write("templates/Mark.json", R"({"name": "Mark", "layer": "Hazard", "components": [{"type": "Probe"}]})");
     write("templates/Box.json", R"({"name": "Box", "layer": "Ground", "components": [
       {"type": "Probe", "count": 1}, {"type": "BoxCollider2D", "size": [32, 32]}]})");
-    eng::EngineOptions o;
-    o.content_dir = dir_;
-    engine_ = std::make_unique<eng::Engine>(o);
-    eng::register_engine_classes(engine_->classes());
-    engine_->classes().add<eng::data_test::Probe>();
-    engine_->set_scene(std::make_unique<eng::Scene>(*engine_, "Test"));
+    world_ = std::make_unique<testsupport::SceneWorld>(eng::data_test::min_world().content_from(dir_));
+    world_->empty_scene("Test");
+    engine_ = world_->engine.get();
   }
   void TearDown() override {
-    engine_.reset();
+    world_.reset();
     fs::remove_all(dir_);
   }
   void write(const std::string& rel, const std::string& text) { std::ofstream(dir_ / rel) << text; }
@@ -134,7 +131,8 @@ class TiledSection : public ::testing::Test {
   }
 
   fs::path dir_;
-  std::unique_ptr<eng::Engine> engine_;
+  std::unique_ptr<testsupport::SceneWorld> world_;
+  eng::Engine* engine_ = nullptr;
   eng::GameObject* root_ = nullptr;
 };
 

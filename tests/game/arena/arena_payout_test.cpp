@@ -25,13 +25,8 @@ class PayoutWorld : public gametest::GameWorld {
           ("voskari_arena_payout_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::remove_all(dir);
     fs::create_directories(dir);
-    eng::EngineOptions o;
-    o.content_dir = VOSKARI_CONTENT_DIR;
-    o.save_dir = dir;
-    engine = std::make_unique<eng::Engine>(o);
-    eng::register_engine_classes(engine->classes());
-    game::register_game_classes(engine->classes());
-    engine->set_scene(std::make_unique<eng::Scene>(*engine, "Arena"));
+    restart(testsupport::WorldOptions().saved_in(dir));
+    empty_scene("Arena");
   }
   ~PayoutWorld() override {
     engine.reset();

@@ -116,7 +116,9 @@ TEST(ContactDamage, TheFirstTouchHurtsWhicheverWayTheyMeet) {
       continue;
     }
     EXPECT_FLOAT_EQ(w.health->currenthealth, 0.75f) << c.what;
-    if (c.slide) EXPECT_TRUE(sliding_at_hit) << c.what << ": met by the slide collider";
+    if (c.slide) {
+      EXPECT_TRUE(sliding_at_hit) << c.what << ": met by the slide collider";
+    }
   }
 }
 

@@ -11,6 +11,7 @@
 #include "game/combat/Enemy1.hpp"
 #include "game/combat/EnemyHealth.hpp"
 #include "game/combat/GrDamage.hpp"
+#include "game/progress/keys.hpp"
 #include "game/run/Damage.hpp"
 #include "tests/game/combat/combat_world.hpp"
 

@@ -6,6 +6,7 @@
 #include "engine/physics/rigidbody2d.hpp"
 #include "engine/render/animator.hpp"
 #include "game/combat/MirrorCharacter2D.hpp"
+#include "game/progress/keys.hpp"
 #include "tests/game/combat/combat_world.hpp"
 
 namespace {

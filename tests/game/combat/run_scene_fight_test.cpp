@@ -10,20 +10,20 @@
 #include "engine/data/content.hpp"
 #include "engine/physics/physics_settings.hpp"
 #include "engine/prefs/pref_store.hpp"
-#include "engine/register_engine.hpp"
+#include "engine/runtime/runtime.hpp"
 #include "game/combat/Enemy1.hpp"
 #include "game/player/PlatformerCharacter2D.hpp"
 #include "game/progress/keys.hpp"
 #include "game/progress/tier.hpp"
-#include "game/register_game.hpp"
 #include "game/run/Damage.hpp"
+#include "tests/support/scene_world.hpp"
 
 namespace {
 
 TEST(AttackLayer, MeetsEnemiesAndGroundAndPassesThroughTheHeroAndItsOwn) {
   eng::EngineOptions o;
   o.content_dir = VOSKARI_CONTENT_DIR;
-  eng::Engine e(o);
+  eng::Runtime e(o);
   const eng::PhysicsSettings& s = e.physics_settings();
   const int attack = s.layer("PlayerAttack");
   struct Pair {
@@ -37,14 +37,10 @@ TEST(AttackLayer, MeetsEnemiesAndGroundAndPassesThroughTheHeroAndItsOwn) {
 }
 
 TEST(RunSceneFight, TheHerosLeavesKillABeetleAhead) {
-  eng::EngineOptions o;
-  o.content_dir = VOSKARI_CONTENT_DIR;
-  eng::Engine e(o);
-  eng::register_engine_classes(e.classes());
-  game::register_game_classes(e.classes());
+  testsupport::SceneWorld w;
+  eng::Engine& e = *w.engine;
   for (int t = 1; t <= 3; ++t) e.prefs().set(game::keys::DamageTiers.key(t), 1);  // 12 a hit
-  e.load_scene("Game");
-  eng::Scene& s = *e.scene();
+  eng::Scene& s = w.load("Game");
   eng::GameObject* hero = s.find("Character");
   ASSERT_NE(hero, nullptr);
   eng::Component* cast = hero->get_component("ProjectilePlayersCast");

@@ -13,6 +13,7 @@
 #include "game/combat/Enemylvl3.hpp"
 #include "game/combat/GrDamage.hpp"
 #include "game/combat/PlayerWeapon.hpp"
+#include "game/progress/keys.hpp"
 #include "tests/game/combat/combat_world.hpp"
 
 namespace {
@@ -82,7 +83,9 @@ TEST_P(PlayerWeaponHit, TakesFourHealthPerDamageTierFromItsOwnEnemy) {
   EXPECT_FLOAT_EQ(health->currenthealth, 200 - c.taken)
       << c.weapon << (c.trigger ? " (trigger)" : " (solid)") << " on " << c.enemy << (c.shield_up ? ", shield up" : "")
       << ", " << c.tiers << " tiers";
-  if (c.taken > 0) EXPECT_FLOAT_EQ(health->healthFill->value(), (200 - c.taken) / 200);
+  if (c.taken > 0) {
+    EXPECT_FLOAT_EQ(health->healthFill->value(), (200 - c.taken) / 200);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PlayerWeaponHit, ::testing::ValuesIn(hit_cases));

@@ -9,7 +9,7 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/ui.hpp"
-#include "game/player/CanvasButtons.hpp"
+#include "game/run/CanvasButtons.hpp"
 #include "game/player/PlatformerCharacter2D.hpp"
 #include "game/progress/keys.hpp"
 #include "tests/game/game_world.hpp"

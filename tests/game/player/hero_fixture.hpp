@@ -22,7 +22,6 @@
 #include "engine/physics/capsule_collider2d.hpp"
 #include "engine/physics/rigidbody2d.hpp"
 #include "engine/prefs/pref_store.hpp"
-#include "engine/register_engine.hpp"
 #include "engine/render/animator.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/ui/slider.hpp"

@@ -25,9 +25,11 @@ TEST(SceneList, ListsEverySceneNameAndTheRolesOfTheLoadersIndices) {
   EXPECT_NE(*list.scene_of(s::StatsAfterRun), *list.scene_of(s::StatsFromLevel60)) << "two stats screens";
   ASSERT_TRUE(list.scene_of(s::Index1));
   // The scenes shipped with the menu (the tutorial comes with the run screen and has its own tests).
-  for (const auto& e : list.entries())
-    if (e.scene != "Tutorial")
+  for (const auto& e : list.entries()) {
+    if (e.scene != "Tutorial") {
       EXPECT_TRUE(w.engine->content().has_scene(e.scene)) << e.index << " " << e.scene << " has no file";
+    }
+  }
 }
 
 }  // namespace

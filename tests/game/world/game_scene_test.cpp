@@ -2,6 +2,9 @@
 // course the hero can run, loaded from content/scenes/Game.json with every class registered.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/scene.hpp"
@@ -12,29 +15,22 @@
 #include "engine/physics/circle_collider2d.hpp"
 #include "engine/physics/physics_settings.hpp"
 #include "engine/physics/rigidbody2d.hpp"
-#include "engine/register_engine.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/ui/slider.hpp"
 #include "game/player/PlatformerCharacter2D.hpp"
 #include "game/player/Runner.hpp"
 #include "game/player/SpriteAfterImage.hpp"
-#include "game/register_game.hpp"
 #include "game/world/CameraFollow.hpp"
 #include "game/world/Parallax.hpp"
+#include "tests/support/scene_world.hpp"
 
 namespace {
 
 class GameScene : public ::testing::Test {
  protected:
   void SetUp() override {
-    eng::EngineOptions o;
-    o.content_dir = VOSKARI_CONTENT_DIR;
-    e = std::make_unique<eng::Engine>(o);
-    eng::register_engine_classes(e->classes());
-    game::register_game_classes(e->classes());
-    e->load_scene("Game");
-    s = e->scene();
+    s = &world.load("Game");
     hero = s->find("Character");
     ASSERT_NE(hero, nullptr);
     pc = hero->get_component<game::PlatformerCharacter2D>();
@@ -43,7 +39,8 @@ class GameScene : public ::testing::Test {
   void run(double seconds) {
     for (int i = 0, n = static_cast<int>(seconds * 50 + 0.5); i < n; ++i) e->frame(0.02);
   }
-  std::unique_ptr<eng::Engine> e;
+  testsupport::SceneWorld world;
+  eng::Engine* e = world.engine.get();
   eng::Scene* s = nullptr;
   eng::GameObject* hero = nullptr;
   game::PlatformerCharacter2D* pc = nullptr;
@@ -161,6 +158,23 @@ TEST_F(GameScene, TheOpeningLeadsIntoTheFirstSection) {
   EXPECT_NEAR(hero->position().y, 22, 1) << "on the ground level";
   EXPECT_GT(hero->position().x, 840) << "about 7 s of running";
   EXPECT_EQ(sections(), 1);
+}
+
+// A scene that holds as many objects as it may takes no more: the next section is refused, said
+// once, and the run goes on without it (the hero runs on the opening's ground, then falls).
+TEST_F(GameScene, AFullSceneRefusesTheNextSectionOnceAndRunsOn) {
+  std::vector<std::string> reports;
+  e->on_report = [&](const std::string& m) { reports.push_back(m); };
+  while (s->objects().size() < eng::Scene::max_objects - 5) s->create_object("Filler");
+  pc->StartRun = true;
+  run(6);
+  int sections = 0;
+  for (const auto& o : s->objects()) sections += o->parent() == nullptr && o->name().rfind("Meadow", 0) == 0;
+  EXPECT_EQ(sections, 0);
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_NE(reports[0].find("was not spawned"), std::string::npos) << reports[0];
+  EXPECT_GT(hero->position().x, 700) << "still running";
+  EXPECT_LE(s->objects().size(), eng::Scene::max_objects);
 }
 
 }  // namespace

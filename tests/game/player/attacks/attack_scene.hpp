@@ -14,31 +14,22 @@
 #include "engine/input/input.hpp"
 #include "engine/physics/rigidbody2d.hpp"
 #include "engine/prefs/pref_store.hpp"
-#include "engine/register_engine.hpp"
 #include "engine/ui/button.hpp"
-#include "game/player/CanvasButtons.hpp"
+#include "game/run/CanvasButtons.hpp"
 #include "game/player/PlatformerCharacter2D.hpp"
-#include "game/register_game.hpp"
+#include "tests/support/scene_world.hpp"
 
 namespace attacktest {
 
 constexpr double frame_seconds = 0.02;
 
-class AttackScene {
+class AttackScene : public testsupport::SceneWorld {
  public:
-  AttackScene() {
-    eng::EngineOptions o;
-    o.content_dir = VOSKARI_CONTENT_DIR;
-    engine = std::make_unique<eng::Engine>(o);
-    eng::register_engine_classes(engine->classes());
-    game::register_game_classes(engine->classes());
-  }
-
-  eng::PrefStore& prefs() { return engine->prefs(); }
+  AttackScene() : SceneWorld(frame_seconds) {}
 
   // Loads the scene and lets the hero settle on the opening ground.
   void load(const std::string& scene_name = "Game") {
-    engine->load_scene(scene_name);
+    SceneWorld::load(scene_name);
     hero = scene().find("Character");
     ASSERT_NE(hero, nullptr);
     pc = hero->get_component<game::PlatformerCharacter2D>();
@@ -51,28 +42,11 @@ class AttackScene {
     run(0.5);
   }
 
-  eng::Scene& scene() { return *engine->scene(); }
-  eng::GameObject& find(const std::string& path) {
-    eng::GameObject* o = scene().find_path(path);
-    if (!o) throw std::runtime_error("no object at '" + path + "'");
-    return *o;
-  }
-  template <class T>
-  T& get(const std::string& path) {
-    T* c = find(path).get_component<T>();
-    if (!c) throw std::runtime_error("'" + path + "' lacks the component");
-    return *c;
-  }
-  bool shown(const std::string& path) { return find(path).active_in_hierarchy(); }
-
-  void frame() {
-    engine->frame(frame_seconds);
+  void frame() override {
+    SceneWorld::frame();
     note_spawns();
   }
-  void run(double seconds) {
-    for (int i = 0, n = static_cast<int>(seconds / frame_seconds + 0.5); i < n; ++i) frame();
-  }
-  double now() const { return engine->time().time; }
+  void run(double seconds) { frames(static_cast<int>(seconds / frame_seconds + 0.5)); }
   // Frames until the hero is in the air (or back on the ground): the time it took, or -1.
   double run_until_airborne(double max_seconds = 1) { return run_until(false, max_seconds); }
   double run_until_grounded(double max_seconds = 2) { return run_until(true, max_seconds); }
@@ -111,7 +85,6 @@ class AttackScene {
     return -1;
   }
 
-  std::unique_ptr<eng::Engine> engine;
   eng::GameObject* hero = nullptr;
   game::PlatformerCharacter2D* pc = nullptr;
   eng::Rigidbody2D* body = nullptr;

@@ -5,7 +5,7 @@
 #include "game/progress/keys.hpp"
 #include "game/progression/stats_screen/LvlBaseStats.hpp"
 #include "game/progression/stats_screen/Reset.hpp"
-#include "game/shops/confirm/ConfirmPanel.hpp"
+#include "game/screen/ConfirmPanel.hpp"
 #include "tests/game/game_world.hpp"
 
 namespace {

@@ -72,10 +72,14 @@ TEST_P(Collection, TheHeroTouchingAPickupCollectsItOnce) {
   EXPECT_EQ(sliding_when_taken, hero.sliding) << hero.how;
   EXPECT_EQ(pickup.got(w), pickup.expected) << pickup.name << ", " << hero.how;
   EXPECT_GT(voices_after, voices_before) << "the pick-up sound starts as it is taken";
-  if (pickup.effect) EXPECT_EQ(w.alive(pickup.effect), 1) << pickup.name;
+  if (pickup.effect) {
+    EXPECT_EQ(w.alive(pickup.effect), 1) << pickup.name;
+  }
   w.run(0.5);
   EXPECT_EQ(pickup.got(w), pickup.expected) << "collected only once";
-  if (pickup.effect) EXPECT_EQ(w.alive(pickup.effect), 0) << "the sparkle is short";
+  if (pickup.effect) {
+    EXPECT_EQ(w.alive(pickup.effect), 0) << "the sparkle is short";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, Collection,

@@ -154,13 +154,8 @@ TEST(RunCounter, WhatARunCollectedIsKeptWhenTheSceneIsLeft) {
   std::filesystem::create_directories(dir);
   {
     CounterWorld w;
-    eng::EngineOptions o;
-    o.content_dir = VOSKARI_CONTENT_DIR;
-    o.save_dir = dir;
-    w.engine = std::make_unique<eng::Engine>(o);
-    eng::register_engine_classes(w.engine->classes());
-    game::register_game_classes(w.engine->classes());
-    w.engine->set_scene(std::make_unique<eng::Scene>(*w.engine, "Game"));
+    w.restart(testsupport::WorldOptions().saved_in(dir));
+    w.empty_scene("Game");
     w.prefs().set<float>(game::keys::Crystals, 20);
     w.build();
     w.run_to(42);

@@ -134,16 +134,8 @@ INSTANTIATE_TEST_SUITE_P(Table, EffectTemplate, ::testing::Values("CrystalEffect
 
 class GameSceneCounter : public ::testing::Test {
  protected:
-  void SetUp() override {
-    eng::EngineOptions o;
-    o.content_dir = VOSKARI_CONTENT_DIR;
-    e = std::make_unique<eng::Engine>(o);
-    eng::register_engine_classes(e->classes());
-    game::register_game_classes(e->classes());
-  }
   void load() {
-    e->load_scene("Game");
-    admob = e->scene()->find("Admob");
+    admob = world.load("Game").find("Admob");
     ASSERT_NE(admob, nullptr);
     counter = admob->get_component<game::DistanceCalculator1>();
     ASSERT_NE(counter, nullptr);
@@ -153,7 +145,8 @@ class GameSceneCounter : public ::testing::Test {
   }
   std::string text(const char* path) { return e->scene()->find_path(path)->get_component<eng::Text>()->text; }
 
-  std::unique_ptr<eng::Engine> e;
+  testsupport::SceneWorld world;
+  eng::Engine* e = world.engine.get();
   eng::GameObject* admob = nullptr;
   game::DistanceCalculator1* counter = nullptr;
 };

@@ -12,7 +12,7 @@
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
-#include "game/player/CanvasButtons.hpp"
+#include "game/run/CanvasButtons.hpp"
 #include "game/player/PlatformerCharacter2D.hpp"
 #include "game/progress/keys.hpp"
 #include "game/run/Damage.hpp"
@@ -392,13 +392,8 @@ TEST_F(RunScreen, LosingFocusPausesARunAndWritesTheSave) {
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   {
-    eng::EngineOptions o;
-    o.content_dir = VOSKARI_CONTENT_DIR;
-    o.save_dir = dir;
-    w.engine = std::make_unique<eng::Engine>(o);
-    eng::register_engine_classes(w.engine->classes());
-    game::register_game_classes(w.engine->classes());
-    w.engine->set_scene(std::make_unique<eng::Scene>(*w.engine, "Test"));
+    w.restart(testsupport::WorldOptions().saved_in(dir));
+    w.empty_scene("Test");
     open();
     game::pause_for_focus_loss(*w.engine);
     EXPECT_NE(time_scale(), 0) << "the opening menu is not a run";

@@ -8,27 +8,16 @@
 #include "engine/core/engine.hpp"
 #include "engine/data/content.hpp"
 #include "engine/prefs/pref_store.hpp"
-#include "engine/register_engine.hpp"
 #include "engine/ui/button.hpp"
-#include "game/player/CanvasButtons.hpp"
-#include "game/player/PlatformerCharacter2D.hpp"
 #include "game/progress/keys.hpp"
-#include "game/register_game.hpp"
+#include "game/run/CanvasButtons.hpp"
+#include "game/player/PlatformerCharacter2D.hpp"
 #include "game/run/Damage.hpp"
 #include "tests/game/game_world.hpp"
 
 namespace {
 
 using gametest::GameWorld;
-
-std::unique_ptr<eng::Engine> make_engine() {
-  eng::EngineOptions o;
-  o.content_dir = VOSKARI_CONTENT_DIR;
-  auto e = std::make_unique<eng::Engine>(o);
-  eng::register_engine_classes(e->classes());
-  game::register_game_classes(e->classes());
-  return e;
-}
 
 TEST(TutorialStarter, ARunReachedByPlayingGoesToTheTutorialUntilItIsDone) {
   struct Case {
@@ -41,7 +30,8 @@ TEST(TutorialStarter, ARunReachedByPlayingGoesToTheTutorialUntilItIsDone) {
        {Case{"first launch, from the menu", -1, true, true}, Case{"saved 0, from the menu", 0, true, true},
         Case{"tutorial done", 1, true, false}, Case{"the scene the program started on", -1, false, false}}) {
     SCOPED_TRACE(c.name);
-    auto e = make_engine();
+    testsupport::SceneWorld world;
+    eng::Engine* e = world.engine.get();
     if (c.finished >= 0) e->prefs().set<int>(game::keys::TutorialIsFinished, c.finished);
     if (c.after_playing) {
       e->set_scene(std::make_unique<eng::Scene>(*e, "Before"));
@@ -64,7 +54,8 @@ TEST(TutorialStarter, ARunReachedByPlayingGoesToTheTutorialUntilItIsDone) {
 }
 
 TEST(Tutorial, TheCourseTeachesWithSpikesTheFirstRubyAndEndsAtTheFinish) {
-  auto e = make_engine();
+  testsupport::SceneWorld world;
+  eng::Engine* e = world.engine.get();
   e->load_scene("Tutorial");
   eng::Scene& s = *e->scene();
   int spikes = 0;
@@ -138,7 +129,8 @@ namespace {
 // A whole session on the real run scene: start, die, pay a revive, die again, decline, game over,
 // and leave for the menu.
 TEST(RunSession, RunDeathReviveGameOverMenu) {
-  auto e = make_engine();
+  testsupport::SceneWorld world;
+  eng::Engine* e = world.engine.get();
   e->prefs().set<int>(game::keys::TutorialIsFinished, 1);
   e->prefs().set<float>(game::keys::Rubies, 4);
   e->load_scene("Game");
@@ -202,7 +194,8 @@ TEST(Tutorial, EachSpikeIsPassedWithItsMove) {
                         Case{"SlideSpike", 1500, 1655, &game::PlatformerCharacter2D::Slide}}) {
     for (bool act : {true, false}) {
       SCOPED_TRACE(std::string(c.spike) + (act ? ", with its move" : ", running on"));
-      auto e = make_engine();
+      testsupport::SceneWorld world;
+      eng::Engine* e = world.engine.get();
       e->prefs().set<int>(game::keys::TutorialIsFinished, 1);
       e->load_scene("Tutorial");
       eng::Scene& s = *e->scene();
@@ -233,7 +226,8 @@ namespace {
 TEST(RunSession, PausePanelLeavesForAFreshRunOrTheMenu) {
   for (const char* button : {"Restart", "Menu"}) {
     SCOPED_TRACE(button);
-    auto e = make_engine();
+    testsupport::SceneWorld world;
+    eng::Engine* e = world.engine.get();
     e->prefs().set<int>(game::keys::TutorialIsFinished, 1);
     e->load_scene("Game");
     auto frames = [&](double seconds) {
@@ -250,8 +244,9 @@ TEST(RunSession, PausePanelLeavesForAFreshRunOrTheMenu) {
     EXPECT_EQ(e->time().time_scale, 1);
     frames(3);
     ASSERT_EQ(e->scene()->name(), std::string(button) == "Menu" ? "Menu" : "Game");
-    if (eng::GameObject* hero = e->scene()->find("Character"))
+    if (eng::GameObject* hero = e->scene()->find("Character")) {
       EXPECT_EQ(hero->get_component<game::Damage>()->revived, 0) << "a fresh run";
+    }
   }
 }
 

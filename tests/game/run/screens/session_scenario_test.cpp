@@ -2,63 +2,23 @@
 // would play it: start, die, pay for a revive, pause and resume with Escape, die again, decline the
 // offer, and leave the game-over panel for the menu.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
+
+#include "tests/support/headless_run.hpp"
 
 namespace {
 
-namespace fs = std::filesystem;
 using nlohmann::json;
+using testsupport::active;
+using testsupport::has_object;
+using testsupport::object;
 
-class Session {
- public:
-  Session() : dir_(fs::temp_directory_path() / ("voskari-session-" + std::to_string(::getpid()))) {
-    fs::remove_all(dir_);
-    fs::create_directories(dir_ / "save");
-  }
-  ~Session() { fs::remove_all(dir_); }
-
-  int run(std::string script, double seconds) {
-    for (size_t at; (at = script.find("{DIR}")) != std::string::npos;) script.replace(at, 5, dir_.string());
-    std::ofstream(dir_ / "session.script") << script;
-    std::ostringstream cmd;
-    cmd << "SDL_AUDIODRIVER=dummy ALSOFT_DRIVERS=null '" << VOSKARI_BINARY << "' --headless --scene Game --seconds "
-        << seconds << " --script '" << (dir_ / "session.script").string() << "' --save-dir '"
-        << (dir_ / "save").string() << "' >'" << (dir_ / "log.txt").string() << "' 2>&1";
-    const int status = std::system(cmd.str().c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  }
-  std::string log() const {
-    std::ifstream in(dir_ / "log.txt");
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  }
-  json dump(const std::string& name) const {
-    std::ifstream in(dir_ / name);
-    if (!in) throw std::runtime_error("no dump " + name);
-    return json::parse(in);
-  }
-
- private:
-  fs::path dir_;
+// The run scene on a save of its own; the script writes the dumps.
+struct Session : testsupport::HeadlessRun {
+  Session() : HeadlessRun("session") { end_dump = false; }
 };
-
-const json& object(const json& dump, const std::string& path) {
-  for (const json& o : dump["objects"])
-    if (o["path"] == path) return o;
-  throw std::runtime_error("the dump has no object '" + path + "'");
-}
-bool active(const json& dump, const std::string& path) { return object(dump, path)["active"].get<bool>(); }
-bool has(const json& dump, const std::string& path) {
-  for (const json& o : dump["objects"])
-    if (o["path"] == path) return true;
-  return false;
-}
 float pref_float(const json& dump, const std::string& key) { return dump["prefs"][key]["float"].get<float>(); }
 
 TEST(SessionScenario, RunDeathReviveGameOverMenu) {
@@ -115,7 +75,7 @@ TEST(SessionScenario, RunDeathReviveGameOverMenu) {
 
   const json over = s.dump("game_over.json");
   EXPECT_TRUE(active(over, "Canvas/GameOver"));
-  EXPECT_FALSE(has(over, "Canvas/RevivePanel")) << "the declined offer is gone";
+  EXPECT_FALSE(has_object(over, "Canvas/RevivePanel")) << "the declined offer is gone";
 
   const json menu = s.dump("menu.json");
   EXPECT_EQ(menu["scene"], "Menu");

@@ -77,7 +77,7 @@ TEST_F(BonusTab, BuyingMagnetLevel1) {
   EXPECT_EQ(w.get<eng::Slider>("Canvas/BonusesShop/Magnet/Bar").value(), 1);
   EXPECT_EQ(w.get<eng::Text>("Canvas/BonusesShop/Magnet/Of").text, "1 of 6");
   EXPECT_FALSE(w.find(window(0, 1)).active_self()) << "the window of the level bought closes";
-  shop().OpenPUWMagnet();
+  shop().class_info().operation("OpenPUWMagnet")->call(shop());
   EXPECT_TRUE(w.find(window(0, 2)).active_self()) << "the next window is level 2";
   EXPECT_FALSE(w.find(window(0, 1)).active_self());
   EXPECT_EQ(w.get<eng::Text>("Canvas/Crystals").text, "70") << "the balance shown follows";
@@ -107,7 +107,7 @@ TEST_F(BonusTab, APurchaseOutOfOrderOrBelowItsGateTakesNothing) {
 
 TEST_F(BonusTab, ADoubleTapOnBuyPaysOnce) {
   load(1000, 2000);
-  shop().OpenPUWX2();
+  shop().class_info().operation("OpenPUWX2")->call(shop());
   w.run(0.4);
   eng::GameObject& buy = w.find(window(2, 1) + "/Frame/Buy");
   ASSERT_TRUE(w.engine->ui().click(buy));
@@ -149,7 +149,7 @@ TEST_F(BonusTab, AtLevel6TheOpenButtonIsLockedAndTheInformationShowsLevel6) {
   w.prefs().set<int>(game::keys::LeafUpgrades, 6);
   w.frame();
   EXPECT_FALSE(w.get<eng::Button>("Canvas/BonusesShop/Leaf/Upgrade").interactable());
-  shop().OpenPUWLeaf();
+  shop().class_info().operation("OpenPUWLeaf")->call(shop());
   for (int n = 1; n <= 6; ++n) EXPECT_FALSE(w.find(window(1, n)).active_self()) << "no seventh level";
   ASSERT_TRUE(w.engine->ui().click(w.find("Canvas/BonusesShop/Leaf/Info")));
   EXPECT_TRUE(w.find("Canvas/Windows/LeafPUWInfo").active_self());

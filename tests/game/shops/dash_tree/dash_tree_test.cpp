@@ -134,7 +134,7 @@ TEST_F(DashTree, ADoubleTapOnBuyPaysOnce) {
   eng::GameObject& b = w.find("Canvas/Windows/DashUnlockPUW/Frame/Buy");
   ASSERT_TRUE(w.engine->ui().click(b));
   EXPECT_FALSE(w.engine->ui().click(b)) << "the buy button locks at the tap";
-  tree().DashUnlockBuyV();  // and a call that gets through anyway
+  tree().class_info().operation("DashUnlockBuyV")->call(tree());  // and a call that gets through anyway
   w.run(0.5);
   EXPECT_EQ(rubies(), 9);
   EXPECT_EQ(wasted(), 1);

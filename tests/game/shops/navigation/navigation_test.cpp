@@ -11,7 +11,7 @@
 #include "game/shops/navigation/Goshop.hpp"
 #include "game/shops/navigation/GrassSHOPP.hpp"
 #include "game/shops/navigation/ShopButtons.hpp"
-#include "game/shops/navigation/go_to.hpp"
+#include "game/screen/go_to.hpp"
 #include "tests/game/game_world.hpp"
 
 namespace {

@@ -17,6 +17,9 @@ namespace {
 
 using gametest::GameWorld;
 
+// An operation of the shop called by name, as its buttons call it.
+void op(game::SkillsShop& s, const char* name) { s.class_info().operation(name)->call(s); }
+
 const char* const buttons[] = {"InvisButtonBuyLvl1",      "InvisButtonBuyLvl2",    "WallButtonBuyLvl1",
                                "WallButtonBuyLvl2",       "NeverTiredButtonBuy",   "BackToNormalButtonBuy",
                                "FireAttackButtonBuyLvl1", "IceAttackButtonBuyLvl1"};
@@ -67,29 +70,29 @@ struct Purchase {
 };
 
 const Purchase purchases[] = {
-    {"invisibility 1", 10, {}, "InvisButtonBuyLvl1", [](game::SkillsShop& s) { s.UpgradeInvisToLvl1(); }, "InvisLvl", 1, 0, 10},
+    {"invisibility 1", 10, {}, "InvisButtonBuyLvl1", [](game::SkillsShop& s) { op(s, "UpgradeInvisToLvl1"); }, "InvisLvl", 1, 0, 10},
     {"invisibility 2",
      15,
      {{"InvisLvl", 1}, {"usedlvlpoints", 10}},
      "InvisButtonBuyLvl2",
-     [](game::SkillsShop& s) { s.UpgradeInvisToLvl2(); },
+     [](game::SkillsShop& s) { op(s, "UpgradeInvisToLvl2"); },
      "InvisLvl",
      2,
      5,
      20},
-    {"wall 1", 20, {}, "WallButtonBuyLvl1", [](game::SkillsShop& s) { s.UpgradeWallToLvl1(); }, "WallLvl", 1, 0, 20},
+    {"wall 1", 20, {}, "WallButtonBuyLvl1", [](game::SkillsShop& s) { op(s, "UpgradeWallToLvl1"); }, "WallLvl", 1, 0, 20},
     {"wall 2",
      45,
      {{"WallLvl", 1}, {"usedlvlpoints", 20}},
      "WallButtonBuyLvl2",
-     [](game::SkillsShop& s) { s.UpgradeWallToLvl2(); },
+     [](game::SkillsShop& s) { op(s, "UpgradeWallToLvl2"); },
      "WallLvl",
      2,
      25,
      40},
-    {"never tired", 50, {}, "NeverTiredButtonBuy", [](game::SkillsShop& s) { s.UpgradeNeverTired(); }, "NeverTired", 1, 0, 50},
-    {"fire attack", 21, {}, "FireAttackButtonBuyLvl1", [](game::SkillsShop& s) { s.UpgradeFireAttack(); }, "FireAttack", 1, 1, 20},
-    {"ice attack", 20, {}, "IceAttackButtonBuyLvl1", [](game::SkillsShop& s) { s.UpgradeIceAttack(); }, "IceAttack", 1, 0, 20},
+    {"never tired", 50, {}, "NeverTiredButtonBuy", [](game::SkillsShop& s) { op(s, "UpgradeNeverTired"); }, "NeverTired", 1, 0, 50},
+    {"fire attack", 21, {}, "FireAttackButtonBuyLvl1", [](game::SkillsShop& s) { op(s, "UpgradeFireAttack"); }, "FireAttack", 1, 1, 20},
+    {"ice attack", 20, {}, "IceAttackButtonBuyLvl1", [](game::SkillsShop& s) { op(s, "UpgradeIceAttack"); }, "IceAttack", 1, 0, 20},
 };
 
 class EachPurchase : public SkillsShopTest, public ::testing::WithParamInterface<Purchase> {};
@@ -127,7 +130,7 @@ TEST_F(SkillsShopTest, TenPointsBuyInvisibilityOneAndTheNextFrameOffersLevelTwoD
   EXPECT_TRUE(shown("InvisPanelLvl0to1"));
   EXPECT_FALSE(shown("InvisPanelLvl1to2"));
   ASSERT_TRUE(pressable("InvisButtonBuyLvl1"));
-  shop->UpgradeInvisToLvl1();
+  op(*shop, "UpgradeInvisToLvl1");
   EXPECT_EQ(key("lvlpoints"), 0);
   EXPECT_EQ(key("usedlvlpoints"), 10);
   EXPECT_EQ(key("InvisLvl"), 1);
@@ -138,7 +141,7 @@ TEST_F(SkillsShopTest, TenPointsBuyInvisibilityOneAndTheNextFrameOffersLevelTwoD
   // Level two needs level one: bought straight from 0 it is refused.
   w.prefs().set<int>(game::keys::lvlpoints, 100);
   w.prefs().set<int>(game::keys::WallLvl, 0);
-  shop->UpgradeWallToLvl2();
+  op(*shop, "UpgradeWallToLvl2");
   EXPECT_EQ(key("WallLvl"), 0);
   EXPECT_EQ(key("lvlpoints"), 100);
 }
@@ -152,7 +155,7 @@ TEST_F(SkillsShopTest, PricesGateTheButtons) {
   EXPECT_FALSE(pressable("FireAttackButtonBuyLvl1"));
   EXPECT_FALSE(pressable("IceAttackButtonBuyLvl1"));
   EXPECT_FALSE(pressable("BackToNormalButtonBuy"));
-  shop->UpgradeWallToLvl1();  // called anyway: refused, nothing taken
+  op(*shop, "UpgradeWallToLvl1");  // called anyway: refused, nothing taken
   EXPECT_EQ(key("WallLvl"), 0);
   EXPECT_EQ(key("lvlpoints"), 19);
 }
@@ -162,14 +165,14 @@ TEST_F(SkillsShopTest, FireAndIceExcludeEachOtherUntilTheReset) {
   open();
   EXPECT_FALSE(shown("IceAttackPanelForbidden"));
   EXPECT_FALSE(shown("FireAttackPanelForbidden"));
-  shop->UpgradeFireAttack();
+  op(*shop, "UpgradeFireAttack");
   w.frame();
   EXPECT_TRUE(shown("FireAttackPanelLvl1"));
   EXPECT_FALSE(shown("FireAttackPanelLvl0to1"));
   EXPECT_TRUE(shown("IceAttackPanelForbidden")) << "the ice offer is covered";
   EXPECT_FALSE(shown("FireAttackPanelForbidden"));
   EXPECT_FALSE(pressable("IceAttackButtonBuyLvl1"));
-  shop->UpgradeIceAttack();  // called anyway
+  op(*shop, "UpgradeIceAttack");  // called anyway
   EXPECT_EQ(key("IceAttack"), 0);
   EXPECT_EQ(key("lvlpoints"), 80);
 
@@ -181,7 +184,7 @@ TEST_F(SkillsShopTest, FireAndIceExcludeEachOtherUntilTheReset) {
   EXPECT_TRUE(shown("FireAttackPanelLvl0to1"));
   EXPECT_TRUE(pressable("IceAttackButtonBuyLvl1"));
   EXPECT_TRUE(pressable("FireAttackButtonBuyLvl1"));
-  shop->UpgradeIceAttack();
+  op(*shop, "UpgradeIceAttack");
   w.frame();
   EXPECT_TRUE(shown("FireAttackPanelForbidden"));
   EXPECT_FALSE(pressable("FireAttackButtonBuyLvl1"));
@@ -190,11 +193,11 @@ TEST_F(SkillsShopTest, FireAndIceExcludeEachOtherUntilTheReset) {
 TEST_F(SkillsShopTest, ResetGivesBackEverySkillsPointsAndOnlyThose) {
   w.prefs().set<int>(game::keys::lvlpoints, 200);
   open();
-  shop->UpgradeInvisToLvl1();
-  shop->UpgradeInvisToLvl2();
-  shop->UpgradeWallToLvl1();
-  shop->UpgradeNeverTired();
-  shop->UpgradeIceAttack();
+  op(*shop, "UpgradeInvisToLvl1");
+  op(*shop, "UpgradeInvisToLvl2");
+  op(*shop, "UpgradeWallToLvl1");
+  op(*shop, "UpgradeNeverTired");
+  op(*shop, "UpgradeIceAttack");
   EXPECT_EQ(key("lvlpoints"), 200 - 10 - 10 - 20 - 50 - 20);
   EXPECT_EQ(key("usedlvlpoints"), 110);
   w.prefs().set<int>(game::keys::Sta, 7);  // points in the attributes are not the shop's to give back
@@ -211,10 +214,10 @@ TEST_F(SkillsShopTest, RapidClicksNeverOverdrawThePoints) {
   w.prefs().set<int>(game::keys::lvlpoints, 25);
   open();
   for (int i = 0; i < 5; ++i) {  // all in one frame
-    shop->UpgradeWallToLvl1();
-    shop->UpgradeWallToLvl2();
-    shop->UpgradeFireAttack();
-    shop->UpgradeIceAttack();
+    op(*shop, "UpgradeWallToLvl1");
+    op(*shop, "UpgradeWallToLvl2");
+    op(*shop, "UpgradeFireAttack");
+    op(*shop, "UpgradeIceAttack");
   }
   EXPECT_GE(key("lvlpoints"), 0);
   EXPECT_EQ(key("lvlpoints"), 5);

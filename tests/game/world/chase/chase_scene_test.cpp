@@ -9,30 +9,23 @@
 #include "engine/physics/box_collider2d.hpp"
 #include "engine/physics/physics_settings.hpp"
 #include "engine/physics/rigidbody2d.hpp"
-#include "engine/register_engine.hpp"
 #include "engine/render/animator.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/sprite_renderer.hpp"
-#include "game/player/CanvasButtons.hpp"
+#include "game/run/CanvasButtons.hpp"
 #include "game/player/PlatformerCharacter2D.hpp"
-#include "game/register_game.hpp"
 #include "game/run/Damage.hpp"
 #include "game/world/CameraFollow.hpp"
 #include "game/world/chase/Avalanche.hpp"
 #include "game/world/chase/LvlManager.hpp"
+#include "tests/support/scene_world.hpp"
 
 namespace {
 
 class ChaseScene : public ::testing::Test {
  protected:
   void SetUp() override {
-    eng::EngineOptions o;
-    o.content_dir = VOSKARI_CONTENT_DIR;
-    e = std::make_unique<eng::Engine>(o);
-    eng::register_engine_classes(e->classes());
-    game::register_game_classes(e->classes());
-    e->load_scene("Game");
-    s = e->scene();
+    s = &world.load("Game");
     hero = s->find("Character");
     ASSERT_NE(hero, nullptr);
     avalanche = s->find_any("Avalanche");
@@ -52,7 +45,8 @@ class ChaseScene : public ::testing::Test {
   }
   float gap() const { return hero->position().x - avalanche->position().x; }
 
-  std::unique_ptr<eng::Engine> e;
+  testsupport::SceneWorld world;
+  eng::Engine* e = world.engine.get();
   eng::Scene* s = nullptr;
   eng::GameObject* hero = nullptr;
   eng::GameObject* avalanche = nullptr;

@@ -18,13 +18,8 @@ class ChaseWorld : public gametest::GameWorld {
   // sounds go to OpenAL (its null device where there is no sound card).
   explicit ChaseWorld(float speed = 0, const std::string& target = plain_hero, bool sound_device = false) {
     if (sound_device) {
-      eng::EngineOptions o;
-      o.content_dir = VOSKARI_CONTENT_DIR;
-      o.audio_device = true;
-      engine = std::make_unique<eng::Engine>(o);
-      eng::register_engine_classes(engine->classes());
-      game::register_game_classes(engine->classes());
-      engine->set_scene(std::make_unique<eng::Scene>(*engine, "Test"));
+      restart(testsupport::WorldOptions().with_sound_device());
+      empty_scene("Test");
     }
     spawn("[" + target + R"(,
       {"name": "Cam", "components": [{"type": "Animator", "controller": "camera"}]},

@@ -164,13 +164,9 @@ TEST_P(SectionRun, TheHeroRunsThroughAlongItsRoute) {
   constexpr float x0 = 20000;
   for (float share : {-0.8f, 0.f, 0.8f}) {
     SCOPED_TRACE(name + (share < 0 ? ", early" : share > 0 ? ", late" : ", on time"));
-    eng::EngineOptions o;
-    o.content_dir = VOSKARI_CONTENT_DIR;
-    eng::Engine e(o);
-    eng::register_engine_classes(e.classes());
-    game::register_game_classes(e.classes());
-    e.load_scene("Game");
-    eng::Scene& s = *e.scene();
+    testsupport::SceneWorld world;
+    eng::Engine& e = *world.engine;
+    eng::Scene& s = world.load("Game");
     s.instantiate(e.content().template_named(name), {x0, 0});
     s.instantiate(e.content().template_named("Ground"), {x0 - 256, -32});
     eng::GameObject& hero = *s.find("Character");

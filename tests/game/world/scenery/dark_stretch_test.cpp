@@ -10,32 +10,25 @@
 #include "engine/data/content.hpp"
 #include "engine/input/input.hpp"
 #include "engine/prefs/pref_store.hpp"
-#include "engine/register_engine.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "game/player/PlatformerCharacter2D.hpp"
 #include "game/progress/keys.hpp"
-#include "game/register_game.hpp"
+#include "tests/support/scene_world.hpp"
 
 namespace {
 
 struct RunScene {
   explicit RunScene(const char* scene = "Game", bool music_muted = false) {
-    eng::EngineOptions o;
-    o.content_dir = VOSKARI_CONTENT_DIR;
-    e = std::make_unique<eng::Engine>(o);
-    eng::register_engine_classes(e->classes());
-    game::register_game_classes(e->classes());
     if (music_muted) e->prefs().set<int>(game::keys::MuteMusic, 1);
-    e->load_scene(scene);
+    world.load(scene);
     hero = e->scene()->find("Character");
     pc = hero->get_component<game::PlatformerCharacter2D>();
   }
   eng::GameObject* any(const char* path) { return e->scene()->find_path(path); }
   bool shown(const char* name) { return any(name) && any(name)->active_in_hierarchy(); }
-  void run(double seconds) {
-    for (int i = 0; i < static_cast<int>(seconds * 60); ++i) e->frame(1.0 / 60);
-  }
-  std::unique_ptr<eng::Engine> e;
+  void run(double seconds) { world.frames(static_cast<int>(seconds * 60)); }
+  testsupport::SceneWorld world;
+  eng::Engine* e = world.engine.get();
   eng::GameObject* hero;
   game::PlatformerCharacter2D* pc;
 };

@@ -1,9 +1,0 @@
-#include "game/shops/stats_shop/StatsShop.hpp"
-
-#include "game/shops/stats_shop/stats_shop_table.hpp"
-
-namespace game {
-
-ENG_DESCRIBE(StatsShop) { stats_shop_table::describe(c); }
-
-}  // namespace game
