@@ -189,6 +189,28 @@ TEST_F(Cli, BadDataFileExitsWith3NamingFileObjectAndField) {
   EXPECT_TRUE(has(r.err, "Rigidbody2D.mass")) << r.err;
 }
 
+// A fault in a template that only another scene of the scene list reaches stops the start, in the
+// window too (which checks while its first scene shows), before anything is written.
+TEST_F(Cli, BadContentOfAnotherSceneStopsTheStart) {
+  fs::copy(content(), path("content"), fs::copy_options::recursive);
+  write_file(path("content/scenes/Other.json"), R"({"objects": [{"name": "Spot", "template": "Dot"}]})");
+  write_file(path("content/templates/Dot.json"),
+             R"({"name": "Dot", "components": [{"type": "Rigidbody2D", "noSuchField": 1}]})");
+  const std::vector<std::string> start{"--scene", "Tiny", "--content", path("content").string(), "--save-dir",
+                                       path("save").string(), "--dump", path("d.json").string()};
+  for (bool headless : {true, false}) {
+    SCOPED_TRACE(headless ? "headless" : "window");
+    std::vector<std::string> args = start;
+    args.insert(args.begin(), {"--frames", "2"});
+    if (headless) args.insert(args.begin(), "--headless");
+    const Result r = run_env(args, dummy_video, false);
+    EXPECT_EQ(r.code, 3) << r.err;
+    EXPECT_TRUE(has(r.err, "Dot.json")) << r.err;
+    EXPECT_TRUE(has(r.err, "Rigidbody2D.noSuchField")) << r.err;
+    EXPECT_FALSE(fs::exists(path("d.json"))) << "the run never ended normally";
+  }
+}
+
 TEST_F(Cli, UnreadableSaveIsReportedOnceAndTheRunGoesOn) {
   write_file(path("save/save.db"), "this is not a database, just some bytes that are long enough to look like one");
   const Result r = run({"--headless", "--scene", "Tiny", "--frames", "3", "--dump", "-"});
@@ -323,3 +345,17 @@ TEST_F(Cli, HeadlessRunsNeverTouchThePlayersSave) {
 }
 
 }  // namespace
+
+// Course sections piled on one spot by a script once grew the broad phase until Box2D crashed:
+// now the spawns stop at the scene's limit, at the line that went past it, with exit 2.
+TEST_F(Cli, ASpawnFloodStopsAtTheSceneLimitWithExit2) {
+  std::string script;
+  for (int i = 0; i < 2000; ++i) script += "0 spawn Meadow01 0 0\n";
+  write_file(path("flood.txt"), script);
+  const Result r = run({"--headless", "--scene", "Game", "--seconds", "1", "--script", path("flood.txt").string()},
+                       false);
+  EXPECT_EQ(r.code, 2) << r.err;
+  EXPECT_TRUE(has(r.err, "flood.txt:")) << r.err;
+  EXPECT_TRUE(has(r.err, ": cannot spawn 'Meadow01': the scene 'Game' holds ")) << r.err;
+  EXPECT_EQ(line_count(r.err), 1u) << r.err;
+}
