@@ -12,6 +12,7 @@
 #include "engine/data/state_dump.hpp"
 #include "engine/input/input.hpp"
 #include "engine/prefs/pref_store.hpp"
+#include "engine/runtime/runtime.hpp"
 #include "engine/register_engine.hpp"
 #include "game/progress/key_ranges.hpp"
 #include "game/progress/vocabulary.hpp"
@@ -113,10 +114,10 @@ Session::Session(const Options& options, bool audio_device) : options_(options) 
   }
   check_output_file("--dump", options.dump);
   check_output_file("--screenshot", options.screenshot);
-  engine_ = std::make_unique<eng::Engine>(engine_options(options, audio_device));
+  engine_ = std::make_unique<eng::Runtime>(engine_options(options, audio_device));
   eng::register_engine_classes(engine_->classes());
   game::register_game_classes(engine_->classes());
-  game::declare_key_ranges(engine_->prefs());
+  game::declare_save_keys(engine_->prefs());
   check_settings(*engine_);
   engine_->on_report = [](const std::string& m) { std::cerr << "voskari: " << m << "\n"; };
   // A game controller during a run stands for the keys of the run's controls (see the README);

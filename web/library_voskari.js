@@ -4,21 +4,28 @@ mergeInto(LibraryManager.library, {
   $voskariPage__deps: ['$AL', '$IDBFS', '$FS'],
   $voskariPage: {
     syncing: false,
+    signature: null,
     again: false,
-    writes: 0,
+    writes: 0,     // writes that reached IndexedDB
+    started: 0,    // writes begun
+    completed: 0,  // the number of the last write that reached IndexedDB (1 = the first begun)
     failures: 0,
     // FS.syncfs writes every changed file of the mount in one IndexedDB transaction: a tab closed
     // or killed during it keeps the previous save whole.
     persist: function() {
       if (voskariPage.syncing) { voskariPage.again = true; return; }
       voskariPage.syncing = true;
+      var started = performance.now();
+      var number = ++voskariPage.started;
       FS.syncfs(false, function(err) {
         voskariPage.syncing = false;
+        voskariPage.lastWriteMs = performance.now() - started;
         if (err) {
           voskariPage.failures++;
           console.error('voskari: the save could not be written to the browser storage: ' + err);
         } else {
           voskariPage.writes++;
+          voskariPage.completed = number;
         }
         if (voskariPage.again) { voskariPage.again = false; voskariPage.persist(); }
       });
@@ -38,8 +45,28 @@ mergeInto(LibraryManager.library, {
     if (Module['onGameStarted']) Module['onGameStarted']();
   },
 
-  voskari_page_persist_save__deps: ['$voskariPage'],
-  voskari_page_persist_save: function() { voskariPage.persist(); },
+  // Writes the save folder to IndexedDB when a file in it changed since the last write: SQLite has
+  // committed by then, as every flush ends within a frame. (The file system's own change times,
+  // in milliseconds; stat() through the C library gives whole seconds only.)
+  voskari_page_persist_if_changed__deps: ['$voskariPage'],
+  voskari_page_persist_if_changed: function(folderPtr) {
+    var files = [];
+    (function walk(dir) {
+      var names;
+      try { names = FS.readdir(dir); } catch (e) { return; }
+      names.sort().forEach(function(name) {
+        if (name === '.' || name === '..') return;
+        var path = dir + '/' + name;
+        var st = FS.stat(path);
+        if (FS.isDir(st.mode)) walk(path);
+        else files.push(path + ' ' + st.size + ' ' + st.mtime.getTime());
+      });
+    })(UTF8ToString(folderPtr));
+    var signature = files.join('\n');
+    if (signature === voskariPage.signature) return;
+    voskariPage.signature = signature;
+    voskariPage.persist();
+  },
 
   voskari_page_share: function(file, name, title, text) {
     var bytes;

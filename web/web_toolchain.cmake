@@ -11,11 +11,10 @@ list(APPEND CMAKE_PREFIX_PATH ${VOSKARI_WEB_DEPS_REAL})
 
 # Emscripten's own SDL (1, or its downloading port) must stay out: the SDL2 above is the one.
 # The game uses exceptions; emscripten's prebuilt libc++ has them.
-add_compile_options(-sUSE_SDL=0 -fexceptions)
+add_compile_options(-sUSE_SDL=0 -fexceptions -Wno-deprecated-experimental-coroutine)
 include_directories(BEFORE SYSTEM ${CMAKE_CURRENT_SOURCE_DIR}/web/compat)
 add_link_options(-sUSE_SDL=0 -fexceptions)
 
-set(OPENAL_INCLUDE_DIR ${EMSCRIPTEN_SYSROOT}/include CACHE PATH "" FORCE)
 set(OPENAL_LIBRARY "-lopenal" CACHE STRING "" FORCE)
 
 # Emscripten's own package files for SDL2 (its downloading port) are below its root too: each

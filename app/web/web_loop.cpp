@@ -27,13 +27,12 @@
 #include "engine/render/window.hpp"
 #include "engine/services/services.hpp"
 #include "engine/ui/ui_painter.hpp"
-#include "game/player/CanvasButtons.hpp"
+#include "game/run/CanvasButtons.hpp"
 
 namespace voskari {
 
 namespace {
 
-namespace fs = std::filesystem;
 
 // What one frame cost, for the page's measurements: the time between animation frames and the
 // time inside the engine's frame step, in milliseconds, since the page last read them.
@@ -49,7 +48,6 @@ struct WebGame {
   std::optional<eng::Window> window;
   bool focus_lost = false;
   double last_ms = 0;
-  std::string save_signature;  // the save folder as last written to IndexedDB
   FrameTimes times;
   bool stopped = false;
 };
@@ -61,26 +59,8 @@ int note_focus_loss(void* flag, SDL_Event* e) {
   return 0;
 }
 
-// The names, sizes and change times of the save folder's files: SQLite has committed when it
-// changes, as every flush ends within a frame.
-std::string save_signature(const fs::path& folder) {
-  std::ostringstream out;
-  std::error_code ec;
-  for (fs::recursive_directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-    std::error_code e2;
-    const auto size = it->is_regular_file(e2) ? it->file_size(e2) : 0;
-    const auto when = fs::last_write_time(it->path(), e2).time_since_epoch().count();
-    out << it->path().string() << ' ' << size << ' ' << when << '\n';
-  }
-  return out.str();
-}
-
 void persist_if_changed(WebGame& g) {
-  if (!g.options.save_dir) return;
-  std::string now = save_signature(*g.options.save_dir);
-  if (now == g.save_signature) return;
-  g.save_signature = std::move(now);
-  web_page_persist_save();
+  if (g.options.save_dir) web_page_persist_if_changed(g.options.save_dir->string());
 }
 
 void stop(WebGame& g, const std::string& why) {

@@ -3,7 +3,7 @@
 extern "C" {
 // web/library_voskari.js
 void voskari_page_install();
-void voskari_page_persist_save();
+void voskari_page_persist_if_changed(const char* folder);
 int voskari_page_share(const char* file, const char* download_name, const char* title, const char* text);
 void voskari_page_show_error(const char* message);
 int voskari_page_width();
@@ -13,7 +13,7 @@ int voskari_page_height();
 namespace voskari {
 
 void web_page_install() { voskari_page_install(); }
-void web_page_persist_save() { voskari_page_persist_save(); }
+void web_page_persist_if_changed(const std::string& folder) { voskari_page_persist_if_changed(folder.c_str()); }
 bool web_page_share(const std::string& file, const std::string& download_name, const std::string& title,
                     const std::string& text) {
   return voskari_page_share(file.c_str(), download_name.c_str(), title.c_str(), text.c_str()) != 0;

@@ -7,9 +7,10 @@ namespace voskari {
 // Sets up the page's side: resuming the sound on the first tap, the flush when the page is hidden
 // or closed, the error panel.
 void web_page_install();
-// Writes the save folder (an IDBFS mount) to the browser's IndexedDB, in one transaction. A call
-// while a write is running writes again when it ends, so the last state always arrives.
-void web_page_persist_save();
+// Writes the save folder (below an IDBFS mount) to the browser's IndexedDB, in one transaction,
+// when a file in it changed since the last write. A write asked for while one is running follows
+// it, so the last state always arrives.
+void web_page_persist_if_changed(const std::string& folder);
 // Shares the file (Web Share API, else a download named `download_name`). False if it cannot be read.
 bool web_page_share(const std::string& file, const std::string& download_name, const std::string& title,
                     const std::string& text);

@@ -30,10 +30,12 @@ bool quiet_sound_libraries() {
     if (std::getenv("ALSOFT_LOGLEVEL")) return;
     silenced = true;
     ::setenv("ALSOFT_LOGLEVEL", "0", 0);  // read by OpenAL Soft when the first device is opened
+#ifndef __EMSCRIPTEN__  // the browser's OpenAL is Web Audio: no ALSA, and no libraries to load
     // Loaded here and kept: OpenAL's own load of the library then finds this copy and its handler.
     if (void* alsa = ::dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL))
       if (void* set = ::dlsym(alsa, "snd_lib_error_set_handler"))
         reinterpret_cast<int (*)(AlsaErrorHandler)>(set)(&ignore_alsa_error);
+#endif
   });
   return silenced;
 }

@@ -23,7 +23,9 @@ def icon_svg(size):
     with open(os.path.join(ROOT, 'content', 'sprites', 'hero_run_0.svg')) as f:
         hero = f.read()
     hero = re.sub(r'<\?xml[^>]*\?>', '', hero)
-    hero = re.sub(r'<svg\b', '<svg x="12" y="12" width="76" height="76"', hero, count=1)
+    tag = re.search(r'<svg\b[^>]*>', hero).group(0)
+    placed = re.sub(r'\s(width|height|x|y)="[^"]*"', '', tag).replace('<svg', '<svg x="12" y="12" width="76" height="76"', 1)
+    hero = hero.replace(tag, placed, 1)
     return ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 100 100">'
             '<rect width="100" height="100" fill="#1b2a3a"/><circle cx="50" cy="54" r="40" fill="#2f4a63"/>%s</svg>'
             % (size, size, hero))

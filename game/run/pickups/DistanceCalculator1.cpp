@@ -1,5 +1,7 @@
 #include "game/run/pickups/DistanceCalculator1.hpp"
 
+#include <algorithm>
+
 #include <string>
 
 #include "engine/core/describe.hpp"
@@ -70,37 +72,40 @@ ENG_DESCRIBE(DistanceCalculator1) {
 
 void DistanceCalculator1::awake() {
   const eng::PrefStore& prefs = engine().prefs();
-  StartingCrystals = prefs.get_float(keys::Crystals, StartingCrystals);
-  StartingRubies = prefs.get_float(keys::Rubies, 0);
-  Score = prefs.get_float(keys::Score, 0);
+  StartingCrystals = prefs.get<float>(keys::Crystals, StartingCrystals);
+  StartingRubies = prefs.get<float>(keys::Rubies, 0);
+  Score = prefs.get<float>(keys::Score, 0);
   OldScore = Score;
   if (ScoreT) ScoreT->set_text(std::string(BestLabel) + whole_number(Score, Metres));
-  X2Upgrades = prefs.get_int(keys::X2Upgrades, X2Upgrades);
+  X2Upgrades = prefs.get<int>(keys::X2Upgrades, X2Upgrades);
   X2Duration = bonus_duration(X2Upgrades, X2Duration);
 }
 
 void DistanceCalculator1::update() {
   eng::PrefStore& prefs = engine().prefs();
   const float start_x = start ? start->position().x : 0;
-  distance = (start_x + object().position().x - DistanceOrigin) / UnitsPerMetre;
+  // The furthest point reached: a hero put back (the tutorial's spikes) never sees the count fall.
+  const float here = (start_x + object().position().x - DistanceOrigin) / UnitsPerMetre;
+  distance = reached_any_ ? std::max(distance, here) : here;
+  reached_any_ = true;
   show_whole_number(GDistanceText.get(), distance, Metres);
   show_whole_number(GMDistanceText.get(), distance, Metres);
 
   if (distance > Score) {
     Score = distance;
-    prefs.set_float(keys::Score, Score);
+    prefs.set<float>(keys::Score, Score);
   }
 
   // The store's table takes these at once; the file is written at most once a second.
   show_whole_number(GEarnedCrystals.get(), EarnedCrystals);
   show_whole_number(GMEarnedCrystals.get(), EarnedCrystals);
   Crystals = EarnedCrystals + StartingCrystals;
-  prefs.set_float(keys::Crystals, Crystals);
+  prefs.set<float>(keys::Crystals, Crystals);
 
   show_whole_number(GEarnedRubies.get(), EarnedRubies);
   show_whole_number(GMEarnedRubies.get(), EarnedRubies);
   Rubies = EarnedRubies + StartingRubies;
-  prefs.set_float(keys::Rubies, Rubies);
+  prefs.set<float>(keys::Rubies, Rubies);
 
   if (X2Bonus) {
     X2Timer += time().delta();

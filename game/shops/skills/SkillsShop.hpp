@@ -37,10 +37,11 @@ class SkillsShop : public eng::Component {
   // FireAttack, IceAttack).
   enum Skill { Invis, Wall, NeverTiredSkill, Fire, Ice, Skills };
   std::array<int, Skills> levels{};
-  // Coin prices of the levels once sold for coins, in the order of CoinLevels: what the opening
-  // refund gives back.
+  // Coin prices of the levels once sold for coins (InvisPriceForLvl1, InvisPriceForLvl2,
+  // WallPriceForLvl1, WallPriceForLvl2, NeverTiredPrice): what the opening refund gives back.
   std::array<float, 5> coin_price{200, 2000, 1000, 10000, 5000};
-  // What each offer of Offers costs in level points, and its buy button.
+  // What each level on sale costs in level points (InvisPointsPriceForLvl1 …), and its buy button
+  // (InvisButtonBuyLvl1 …), in the order of the offer table in SkillsShop.cpp.
   std::array<int, 7> points_price{10, 10, 20, 20, 50, 20, 20};
   std::array<eng::Ref<eng::Button>, 7> buy_button;
   eng::Ref<eng::Button> BackToNormalButtonBuy;  // with never tired: refund the stats shop
@@ -67,7 +68,7 @@ class SkillsShop : public eng::Component {
   // Optional read-outs: the coins the stats-shop refund would give back.
   eng::Ref<eng::Text> StatsRefundT;
 
-  // Buys offer i of Offers (the operations UpgradeInvisToLvl1 … UpgradeIceAttack).
+  // Buys level on sale i (the operations UpgradeInvisToLvl1 … UpgradeIceAttack).
   void buy(int i);
   // Every skill back to 0 and every point spent on them back.
   void ResetLvlPoints();

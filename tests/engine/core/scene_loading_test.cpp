@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/data/content.hpp"
+#include "engine/runtime/runtime.hpp"
 #include "tests/engine/core/core_test_classes.hpp"
 
 using namespace coretest;
@@ -31,7 +32,7 @@ class SceneLoading : public ::testing::Test {
   void TearDown() override { fs::remove_all(dir); }
   void write(const std::string& rel, const std::string& text) { std::ofstream(dir / rel) << text; }
   std::unique_ptr<eng::Engine> engine() {
-    auto e = std::make_unique<eng::Engine>(eng::EngineOptions{dir, "", 1, false});
+    auto e = std::make_unique<eng::Runtime>(eng::EngineOptions{dir, "", 1, false});
     e->classes().add<Recorder>();
     return e;
   }

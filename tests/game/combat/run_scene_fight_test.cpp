@@ -10,8 +10,10 @@
 #include "engine/data/content.hpp"
 #include "engine/physics/physics_settings.hpp"
 #include "engine/prefs/pref_store.hpp"
+#include "engine/runtime/runtime.hpp"
 #include "game/combat/Enemy1.hpp"
 #include "game/player/PlatformerCharacter2D.hpp"
+#include "game/progress/keys.hpp"
 #include "game/progress/tier.hpp"
 #include "game/run/Damage.hpp"
 #include "tests/support/scene_world.hpp"
@@ -21,7 +23,7 @@ namespace {
 TEST(AttackLayer, MeetsEnemiesAndGroundAndPassesThroughTheHeroAndItsOwn) {
   eng::EngineOptions o;
   o.content_dir = VOSKARI_CONTENT_DIR;
-  eng::Engine e(o);
+  eng::Runtime e(o);
   const eng::PhysicsSettings& s = e.physics_settings();
   const int attack = s.layer("PlayerAttack");
   struct Pair {
@@ -37,7 +39,7 @@ TEST(AttackLayer, MeetsEnemiesAndGroundAndPassesThroughTheHeroAndItsOwn) {
 TEST(RunSceneFight, TheHerosLeavesKillABeetleAhead) {
   testsupport::SceneWorld w;
   eng::Engine& e = *w.engine;
-  for (int t = 1; t <= 3; ++t) e.prefs().set_float(game::tier_key("d", t), 1);  // 12 a hit
+  for (int t = 1; t <= 3; ++t) e.prefs().set(game::keys::DamageTiers.key(t), 1);  // 12 a hit
   eng::Scene& s = w.load("Game");
   eng::GameObject* hero = s.find("Character");
   ASSERT_NE(hero, nullptr);

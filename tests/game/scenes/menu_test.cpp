@@ -10,6 +10,7 @@
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui.hpp"
+#include "game/progress/keys.hpp"
 #include "game/scenes/MenuButtons.hpp"
 #include "tests/game/game_world.hpp"
 
@@ -20,20 +21,22 @@ using eng::PointerEvent;
 class Menu : public ::testing::Test {
  protected:
   void SetUp() override {
-    w.prefs().set_int("TutorialIsFinished", 1);  // play goes to the run, not the tutorial
+    w.prefs().set<int>(game::keys::TutorialIsFinished, 1);  // play goes to the run, not the tutorial
     w.engine->load_scene("Menu");
     w.frame();
   }
   eng::Vec2 on(const std::string& name, eng::Vec2 offset = {}) {
     const eng::Camera* cam = eng::Camera::main(w.scene());
-    return cam->world_to_screen(w.find(name).position() + offset, w.engine->ui().screen_width(),
+    return cam->world_to_screen(w.find(button_path(name)).position() + offset, w.engine->ui().screen_width(),
                                 w.engine->ui().screen_height());
   }
   void pointer(PointerEvent::Kind k, eng::Vec2 at) {
     w.engine->input().pointer_event({k, 0, at});
     w.frame();
   }
-  std::string sprite(const std::string& name) { return w.get<eng::SpriteRenderer>(name).sprite_name(); }
+  std::string sprite(const std::string& name) { return w.get<eng::SpriteRenderer>(button_path(name)).sprite_name(); }
+  // Play, shop, stats and quit stand together, so that the settings panel can put them aside.
+  static std::string button_path(const std::string& name) { return "MenuButtons/" + name; }
   gametest::GameWorld w;
 };
 
@@ -75,8 +78,8 @@ TEST_F(Menu, QuitPlaysTheClickThenAsksTheProgramToClose) {
 }
 
 TEST_F(Menu, QuitWithoutTheClickSoundStillCloses) {
-  w.get<game::ButtonQUIT>("Quit").LeavesSource = {};
-  ASSERT_TRUE(w.engine->ui().click(w.find("Quit")));
+  w.get<game::ButtonQUIT>("MenuButtons/Quit").LeavesSource = {};
+  ASSERT_TRUE(w.engine->ui().click(w.find("MenuButtons/Quit")));
   EXPECT_TRUE(w.engine->quit_requested());
 }
 
@@ -96,10 +99,10 @@ TEST_F(Menu, EnterPlaysAndEscapeQuits) {
 }
 
 TEST_F(Menu, ShowsTheBestDistanceAndTheCurrenciesOwned) {
-  w.prefs().set_float("Score", 851.7f);
-  w.prefs().set_float("Crystals", 120);
-  w.prefs().set_float("Rubies", 7);
-  w.prefs().set_float("Coins", 3.5f);
+  w.prefs().set<float>(game::keys::Score, 851.7f);
+  w.prefs().set<float>(game::keys::Crystals, 120);
+  w.prefs().set<float>(game::keys::Rubies, 7);
+  w.prefs().set<float>(game::keys::Coins, 3.5f);
   w.frame();
   EXPECT_EQ(w.get<eng::Text>("MenuCanvas/Totals/Best/Value").text, "Best: 851 m");
   EXPECT_EQ(w.get<eng::Text>("MenuCanvas/Totals/Crystals/Value").text, "120");
@@ -125,7 +128,7 @@ TEST(ShopScreens, EachLoadsAndHasAButtonBackToTheMenu) {
 
 TEST(ShopScreens, TheHubsPlayButtonLoadsTheRunBehindTheLoadingScreen) {
   gametest::GameWorld w;
-  w.prefs().set_int("TutorialIsFinished", 1);
+  w.prefs().set<int>(game::keys::TutorialIsFinished, 1);
   w.engine->load_scene("MainShop");
   w.frame();
   ASSERT_TRUE(w.engine->ui().click(w.find("Canvas/Play")));
