@@ -2,12 +2,13 @@
 // table the physics adapter keeps their touching pairs in.
 //
 // The adapter's part of a contact (finding its pair, adding, removing) costs the same whatever the
-// number of other contacts: BM_ContactTableChurn stays flat from 1,000 to 100,000 pairs. A crowd
-// spread along the ground (a cricket every 10 units, so each meets about as many neighbours
-// however many there are) then costs about linearly: see "us_per_cricket" of BM_CricketCrowdSpread.
-// Packed into one 100 × 50 area, every cricket's 150 × 80 reach covers every other cricket, so the
-// touching pairs themselves grow with the square of the crowd, and so does Box2D's work on them;
-// BM_CricketCrowdPacked shows the pairs and the time per pair.
+// number of other contacts: BM_ContactTableChurn stays about flat from 1,000 to 100,000 pairs (what
+// it gains is cache misses). A crowd spread along the ground (a cricket every 10 units) has touching
+// pairs in proportion to its size ("touching_pairs" of BM_CricketCrowdSpread). Packed into one
+// 100 × 50 area, every cricket's 150 × 80 reach covers every other, so the pairs themselves grow
+// with the square of the crowd (BM_CricketCrowdPacked). What is left above linear in either is
+// Box2D's own: a new pair is checked against every contact of its body (b2ContactManager::AddPair),
+// and the one ground strip under the crowd touches every cricket.
 #include <benchmark/benchmark.h>
 
 #include <memory>
