@@ -12,6 +12,7 @@
 #include "engine/data/state_dump.hpp"
 #include "engine/input/input.hpp"
 #include "engine/prefs/pref_store.hpp"
+#include "engine/runtime/runtime.hpp"
 #include "engine/register_engine.hpp"
 #include "game/progress/key_ranges.hpp"
 #include "game/progress/vocabulary.hpp"
@@ -113,7 +114,7 @@ Session::Session(const Options& options, bool audio_device) : options_(options) 
   }
   check_output_file("--dump", options.dump);
   check_output_file("--screenshot", options.screenshot);
-  engine_ = std::make_unique<eng::Engine>(engine_options(options, audio_device));
+  engine_ = std::make_unique<eng::Runtime>(engine_options(options, audio_device));
   eng::register_engine_classes(engine_->classes());
   game::register_game_classes(engine_->classes());
   game::declare_key_ranges(engine_->prefs());

@@ -10,7 +10,7 @@
 #include "engine/render/atlas.hpp"
 #include "engine/render/window.hpp"
 #include "engine/ui/ui_painter.hpp"
-#include "game/player/CanvasButtons.hpp"
+#include "game/run/CanvasButtons.hpp"
 
 namespace voskari {
 

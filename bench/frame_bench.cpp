@@ -12,6 +12,7 @@
 
 #include "engine/core/describe.hpp"
 #include "engine/core/engine.hpp"
+#include "engine/runtime/runtime.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/data/content.hpp"
 #include "engine/physics/box_collider2d.hpp"
@@ -28,7 +29,7 @@ constexpr int64_t ten_minutes_of_frames = 36000;
 std::unique_ptr<eng::Engine> make_engine() {
   eng::EngineOptions o;
   o.content_dir = VOSKARI_CONTENT_DIR_BENCH;  // the built content; the save store stays in memory
-  auto e = std::make_unique<eng::Engine>(o);
+  auto e = std::make_unique<eng::Runtime>(o);
   eng::register_engine_classes(e->classes());
   game::register_game_classes(e->classes());
   return e;

@@ -13,6 +13,7 @@
 
 #include "engine/core/describe.hpp"
 #include "engine/core/engine.hpp"
+#include "engine/runtime/runtime.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/data/content.hpp"
 #include "engine/physics/collider2d.hpp"
@@ -21,7 +22,7 @@
 #include "engine/physics/rigidbody2d.hpp"
 #include "engine/prefs/pref_store.hpp"
 #include "engine/register_engine.hpp"
-#include "game/player/CanvasButtons.hpp"
+#include "game/run/CanvasButtons.hpp"
 #include "game/player/PlatformerCharacter2D.hpp"
 #include "game/register_game.hpp"
 #include "game/run/Damage.hpp"
@@ -88,7 +89,7 @@ ENG_DESCRIBE(AutoRunner) {}
 std::unique_ptr<eng::Engine> make_engine() {
   eng::EngineOptions o;
   o.content_dir = VOSKARI_CONTENT_DIR_BENCH;
-  auto e = std::make_unique<eng::Engine>(o);
+  auto e = std::make_unique<eng::Runtime>(o);
   eng::register_engine_classes(e->classes());
   game::register_game_classes(e->classes());
   e->classes().add<AutoRunner>();

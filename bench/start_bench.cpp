@@ -15,6 +15,7 @@
 #include "engine/core/engine.hpp"
 #include "engine/core/fields.hpp"
 #include "engine/data/content.hpp"
+#include "engine/runtime/runtime.hpp"
 
 namespace {
 
@@ -91,7 +92,7 @@ void BM_SectionWithPolygon(benchmark::State& state) {
   for (auto _ : state) {
     eng::EngineOptions eo;
     eo.content_dir = dir;
-    eng::Engine e(eo);
+    eng::Runtime e(eo);
     try {
       e.content().template_named("Poly");
       state.SkipWithError("the polygon was read");

@@ -11,6 +11,8 @@
 #include "engine/render/animator.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/sprite_renderer.hpp"
+#include "engine/services/ad_video_overlay.hpp"
+#include "engine/services/share_panel.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/image.hpp"
@@ -37,6 +39,8 @@ void register_engine_classes(ClassRegistry& r) {
   r.add<Slider>();
   r.add<AxisTouchButton>();
   r.add<AudioSource>();
+  r.add<AdVideoOverlay>();
+  r.add<SharePanel>();
 }
 
 }  // namespace eng

@@ -20,6 +20,7 @@
 #include <system_error>
 
 #include "engine/core/engine.hpp"
+#include "engine/runtime/runtime.hpp"
 #include "engine/core/fields.hpp"
 #include "engine/register_engine.hpp"
 #include "game/progress/key_ranges.hpp"
@@ -117,7 +118,7 @@ class ContentFile {
 inline std::unique_ptr<eng::Engine> make_engine() {
   eng::EngineOptions o;
   o.content_dir = content_dir();
-  auto e = std::make_unique<eng::Engine>(o);
+  auto e = std::make_unique<eng::Runtime>(o);
   eng::register_engine_classes(e->classes());
   game::register_game_classes(e->classes());
   game::declare_key_ranges(e->prefs());

@@ -27,7 +27,7 @@
 #include "engine/render/window.hpp"
 #include "engine/services/services.hpp"
 #include "engine/ui/ui_painter.hpp"
-#include "game/player/CanvasButtons.hpp"
+#include "game/run/CanvasButtons.hpp"
 
 namespace voskari {
 

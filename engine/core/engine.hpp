@@ -13,7 +13,6 @@ namespace eng {
 
 class Audio;
 class Content;
-class ContentCheck;
 class LayerNames;
 class TemplateSource;
 class Input;
@@ -22,6 +21,7 @@ class PrefStore;
 class Scene;
 class SceneJob;
 class SceneList;
+struct Services;
 class Ui;
 class VirtualInput;
 
@@ -32,14 +32,16 @@ struct EngineOptions {
   bool audio_device = false;  // false: the silent backend
 };
 
-// The platform: owns the services and the current scene and runs one frame at a time. Declared
-// here for everything that uses it; built in engine/runtime, above every subsystem.
+// The engine as everything it runs sees it: the options, the clock, the random numbers, the class
+// registry, the current scene, and the parts of every floor (physics settings, input, the store,
+// audio, UI, content, services) by reference. It owns only what is core's; the parts are built,
+// owned and stepped by the Runtime (engine/runtime), which stands above every subsystem, so that
+// nothing here names a library. Scene changes and the frame go through the Runtime.
 // One frame: input events (fed by the caller) → pointer events → physics steps due → updates →
 // delayed calls and routines → render → end-of-frame routines → removals → scene change.
 class Engine {
  public:
-  explicit Engine(EngineOptions options);
-  ~Engine();
+  virtual ~Engine();
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
 
@@ -48,34 +50,35 @@ class Engine {
   Time& time() { return time_; }
   const Time& time() const { return time_; }
   Random& random() { return random_; }
-  Content& content() { return *content_; }
-  PrefStore& prefs() { return *prefs_; }
-  Input& input() { return *input_; }
-  VirtualInput& virtual_input() { return *virtual_input_; }
-  PhysicsSettings& physics_settings() { return *physics_settings_; }
-  // The same services as the core sees them.
-  const LayerNames& layer_names() const { return *layer_names_; }
-  TemplateSource& templates() { return *templates_; }
-  Audio& audio() { return *audio_; }
-  Ui& ui() { return *ui_; }
+  Content& content() { return *parts_.content; }
+  PrefStore& prefs() { return *parts_.prefs; }
+  Input& input() { return *parts_.input; }
+  VirtualInput& virtual_input() { return *parts_.virtual_input; }
+  PhysicsSettings& physics_settings() { return *parts_.physics_settings; }
+  const LayerNames& layer_names() const { return *parts_.layer_names; }
+  TemplateSource& templates() { return *parts_.templates; }
+  Audio& audio() { return *parts_.audio; }
+  Ui& ui() { return *parts_.ui; }
+  // Ads, the share sheet and screen capture; tests put their own in place of each.
+  Services& services() { return *parts_.services; }
 
   Scene* scene() { return scene_.get(); }
   // Loads the scene now (tools, tests, start-up). Throws DataError on a bad file.
-  void load_scene(const std::string& name);
+  virtual void load_scene(const std::string& name) = 0;
   // Changes scene at the end of this frame. The new scene is built before the current one goes:
   // a name with no scene file, or a file with bad data, is reported and the game stays where it is.
   void request_scene(const std::string& name) { pending_scene_ = name; }
   const std::string& pending_scene() const { return pending_scene_; }
 
   // The build indices of content/settings/scenes.json (empty without that file).
-  const SceneList& scene_list() const { return *scene_list_; }
+  const SceneList& scene_list() const { return *parts_.scene_list; }
   // Builds a scene over the next frames while the current one keeps running, a few units of work
   // at the end of each frame (see SceneJob for its progress); once built, it replaces the current
   // scene at the end of the following frame. Loads run one after another; the first to replace
   // the scene (or a change by name) cancels the others. An index or name with no scene is reported
   // and gives null.
-  std::shared_ptr<const SceneJob> load_scene_in_background(int build_index);
-  std::shared_ptr<const SceneJob> load_scene_in_background(const std::string& name);
+  virtual std::shared_ptr<const SceneJob> load_scene_in_background(int build_index) = 0;
+  virtual std::shared_ptr<const SceneJob> load_scene_in_background(const std::string& name) = 0;
   // Work units (a file, an object entry, a component's fields) a background load does per frame.
   void set_scene_load_budget(size_t units) { scene_load_budget_ = units ? units : 1; }
   size_t scene_load_budget() const { return scene_load_budget_; }
@@ -84,10 +87,10 @@ class Engine {
   // about `seconds_per_frame` of it at the end of each frame. Any change of scene first finishes
   // it, so no other scene starts on content that was not checked. A fault throws DataError out of
   // the frame (or the change) that finds it.
-  void start_content_check(std::vector<std::string> scenes, double seconds_per_frame);
+  virtual void start_content_check(std::vector<std::string> scenes, double seconds_per_frame) = 0;
   // Runs the rest of the check at once (the headless start, the end of a window run).
-  void finish_content_check();
-  bool content_check_pending() const { return content_check_ != nullptr; }
+  virtual void finish_content_check() = 0;
+  virtual bool content_check_pending() const = 0;
 
   // Problems the player should hear of that do not stop the game (a scene that cannot be loaded):
   // passed to `on_report` when set (the program prints them), else written to standard error.
@@ -100,47 +103,50 @@ class Engine {
   void request_quit() { quit_requested_ = true; }
   bool quit_requested() const { return quit_requested_; }
   // Replaces the scene by one built in code (tests, benchmarks).
-  void set_scene(std::unique_ptr<Scene> s);
+  virtual void set_scene(std::unique_ptr<Scene> s) = 0;
 
   // One frame of `real_seconds` of wall-clock time (capped at 1/3 s, then scaled).
-  void frame(double real_seconds);
+  virtual void frame(double real_seconds) = 0;
   // Called in the render stage of each frame; the window sets it, headless runs leave it empty.
   std::function<void(Scene&)> render;
   // Called when the scene has changed (the window rebinds, tools report).
   std::function<void(Scene&)> scene_changed;
-  // Gives a new scene its simulation; set by the engine itself (engine/runtime), so the core
-  // never names the physics library.
+  // The window's drawable size changed, in pixels (the UI lays itself out for it); set by the
+  // Runtime, so that the window needs no UI.
+  std::function<void(int width, int height)> screen_size_changed;
+  // Gives a new scene its simulation; set by the Runtime, so the core never names the physics
+  // library.
   std::function<void(Scene&)> make_simulation;
 
- private:
+ protected:
+  // The parts, owned by the Runtime, which hands them over once they are built.
+  struct Parts {
+    Content* content = nullptr;
+    PrefStore* prefs = nullptr;
+    Input* input = nullptr;
+    VirtualInput* virtual_input = nullptr;
+    PhysicsSettings* physics_settings = nullptr;
+    const LayerNames* layer_names = nullptr;
+    TemplateSource* templates = nullptr;
+    Audio* audio = nullptr;
+    Ui* ui = nullptr;
+    SceneList* scene_list = nullptr;
+    Services* services = nullptr;
+  };
+
+  explicit Engine(EngineOptions options);
+  void attach(const Parts& parts) { parts_ = parts; }
+
   EngineOptions options_;
   ClassRegistry classes_;
   Time time_;
   Random random_;
-  double accumulator_ = 0;
-  std::unique_ptr<Content> content_;
-  std::unique_ptr<PrefStore> prefs_;
-  std::unique_ptr<Input> input_;
-  std::unique_ptr<VirtualInput> virtual_input_;
-  std::unique_ptr<PhysicsSettings> physics_settings_;
-  std::unique_ptr<Audio> audio_;
-  std::unique_ptr<Ui> ui_;
+  Parts parts_;
   std::unique_ptr<Scene> scene_;
   std::string pending_scene_;
-  std::unique_ptr<SceneList> scene_list_;
-  std::vector<std::shared_ptr<SceneJob>> scene_jobs_;
   size_t scene_load_budget_ = 24;
-  std::unique_ptr<ContentCheck> content_check_;
-  double content_check_seconds_ = 0;
   std::string last_report_;
   bool quit_requested_ = false;
-
-  void change_scene_now();
-  void step_scene_jobs();
-  void go_live(SceneJob& job);  // the built scene replaces the current one
-  void cancel_scene_jobs(const SceneJob* except = nullptr);
-  const LayerNames* layer_names_ = nullptr;
-  TemplateSource* templates_ = nullptr;
 };
 
 }  // namespace eng

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <string>
+#include <utility>
 
 #include "engine/core/engine.hpp"
 #include "engine/core/simulation.hpp"
@@ -20,6 +22,12 @@ void Scene::set_simulation(std::unique_ptr<SceneSimulation> s, PhysicsWorld* wor
 
 GameObject& Scene::instantiate(const Template& t, Vec2 position, float rotation, GameObject* parent) {
   if (!t.spawn) throw std::logic_error("the template '" + t.name + "' has no way to be copied");
+  const auto refused = [&](const std::string& copy) {
+    return SpawnRefused("the scene '" + name_ + "' holds " + std::to_string(objects_.size()) +
+                        " objects, and a copy of '" + t.name + "'" + copy + " would take it past the " +
+                        std::to_string(max_objects) + " a scene may hold");
+  };
+  if (objects_.size() >= max_objects) throw refused("");
   begin_load();
   GameObject* root = nullptr;
   try {
@@ -28,10 +36,27 @@ GameObject& Scene::instantiate(const Template& t, Vec2 position, float rotation,
     abort_load();
     throw;
   }
+  if (loading_depth_ == 1 && objects_.size() > max_objects) {
+    // Counted once the copy is built (a section is many objects); it never went live. A copy
+    // built inside another is counted with that one.
+    const size_t with_copy = objects_.size();
+    abort_load();
+    throw refused(" (" + std::to_string(with_copy - objects_.size()) + " objects)");
+  }
   root->set_position(position);
   root->set_rotation(rotation);
   end_load();
   return *root;
+}
+
+GameObject* Scene::try_instantiate(const Template& t, Vec2 position, float rotation, GameObject* parent) {
+  try {
+    return &instantiate(t, position, rotation, parent);
+  } catch (const SpawnRefused& e) {
+    if (!std::exchange(refusal_reported_, true))
+      engine_->report(std::string(e.what()) + "; it was not spawned (further refusals in this scene are not reported)");
+    return nullptr;
+  }
 }
 
 Scene::~Scene() {

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,6 +12,11 @@ namespace eng {
 
 class Engine;
 class PhysicsWorld;
+
+// A spawn refused because the scene holds as many objects as it may.
+struct SpawnRefused : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
 class SceneSimulation;
 struct Template;
 
@@ -31,8 +37,17 @@ class Scene {
 
   // A new live object (its components go through awake as they are added).
   GameObject& create_object(std::string name, GameObject* parent = nullptr);
+  // The most objects a scene may hold: about ten times the busiest scene the game has (some 300
+  // objects), so that no script or runaway spawner can pile up copies until Box2D or the memory
+  // gives out. Loading a scene file is not limited; spawning is.
+  static constexpr size_t max_objects = 4096;
+
   // Copies a template; the copy's awake and on_enable run at once, start before its first frame.
+  // A copy that would take the scene past max_objects is not made: SpawnRefused.
   GameObject& instantiate(const Template& t, Vec2 position, float rotation = 0, GameObject* parent = nullptr);
+  // The same for the game's own spawns: a refused copy is null, the game goes on without it, and
+  // the scene's first refusal is reported (Engine::report).
+  GameObject* try_instantiate(const Template& t, Vec2 position, float rotation = 0, GameObject* parent = nullptr);
   // Removal takes effect at the end of the frame; the object and its children read as empty after.
   void destroy(GameObject& o);
 
@@ -109,6 +124,7 @@ class Scene {
   std::vector<GameObject*> loaded_;
   bool removals_pending_ = false;
   bool tearing_down_ = false;
+  bool refusal_reported_ = false;
 
  public:
   bool tearing_down() const { return tearing_down_; }

@@ -367,6 +367,14 @@ std::vector<std::string> axis_names(Engine& engine) {
   return names;
 }
 
+// A data error's place inside the script's own line: its object and field, then what is wrong.
+std::string without_file(const DataError& e) {
+  std::string s;
+  if (!e.object.empty()) s += "object '" + e.object + "': ";
+  if (!e.field.empty()) s += "field '" + e.field + "': ";
+  return s + e.message;
+}
+
 }  // namespace
 
 void ScriptRunner::run(Engine& engine, const ScriptAction& a) {
@@ -459,7 +467,14 @@ void ScriptRunner::run(Engine& engine, const ScriptAction& a) {
       break;
     case Kind::click: {
       GameObject& o = object(a.args[0]);
-      if (!engine.ui().click(o)) fail(a, "'" + a.args[0] + "' has no button");
+      if (const char* why = engine.ui().click_refusal(o)) {
+        const std::string_view refusal = why;
+        if (refusal == Ui::refusal_hidden) fail(a, "the button '" + a.args[0] + "' is hidden, so it cannot be clicked");
+        if (refusal == Ui::refusal_not_interactable)
+          fail(a, "the button '" + a.args[0] + "' is not interactable (greyed), so it cannot be clicked");
+        fail(a, "'" + a.args[0] + "' has no button");
+      }
+      engine.ui().click(o);
       break;
     }
     case Kind::pref_int:
@@ -487,6 +502,9 @@ void ScriptRunner::run(Engine& engine, const ScriptAction& a) {
         const Template* t = engine.content().find_template(a.args[0], ctx);
         s->instantiate(*t, {static_cast<float>(a.number), static_cast<float>(a.number_y)});
       } catch (const DataError& e) {
+        // The script's own place is said once; a fault in the template's file names that file.
+        fail(a, "cannot spawn '" + a.args[0] + "': " + (e.file == ctx.file ? without_file(e) : e.what()));
+      } catch (const SpawnRefused& e) {
         fail(a, "cannot spawn '" + a.args[0] + "': " + e.what());
       }
       break;

@@ -181,6 +181,7 @@ void Collider2D::rebuild() {
 }
 
 void Collider2D::forget_world() {
+  touching_pairs = 0;  // the world's pairs go with it
   fixtures_.clear();
   own_body_ = nullptr;
   attached_ = nullptr;

@@ -55,6 +55,7 @@ class Collider2D : public Component {
   void drop_fixtures();  // fixtures (and a static body of its own) go; their contacts end
   void forget_world();   // the world is going away (scene change)
   void rejoin_world();   // rebuild in the object's current scene
+  int touching_pairs = 0;  // pairs of colliders it is in now (kept by the world)
 
   void on_enable() override;
   void on_disable() override;

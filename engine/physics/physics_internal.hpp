@@ -5,11 +5,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "engine/core/handle.hpp"
 #include "engine/core/limits.hpp"
 #include "engine/core/math.hpp"
+#include "engine/physics/contact_table.hpp"
 #include "engine/physics/physics_world.hpp"
 
 namespace eng {
@@ -89,21 +91,16 @@ struct ContactEvent {
   Ref<GameObject> a_body, b_body;  // the objects of their bodies, when those carry a Rigidbody2D
 };
 
-// Two colliders touch while at least one Box2D contact between their fixtures touches.
-struct ContactPair {
-  Collider2D* a;  // lower creation index first
-  Collider2D* b;
-  int count = 0;
-  bool trigger = false;
-  bool held = false;  // every contact ended during a rebuild; the next step decides
-};
-
 struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
   PhysicsWorld* world = nullptr;
   const PhysicsSettings* settings = nullptr;
   std::vector<Rigidbody2D*> bodies;    // in the order they were created
   std::vector<Collider2D*> colliders;  // those with Box2D state in this world
-  std::vector<ContactPair> pairs;
+  ContactTable pairs;
+  // Pairs whose contacts ended during a rebuild, as (a, b) creation indices; settled after the
+  // next step. Entries may have gone meanwhile.
+  std::vector<std::pair<uint64_t, uint64_t>> held_pairs;
+  std::vector<ContactPair> ending;  // scratch: pairs ended together, put in their order
   std::vector<ContactEvent> queue;
   std::vector<std::pair<int, size_t>> step_order;  // (depth, index into bodies), scratch
   int holding = 0;                                 // > 0 while fixtures are rebuilt: ends wait for the next step
@@ -115,7 +112,10 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
   // b2ContactFilter
   bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
 
-  ContactPair* find_pair(Collider2D* a, Collider2D* b);
+  ContactPair* find_pair(const Collider2D* a, const Collider2D* b);
+  void add_pair(Collider2D* a, Collider2D* b, bool trigger);
+  void erase_pair(const ContactPair& p);
+  void end_in_order();  // ends the pairs in `ending`, earliest begun first
   void push_event(bool begin, const ContactPair& p);
   void settle_held();                      // after a step: held pairs that did not touch again end
   void release_held(const Collider2D& c);  // the collider's fixtures are gone for good

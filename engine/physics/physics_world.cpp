@@ -97,6 +97,13 @@ std::vector<Collider2D*>& run_query(b2World& w, const b2Shape& shape, LayerMask 
             [](const Collider2D* a, const Collider2D* b) { return a->creation_index() < b->creation_index(); });
   return out;
 }
+// Pairs put in the order they began, each once.
+void in_begin_order(std::vector<ContactPair>& v) {
+  auto earlier = [](const ContactPair& x, const ContactPair& y) { return x.order < y.order; };
+  auto same = [](const ContactPair& x, const ContactPair& y) { return x.order == y.order; };
+  std::sort(v.begin(), v.end(), earlier);
+  v.erase(std::unique(v.begin(), v.end(), same), v.end());
+}
 }  // namespace
 
 Collider2D* phys::collider_of(const b2Fixture* f) {
@@ -105,10 +112,30 @@ Collider2D* phys::collider_of(const b2Fixture* f) {
 
 // ---- contacts ----------------------------------------------------------------------------------
 
-ContactPair* PhysicsWorld::Impl::find_pair(Collider2D* a, Collider2D* b) {
-  for (ContactPair& p : pairs)
-    if (p.a == a && p.b == b) return &p;
-  return nullptr;
+ContactPair* PhysicsWorld::Impl::find_pair(const Collider2D* a, const Collider2D* b) {
+  return pairs.find(a->creation_index(), b->creation_index());
+}
+
+void PhysicsWorld::Impl::add_pair(Collider2D* a, Collider2D* b, bool trigger) {
+  const ContactPair& p = pairs.add(a->creation_index(), b->creation_index(), ContactPair{a, b, 1, trigger, false});
+  ++a->touching_pairs;
+  ++b->touching_pairs;
+  push_event(true, p);
+}
+
+void PhysicsWorld::Impl::erase_pair(const ContactPair& p) {
+  --p.a->touching_pairs;
+  --p.b->touching_pairs;
+  pairs.erase(p.a->creation_index(), p.b->creation_index());
+}
+
+void PhysicsWorld::Impl::end_in_order() {
+  in_begin_order(ending);
+  for (const ContactPair& p : ending) {
+    push_event(false, p);
+    erase_pair(p);
+  }
+  ending.clear();
 }
 
 void PhysicsWorld::Impl::push_event(bool begin, const ContactPair& p) {
@@ -129,8 +156,7 @@ void PhysicsWorld::Impl::BeginContact(b2Contact* contact) {
   const bool trigger = a->is_trigger() || b->is_trigger();
   ContactPair* p = find_pair(a, b);
   if (!p) {
-    pairs.push_back(ContactPair{a, b, 1, trigger, false});
-    push_event(true, pairs.back());
+    add_pair(a, b, trigger);
     return;
   }
   ++p->count;
@@ -153,11 +179,12 @@ void PhysicsWorld::Impl::EndContact(b2Contact* contact) {
   ContactPair* p = find_pair(a, b);
   if (!p || --p->count > 0) return;
   if (holding > 0) {
+    if (!p->held) held_pairs.emplace_back(a->creation_index(), b->creation_index());
     p->held = true;
     return;
   }
   push_event(false, *p);
-  pairs.erase(pairs.begin() + (p - pairs.data()));
+  erase_pair(*p);
 }
 
 bool PhysicsWorld::Impl::ShouldCollide(b2Fixture* fa, b2Fixture* fb) {
@@ -169,24 +196,32 @@ bool PhysicsWorld::Impl::ShouldCollide(b2Fixture* fa, b2Fixture* fb) {
   return settings->collides(a->object().layer(), b->object().layer());
 }
 
+// Every held pair was listed when it was held (some more than once, some gone since); those
+// that did not touch again end, earliest begun first.
 void PhysicsWorld::Impl::settle_held() {
-  bool any = false;
-  for (const ContactPair& p : pairs)
-    if (p.held && p.count == 0) {
-      push_event(false, p);
-      any = true;
-    }
-  if (any) std::erase_if(pairs, [](const ContactPair& p) { return p.held && p.count == 0; });
+  if (held_pairs.empty()) return;
+  for (const auto& [a, b] : held_pairs)
+    if (const ContactPair* p = pairs.find(a, b); p && p->held && p->count == 0) ending.push_back(*p);
+  held_pairs.clear();
+  end_in_order();
 }
 
+// Box2D has ended the touching contacts of the collider's fixtures; what can be left are pairs
+// held by a rebuild, which are listed. Only a collider that kept other pairs as well would cost a
+// walk over all of them.
 void PhysicsWorld::Impl::release_held(const Collider2D& c) {
-  bool any = false;
-  for (const ContactPair& p : pairs)
-    if (p.a == &c || p.b == &c) {
-      push_event(false, p);
-      any = true;
-    }
-  if (any) std::erase_if(pairs, [&](const ContactPair& p) { return p.a == &c || p.b == &c; });
+  if (c.touching_pairs == 0) return;
+  auto involves_c = [&](const ContactPair& p) { return p.a == &c || p.b == &c; };
+  for (const auto& [a, b] : held_pairs)
+    if (const ContactPair* p = pairs.find(a, b); p && involves_c(*p)) ending.push_back(*p);
+  in_begin_order(ending);
+  if (static_cast<int>(ending.size()) < c.touching_pairs) {
+    ending.clear();
+    pairs.for_each([&](const ContactPair& p) {
+      if (involves_c(p)) ending.push_back(p);
+    });
+  }
+  end_in_order();
 }
 
 void PhysicsWorld::Impl::add_collider(Collider2D& c) {
@@ -209,6 +244,7 @@ PhysicsWorld::~PhysicsWorld() {
   Impl& im = *impl_;
   im.queue.clear();
   im.pairs.clear();
+  im.held_pairs.clear();
   // What is still here belongs to objects carried into the next scene: they let go of this world's
   // Box2D state (freed with the world) and rejoin the world of the scene they now live in.
   const std::vector<Rigidbody2D*> bodies = im.bodies;

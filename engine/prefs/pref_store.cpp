@@ -318,6 +318,20 @@ bool name_taken(const std::filesystem::path& p) {
   return std::filesystem::symlink_status(p, ec).type() != std::filesystem::file_type::not_found;
 }
 
+// An exclusive lock on the file, without waiting: its descriptor, or -1 (other: another holds it).
+// Non-blocking open, so that a FIFO put in the file's place cannot hang the start.
+int lock_exclusively(const std::filesystem::path& p, bool create, bool& other) {
+  const int fd = create ? ::open(p.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0644)
+                        : ::open(p.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return -1;
+  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    other = errno == EWOULDBLOCK;
+    ::close(fd);
+    return -1;
+  }
+  return fd;
+}
+
 }  // namespace
 
 PrefStore::PrefStore() = default;
@@ -331,25 +345,51 @@ PrefStore::~PrefStore() {
     // Nothing sensible is left to do while the game shuts down; never throw from here.
   }
   close();
-  if (instance_lock_ >= 0) ::close(instance_lock_);  // the lock goes with it
+  // The locks go with it, the save file's once SQLite has closed it.
+  if (file_lock_ >= 0) ::close(file_lock_);
+  if (instance_lock_ >= 0) ::close(instance_lock_);
 }
 
 // Two copies of the game on one save would each write their own balance over the other's. The
-// first copy holds an exclusive lock on a side file for as long as it runs (the system drops it when
-// the process ends, however it ends); a second copy finds it taken. False only when another copy
-// holds it: a folder where no lock file can be made gives no protection, but no false alarm either.
+// first copy holds exclusive locks for as long as it runs (the system drops them when the process
+// ends, however it ends): one on the save file itself, which every path to it shares (a symlink, a
+// hard link, another spelling of the folder), and one on a side file beside the file's real path
+// (links resolved), which keeps the name taken while the file is deleted or replaced. A second copy
+// finds one of them taken. False only when another copy holds one: a folder where no lock file can be
+// made, or a file that cannot be opened, gives no protection, but no false alarm either.
 bool PrefStore::take_instance_lock() {
-  std::filesystem::path lock = path_;
+  std::error_code ec;
+  std::filesystem::path real = std::filesystem::weakly_canonical(path_, ec);
+  if (ec || real.empty()) real = path_;
+  std::filesystem::path lock = real;
   lock += ".lock";
-  const int fd = ::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-  if (fd < 0) return true;
-  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-    const bool other = errno == EWOULDBLOCK;
-    ::close(fd);
-    return !other;
+  bool other = false;
+  instance_lock_ = lock_exclusively(lock, true, other);
+  if (!other) lock_save_file(other);
+  if (other) {
+    // Held elsewhere: this copy keeps nothing taken, so it never stands in the way of a later one.
+    if (instance_lock_ >= 0) ::close(instance_lock_);
+    instance_lock_ = -1;
   }
-  instance_lock_ = fd;
-  return true;
+  return !other;
+}
+
+// The lock on the save file itself, taken (again) whenever the file at the path is a new one. Opened
+// for reading only and kept open to the end: closing a descriptor of the file would drop SQLite's own
+// locks on it, so the one of a replaced file is closed only once SQLite has let go of that file.
+void PrefStore::lock_save_file(bool& other) {
+  struct stat st {};
+  if (::stat(path_.c_str(), &st) != 0) return;  // not made yet: locked once it is
+  if (file_lock_ >= 0 && st.st_dev == file_lock_dev_ && st.st_ino == file_lock_ino_) return;
+  const int fd = lock_exclusively(path_, false, other);
+  if (fd < 0) return;
+  if (file_lock_ >= 0) ::close(file_lock_);
+  file_lock_ = fd;
+  struct stat locked {};
+  if (::fstat(fd, &locked) == 0) {
+    file_lock_dev_ = locked.st_dev;
+    file_lock_ino_ = locked.st_ino;
+  }
 }
 
 void PrefStore::open() {
@@ -377,13 +417,17 @@ void PrefStore::open() {
     r = open_file(path_, db_, loaded, bad);
   }
 
-  if (!first_copy && r.outcome == Outcome::ok) {
-    // Play with the saved progress, but never write over what the other copy saves.
+  if (!first_copy) {
+    // Play with the saved progress, but never write over what the other copy saves, nor move its
+    // file aside.
     close();
-    table_ = stored_ = std::move(loaded);
+    const bool read = r.outcome == Outcome::ok || r.outcome == Outcome::read_only;
+    if (read) table_ = stored_ = std::move(loaded);
     open_warning_ = "Another copy of the game is running with the save file " + shown_ +
-                    "; this copy plays with the saved progress but saves nothing, so the other copy's progress "
-                    "is never overwritten. Close this copy and play in the other one.";
+                    (read ? "; this copy plays with the saved progress but saves nothing"
+                          : "; this copy could not read it (" + r.reason + "), plays without the saved progress and "
+                                                                            "saves nothing") +
+                    ", so the other copy's progress is never overwritten. Close this copy and play in the other one.";
     compose_warning();
     return;
   }
@@ -484,6 +528,10 @@ void PrefStore::remember_identity() {
   identity_known_ = ::stat(path_.c_str(), &st) == 0;
   dev_ = st.st_dev;
   ino_ = st.st_ino;
+  // The file written from now on is the one locked. A new file that another copy took first is
+  // left to it: the side lock beside its name is still this copy's.
+  bool other = false;
+  lock_save_file(other);
 }
 
 // The open connection writes to the file it opened, even after that file is deleted or another
@@ -711,12 +759,12 @@ void PrefStore::flush() {
   }
 
   std::string error;
-  const auto run = [&](const char* sql) {
+  const auto exec_sql = [&](const char* sql) {
     if (sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK) return true;
     error = sqlite3_errmsg(db_);
     return false;
   };
-  if (!(run("BEGIN IMMEDIATE") && write_changes(error) && run("COMMIT"))) {
+  if (!(exec_sql("BEGIN IMMEDIATE") && write_changes(error) && exec_sql("COMMIT"))) {
     // SQLite may already have rolled back (disk full, I/O error); otherwise undo the partial write.
     if (sqlite3_get_autocommit(db_) == 0) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
     flush_error_ = "The game could not write the save file " + shown_ + " (" + error + "); it will try again.";

@@ -90,6 +90,7 @@ class PrefStore {
   void reopen_lost_file();
   void retry_held_file();
   bool take_instance_lock();
+  void lock_save_file(bool& other);
   bool write_changes(std::string& error);
   void compose_warning();
 
@@ -106,6 +107,9 @@ class PrefStore {
   bool clock_started_ = false;
   bool held_ = false;       // another program held the file at open: retry at later flushes
   int instance_lock_ = -1;  // this copy of the game has the save to itself while it holds this
+  int file_lock_ = -1;      // and this, on the save file itself (whatever path reaches it)
+  dev_t file_lock_dev_ = 0;
+  ino_t file_lock_ino_ = 0;
   bool lost_ = false;       // the file was deleted or replaced and could not be written anew yet
   bool identity_known_ = false;
   dev_t dev_ = 0;

@@ -6,7 +6,6 @@
 
 #include "engine/core/describe.hpp"
 #include "engine/core/engine.hpp"
-#include "engine/data/content.hpp"
 #include "engine/render/atlas.hpp"
 #include "engine/render/sprite_renderer.hpp"
 
@@ -16,7 +15,7 @@ using Ctrl = AnimationController;
 
 namespace {
 std::shared_ptr<const Ctrl> load_named(Engine& e, std::string_view name, std::string& error) {
-  return load_animation_controller(e.content().dir() / "animations", name, atlas_for(e), error);
+  return load_animation_controller(e.options().content_dir / "animations", name, atlas_for(e), error);
 }
 }  // namespace
 

@@ -10,7 +10,6 @@
 #include <system_error>
 
 #include "engine/core/engine.hpp"
-#include "engine/data/content.hpp"
 
 namespace eng {
 
@@ -124,7 +123,7 @@ Atlas& atlas_for_dir(const std::filesystem::path& sprites_dir) {
   return *it->second;
 }
 
-Atlas& atlas_for(Engine& engine) { return atlas_for_dir(engine.content().dir() / "sprites"); }
+Atlas& atlas_for(Engine& engine) { return atlas_for_dir(engine.options().content_dir / "sprites"); }
 
 const Sprite* Atlas::load_file(std::string_view name, const std::filesystem::path& png) {
   SDL_Surface* img = IMG_Load(png.string().c_str());

@@ -70,7 +70,7 @@ void Renderer::draw_sprite(const SpriteRenderer& s, const Camera& cam, int w, in
 
   const bool fx = s.flip_x != (scale.x < 0);
   const bool fy = s.flip_y != (scale.y < 0);
-  const float k = cam.pixels_per_unit(h);
+  const float k = cam.pixels_per_unit(w, h);
   const Vec2 p = cam.world_to_screen(o.position(), w, h);
   const float ppu = s.effective_pixels_per_unit();
   const Vec2 tile{sp.width / ppu, sp.height / ppu};  // local units

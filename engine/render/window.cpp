@@ -14,7 +14,6 @@
 #include "engine/render/atlas.hpp"
 #include "engine/render/screenshot.hpp"
 #include "engine/render/sdl_keys.hpp"
-#include "engine/ui/ui.hpp"
 
 namespace eng {
 
@@ -102,7 +101,7 @@ Window::~Window() {
 void Window::send_size(Engine& engine) {
   int w = 0, h = 0;
   renderer_.output_size(w, h);
-  if (w > 0 && h > 0) engine.ui().set_screen_size(w, h);
+  if (w > 0 && h > 0 && engine.screen_size_changed) engine.screen_size_changed(w, h);
 }
 
 int Window::finger_id(SDL_FingerID f, bool add) {

@@ -175,9 +175,13 @@ void SimulatedAdProvider::start_video(const std::shared_ptr<Ad>& ad) {
   constexpr const char* overlay_template = "VideoOverlay";
   GameObject* o = nullptr;
   if (std::filesystem::exists(engine_->content().path("templates/VideoOverlay.json")))
-    o = &scene->instantiate(engine_->content().template_named(overlay_template), {0, 0});
+    o = scene->try_instantiate(engine_->content().template_named(overlay_template), {0, 0});
   else
     o = &scene->create_object(overlay_template);
+  if (!o) {
+    ad->finish(false);  // a full scene: no video, so no reward
+    return;
+  }
   AdVideoOverlay* overlay = o->get_component_in_children<AdVideoOverlay>();
   if (!overlay) overlay = &o->add_component<AdVideoOverlay>();
   overlay->play(ad, settings_.video_seconds);

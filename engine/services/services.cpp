@@ -3,7 +3,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
-#include <map>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/engine.hpp"
@@ -16,14 +15,10 @@
 
 namespace eng {
 
+Services::Services() = default;
 Services::~Services() = default;
 
 namespace {
-std::map<const ClassRegistry*, std::unique_ptr<Services>>& all_services() {
-  static std::map<const ClassRegistry*, std::unique_ptr<Services>> m;
-  return m;
-}
-
 // content/settings/ads.json, then VOSKARI_ADS=always|never|simulated over its availability.
 AdSettings ad_settings_of(Engine& engine) {
   AdSettings s;
@@ -38,11 +33,7 @@ AdSettings ad_settings_of(Engine& engine) {
 }
 }  // namespace
 
-Services& services(Engine& engine) {
-  auto& slot = all_services()[&engine.classes()];
-  if (!slot) slot = std::make_unique<Services>();
-  return *slot;
-}
+Services& services(Engine& engine) { return engine.services(); }
 
 const AdSettings& ad_settings(Engine& engine) {
   Services& s = services(engine);
@@ -76,7 +67,5 @@ ScreenCapture& screen_capture(Engine& engine) {
   }
   return *s.capture;
 }
-
-void reset_services(ClassRegistry& registry) { all_services().erase(&registry); }
 
 }  // namespace eng

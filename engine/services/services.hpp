@@ -1,15 +1,13 @@
 #pragma once
-// The platform services the game's behaviours reach: ads, the share sheet and screen capture.
-// The engine has no slot for them, so they are kept for each engine's class registry; a registry
-// being filled (a new engine's set-up) starts them afresh. Each is made on first use with the
-// desktop's implementation; tests put their own in its place before the scene uses it.
+// The platform services the game's behaviours reach: ads, the share sheet and screen capture. The
+// engine holds one set (the Runtime makes it and lets it go with the engine). Each is made on first
+// use with the desktop's implementation; tests put their own in its place before the scene uses it.
 #include <memory>
 
 namespace eng {
 
 class AdProvider;
 struct AdSettings;
-class ClassRegistry;
 class Engine;
 class ScreenCapture;
 class ShareSheet;
@@ -19,6 +17,7 @@ struct Services {
   std::unique_ptr<ShareSheet> share;
   std::unique_ptr<ScreenCapture> capture;
   std::unique_ptr<AdSettings> ad_settings;  // read once from the content folder
+  Services();
   ~Services();
 };
 
@@ -29,7 +28,5 @@ ShareSheet& share_sheet(Engine& engine);
 // VOSKARI_ADS=always|never|simulated over its availability.
 const AdSettings& ad_settings(Engine& engine);
 ScreenCapture& screen_capture(Engine& engine);
-// Forgets the services kept for this registry (its engine is new, or gone).
-void reset_services(ClassRegistry& registry);
 
 }  // namespace eng

@@ -39,8 +39,9 @@ void DesktopShareSheet::share(const ShareRequest& request) {
   if (!desktop_has_display()) return;  // headless: the file is written, nothing is opened
   Scene* scene = engine_->scene();
   if (!scene || !std::filesystem::exists(engine_->content().path("templates/SharePanel.json"))) return;
-  GameObject& o = scene->instantiate(engine_->content().template_named("SharePanel"), {0, 0});
-  if (SharePanel* panel = o.get_component_in_children<SharePanel>())
+  GameObject* o = scene->try_instantiate(engine_->content().template_named("SharePanel"), {0, 0});
+  if (!o) return;  // a full scene: the file is written all the same
+  if (SharePanel* panel = o->get_component_in_children<SharePanel>())
     panel->show(request.file, request.subject, request.text);
   ++shown_;
 }

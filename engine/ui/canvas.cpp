@@ -25,6 +25,7 @@ CanvasFrame Canvas::frame() const {
 
 ENG_DESCRIBE(Canvas) {
   c.field("reference_size", &Canvas::reference_size)
+      .field("upright_reference_size", &Canvas::upright_reference_size)
       .field("sort_order", &Canvas::sort_order)
       .readonly("scale", &Canvas::scale)
       .readonly("size", &Canvas::size);

@@ -1,4 +1,5 @@
 #pragma once
+#include <cmath>
 #include "engine/core/component.hpp"
 #include "engine/core/math.hpp"
 
@@ -37,9 +38,16 @@ class Canvas : public Component {
   ENG_COMPONENT(Canvas)
  public:
   Vec2 reference_size{320, 180};
+  // On a window held upright (taller than wide), the area to fit instead; (0, 0): reference_size.
+  // A run screen gives 240 × 320 so that its controls stay big enough for a thumb there.
+  Vec2 upright_reference_size{0, 0};
   int sort_order = 0;
 
-  CanvasFrame frame(int screen_w, int screen_h) const { return CanvasFrame::fit(reference_size, screen_w, screen_h); }
+  CanvasFrame frame(int screen_w, int screen_h) const {
+    const bool upright = screen_h > screen_w && upright_reference_size.x > 0 && upright_reference_size.y > 0 &&
+                         std::isfinite(upright_reference_size.x) && std::isfinite(upright_reference_size.y);
+    return CanvasFrame::fit(upright ? upright_reference_size : reference_size, screen_w, screen_h);
+  }
   CanvasFrame frame() const;  // at the UI's current screen size
   float scale() const { return frame().scale; }
   Vec2 size() const { return frame().size; }

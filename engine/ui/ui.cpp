@@ -406,9 +406,9 @@ bool Ui::covered(Scene& scene, GameObject& o) {
 }
 
 const char* Ui::click_refusal(const GameObject& o) const {
-  if (!o.active_in_hierarchy() || o.removal_pending()) return "not shown";
-  if (!is_pointer_target(o) && !is_world_button(o)) return "not a button or pointer target";
-  if (!accepts(*handler_of(const_cast<GameObject&>(o)))) return "not interactable";
+  if (!is_pointer_target(o) && !is_world_button(o)) return refusal_no_button;
+  if (!o.active_in_hierarchy() || o.removal_pending()) return refusal_hidden;
+  if (!accepts(*handler_of(const_cast<GameObject&>(o)))) return refusal_not_interactable;
   return nullptr;
 }
 

@@ -42,8 +42,10 @@ class Ui {
   void process_input(Scene& scene);  // pointer queue and bound keys, once per frame
   bool click(GameObject& o);         // a press and release on the object's button; false if none
 
-  // Why click(o) would do nothing ("not shown", "not interactable", "not a button or pointer
-  // target"), or null when it would press.
+  // Why click(o) would do nothing, or null when it would press: one of these (checked in this order).
+  static constexpr const char* refusal_no_button = "not a button or pointer target";
+  static constexpr const char* refusal_hidden = "not shown";
+  static constexpr const char* refusal_not_interactable = "not interactable";
   const char* click_refusal(const GameObject& o) const;
   // The object that a press at this window pixel would reach, or null.
   GameObject* hit_test(Scene& scene, Vec2 screen_px);

@@ -14,7 +14,6 @@
 #include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/scene.hpp"
-#include "engine/data/content.hpp"
 #include "engine/render/atlas.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
@@ -292,7 +291,7 @@ void draw_ui(SDL_Renderer* renderer, Atlas& atlas, Scene& scene, int w, int h) {
   if (!renderer) return;
   UiPainter* p = ui_painter_for(renderer);
   if (!p) {
-    painters().push_back(std::make_unique<UiPainter>(renderer, scene.engine().content().dir() / "fonts"));
+    painters().push_back(std::make_unique<UiPainter>(renderer, scene.engine().options().content_dir / "fonts"));
     p = painters().back().get();
   }
   p->draw(atlas, scene, w, h);

@@ -26,7 +26,7 @@ float ArenaCamera::goal_x() const {
   if (!cam) cam = eng::Camera::main(scene());
   const eng::Ui& ui = engine().ui();
   if (!t || !cam || ui.screen_height() <= 0) return mid;
-  const float half_width = cam->half_height * static_cast<float>(ui.screen_width()) / ui.screen_height();
+  const float half_width = cam->half_extents(ui.screen_width(), ui.screen_height()).x;
   const float lo = left + half_width, hi = right - half_width;
   if (lo >= hi) return mid;  // the view is wider than the arena: show it all
   return std::clamp(t->position().x, lo, hi);

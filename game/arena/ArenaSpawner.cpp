@@ -112,9 +112,10 @@ void ArenaSpawner::spawn_row(const Row& row) {
   if (!t) return;
   std::erase_if(spawned_, [](const eng::Ref<eng::GameObject>& o) { return !o; });
   for (int i = 0; i < row.count; ++i) {
-    eng::GameObject& copy = scene().instantiate(*t, object().position());
-    spawned_.emplace_back(&copy);
-    if (on_spawned) on_spawned(copy);
+    eng::GameObject* copy = scene().try_instantiate(*t, object().position());
+    if (!copy) return;  // the scene is full: the row waits for the next cycle
+    spawned_.emplace_back(copy);
+    if (on_spawned) on_spawned(*copy);
   }
 }
 

@@ -57,7 +57,7 @@ void EnemyHealth::tick(float frame_time) {
 
 bool EnemyHealth::die_at_zero() {
   if (currenthealth != 0) return false;
-  if (deathEffect) scene().instantiate(*deathEffect, object().position());
+  if (deathEffect) scene().try_instantiate(*deathEffect, object().position());
   on_death();
   show_bar();  // a refilled enemy's bar is full again
   return true;

@@ -28,7 +28,8 @@ ENG_DESCRIBE(HitFeedback) {
       .field("DeathSound", &HitFeedback::DeathSound)
       .field("HealthBar", &HitFeedback::HealthBar)
       .field("FlashSeconds", &HitFeedback::FlashSeconds)
-      .field("DeathFlashSeconds", &HitFeedback::DeathFlashSeconds);
+      .field("DeathFlashSeconds", &HitFeedback::DeathFlashSeconds)
+      .op("Flash", &HitFeedback::Flash);
 }
 
 HitFeedback::Health HitFeedback::read() const {
@@ -62,6 +63,11 @@ void HitFeedback::update() {
   if (eng::Slider* bar = HealthBar.get())
     bar->set_value(h.full > 0 ? std::clamp(h.now / h.full, 0.f, 1.f) : 0.f);
   show_flash(time().delta());
+}
+
+void HitFeedback::Flash() {
+  flash(FlashSeconds);
+  if (eng::AudioSource* s = HurtSound.get()) s->play();
 }
 
 void HitFeedback::flash(float seconds) {

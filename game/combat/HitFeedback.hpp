@@ -25,6 +25,8 @@ class HitFeedback : public eng::Component {
   float FlashSeconds = 0.3f;
   float DeathFlashSeconds = 0.8f;
 
+  // A blink with the hurt sound, for a setback that takes no health (the tutorial's spikes).
+  void Flash();
   // True while the sprite blinks.
   bool flashing() const { return flash_left_ > 0; }
 

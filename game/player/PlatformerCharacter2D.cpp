@@ -448,7 +448,7 @@ void PlatformerCharacter2D::EnableDashAndSlide() {
 }
 
 void PlatformerCharacter2D::spawn(const eng::Template* t, eng::Vec2 at, eng::GameObject* parent) {
-  if (t) scene().instantiate(*t, at, 0, parent);
+  if (t) scene().try_instantiate(*t, at, 0, parent);
 }
 
 void PlatformerCharacter2D::set_slide_button(bool usable) {

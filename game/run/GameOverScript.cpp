@@ -52,7 +52,7 @@ void GameOverScript::on_enable() {
     // The run's distance becomes experience here, once: the panel shows only after the last death.
     if (run_scene_pays_experience(scene().name())) award_run_experience(engine().prefs(), counter->distance);
   }
-  if (MenuMusic) scene().instantiate(*MenuMusic, object().position());
+  if (MenuMusic) scene().try_instantiate(*MenuMusic, object().position());
   for (const auto* music : {&DisMusic1, &DisMusic2, &DisMusic3, &DisMusic4}) hide(*music);
   hide(pausepanel);
   for (const auto* control : {&Up, &Down, &Dash, &UpDisabled, &DownDisabled, &DashDisabled, &EnergyBar}) hide(*control);

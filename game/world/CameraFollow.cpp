@@ -22,15 +22,16 @@ ENG_DESCRIBE(CameraFollow) {
 eng::Vec2 CameraFollow::goal() const {
   const eng::GameObject* t = target.get();
   if (!t) return object().position();
-  // The view keeps its height whatever the window's shape; on a narrow (portrait) window the
-  // lead ahead shrinks (to at most 40 % of the half width) so the target stays well inside the
-  // left edge instead of off it. On a 16:9 window the scene's lead is well within that.
+  // On a narrow window the lead ahead shrinks (to at most 40 % of the half width) so the target
+  // stays well inside the left edge. A camera that keeps a least width shows more height on an
+  // upright window: the extra height goes above, so the ground keeps its place near the bottom.
   eng::Vec2 lead = offset;
   if (const auto* cam = object().get_component_in_children<eng::Camera>()) {
     const eng::Ui& ui = engine().ui();
     if (ui.screen_height() > 0) {
-      const float half_width = cam->half_height * static_cast<float>(ui.screen_width()) / ui.screen_height();
-      lead.x = std::min(lead.x, half_width * 0.4f);
+      const eng::Vec2 half = cam->half_extents(ui.screen_width(), ui.screen_height());
+      lead.x = std::min(lead.x, half.x * 0.4f);
+      if (cam->half_height > 0 && half.y > cam->half_height) lead.y += half.y - cam->half_height;
     }
   }
   return t->position() + lead;

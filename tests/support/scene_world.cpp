@@ -11,6 +11,7 @@
 #include "engine/data/scene_loader.hpp"
 #include "engine/physics/physics_settings.hpp"
 #include "engine/register_engine.hpp"
+#include "engine/runtime/runtime.hpp"
 #include "game/register_game.hpp"
 
 namespace testsupport {
@@ -23,7 +24,7 @@ void SceneWorld::restart(const WorldOptions& options) {
   o.content_dir = options.content;
   o.save_dir = options.save_dir;
   o.audio_device = options.audio_device;
-  engine = std::make_unique<eng::Engine>(o);
+  engine = std::make_unique<eng::Runtime>(o);
   eng::register_engine_classes(engine->classes());
   if (options.game_classes) game::register_game_classes(engine->classes());
   if (options.more_classes) options.more_classes(engine->classes());

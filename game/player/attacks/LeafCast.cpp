@@ -77,7 +77,7 @@ void LeafCast::begin_cast(float spawn_delay, std::string_view trigger) {
 }
 
 void LeafCast::spawn(const eng::Template* t, const eng::Ref<eng::GameObject>& at) {
-  if (t && at) scene().instantiate(*t, at->position(), 0);
+  if (t && at) scene().try_instantiate(*t, at->position(), 0);
 }
 
 void LeafCast::show_button(const eng::Ref<eng::GameObject>& button, bool shown_while_running) {

@@ -36,7 +36,7 @@ void PlayersProjectile::awake() {
 
 void PlayersProjectile::DestroyProjectile() {
   if (object().removal_pending()) return;
-  if (destroyEffect) scene().instantiate(*destroyEffect, object().position(), 0);
+  if (destroyEffect) scene().try_instantiate(*destroyEffect, object().position(), 0);
   scene().destroy(object());
 }
 

@@ -39,7 +39,7 @@ void ProjectilePlayersCastFromAir::update() {
 void ProjectilePlayersCastFromAir::AttackSpawn() {
   if (!hero()) return;
   spawn(ProjectileFromAir, SpawnPoint);
-  if (ParticlesFromLeg) scene().instantiate(*ParticlesFromLeg, object().position(), 0);
+  if (ParticlesFromLeg) scene().try_instantiate(*ParticlesFromLeg, object().position(), 0);
 }
 
 }  // namespace game

@@ -81,14 +81,14 @@ void Projectileplus44::on_collision_enter(eng::Collider2D&) {
   if (object().removal_pending()) return;  // a second contact in the same step leaves no second effect
   if (destroyEffect) {
     const eng::GameObject* at = spawnPoint.get();
-    scene().instantiate(*destroyEffect, at ? at->position() : object().position(), 0);
+    scene().try_instantiate(*destroyEffect, at ? at->position() : object().position(), 0);
   }
   scene().destroy(object());
 }
 
 void Projectileplus44::DestroyProjectile() {
   if (object().removal_pending()) return;
-  if (destroyEffect) scene().instantiate(*destroyEffect, object().position(), 0);
+  if (destroyEffect) scene().try_instantiate(*destroyEffect, object().position(), 0);
   scene().destroy(object());
 }
 

@@ -1,5 +1,7 @@
 #include "game/run/pickups/DistanceCalculator1.hpp"
 
+#include <algorithm>
+
 #include <string>
 
 #include "engine/core/describe.hpp"
@@ -82,7 +84,10 @@ void DistanceCalculator1::awake() {
 void DistanceCalculator1::update() {
   eng::PrefStore& prefs = engine().prefs();
   const float start_x = start ? start->position().x : 0;
-  distance = (start_x + object().position().x - DistanceOrigin) / UnitsPerMetre;
+  // The furthest point reached: a hero put back (the tutorial's spikes) never sees the count fall.
+  const float here = (start_x + object().position().x - DistanceOrigin) / UnitsPerMetre;
+  distance = reached_any_ ? std::max(distance, here) : here;
+  reached_any_ = true;
   show_whole_number(GDistanceText.get(), distance, Metres);
   show_whole_number(GMDistanceText.get(), distance, Metres);
 

@@ -57,6 +57,9 @@ class DistanceCalculator1 : public eng::Component {
 
   void awake() override;
   void update() override;
+
+ private:
+  bool reached_any_ = false;  // distance holds a measured value
 };
 
 // The run counter of the scene: on the object named "Admob", else on the one tagged so. Null when

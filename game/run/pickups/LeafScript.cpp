@@ -40,7 +40,7 @@ void LeafScript::on_trigger_enter(eng::Collider2D& other) {
   auto* hero = toucher_with<PlatformerCharacter2D>(other);
   if (!hero) return;
   hero->RegenOneLeaf();
-  if (LeafUpgrades >= ExplodesFromLevel && LeafExplosion) scene().instantiate(*LeafExplosion, object().position());
+  if (LeafUpgrades >= ExplodesFromLevel && LeafExplosion) scene().try_instantiate(*LeafExplosion, object().position());
   collect(*this, DestroyEffect);
 }
 

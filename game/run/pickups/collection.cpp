@@ -24,7 +24,7 @@ void collect(eng::Component& pickup, const eng::Template* effect) {
       sound && !muted && sound->enabled() && sound->clip().clip)
     pickup.engine().audio().play(sound->clip().clip,
                                  {sound->volume(), sound->pitch(), false, sound->mute(), sound->group()});
-  if (effect) pickup.scene().instantiate(*effect, o.position());
+  if (effect) pickup.scene().try_instantiate(*effect, o.position());
   pickup.scene().destroy(o);
 }
 

@@ -145,13 +145,13 @@ void BonusShop::open_purchase_window(int bonus) {
   if (bonus < 0 || bonus >= Bonuses) return;
   const int level = Upgrades[static_cast<size_t>(bonus)];
   if (level < 0 || level >= Levels) return;
-  if (eng::GameObject* w = purchase_window(static_cast<Bonus>(bonus), level + 1)) w->set_active(true);
+  if (eng::GameObject* w = purchase_window(static_cast<Bonus>(bonus), level + 1)) open_pop_up(*w);
 }
 
 void BonusShop::open_info_window(int bonus) {
   if (bonus < 0 || bonus >= Bonuses) return;
   const Windows& w = windows[static_cast<size_t>(bonus)];
-  show(w.PUWInfo);
+  if (eng::GameObject* info = w.PUWInfo.get()) open_pop_up(*info);
   const std::string_view text = info_text(static_cast<Bonus>(bonus), Upgrades[static_cast<size_t>(bonus)]);
   if (text.empty()) return;
   if (eng::Text* t = w.PUWInfoText.get()) t->set_text(shown_text(text));

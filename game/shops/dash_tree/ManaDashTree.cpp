@@ -219,10 +219,12 @@ void ManaDashTree::AddRubiesAndScore() {
 }
 
 void ManaDashTree::open_window(int i) {
-  if (i >= 0 && i < dash_tree::NodeCount) show(nodes[static_cast<size_t>(i)].PUW);
+  if (i >= 0 && i < dash_tree::NodeCount)
+    if (eng::GameObject* w = nodes[static_cast<size_t>(i)].PUW.get()) open_pop_up(*w);
 }
 void ManaDashTree::open_bought_window(int i) {
-  if (i >= 0 && i < dash_tree::NodeCount) show(nodes[static_cast<size_t>(i)].BoughtPUW);
+  if (i >= 0 && i < dash_tree::NodeCount)
+    if (eng::GameObject* w = nodes[static_cast<size_t>(i)].BoughtPUW.get()) open_pop_up(*w);
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/describe.hpp"
+#include "engine/core/game_object.hpp"
 #include "engine/render/animator.hpp"
 #include "engine/ui/button.hpp"
 #include "game/progress/vocabulary.hpp"
@@ -27,6 +28,7 @@ void PopUpWindowScript::on_enable() {
   // A window shut and opened again within one animation must not be closed, or unlocked early,
   // by the calls the earlier opening or closing left waiting.
   cancel_invokes();
+  closing_ = false;
   if (eng::Animator* a = anim.get()) {
     a->reset_trigger(anim::PopDown);
     a->set_trigger(anim::PopUp);
@@ -36,6 +38,7 @@ void PopUpWindowScript::on_enable() {
 }
 
 void PopUpWindowScript::Close() {
+  closing_ = true;
   lock(CloseButton, false);
   if (eng::Animator* a = anim.get()) {
     a->reset_trigger(anim::PopUp);
@@ -46,6 +49,17 @@ void PopUpWindowScript::Close() {
 
 void PopUpWindowScript::EnableButton() { lock(CloseButton, true); }
 
-void PopUpWindowScript::Disable() { object().set_active(false); }
+void PopUpWindowScript::Disable() {
+  closing_ = false;
+  object().set_active(false);
+}
+
+void open_pop_up(eng::GameObject& window) {
+  auto* popup = window.get_component<PopUpWindowScript>();
+  if (popup && window.active_self() && popup->closing())
+    popup->reopen();
+  else
+    window.set_active(true);
+}
 
 }  // namespace game

@@ -8,6 +8,7 @@
 namespace eng {
 class Animator;
 class Button;
+class GameObject;
 }  // namespace eng
 
 namespace game {
@@ -24,6 +25,17 @@ class PopUpWindowScript : public eng::Component {
   void Close();
   void EnableButton();
   void Disable();
+
+  // Opened again while it is still closing (its object still active): it grows back and stays.
+  void reopen() { on_enable(); }
+  bool closing() const { return closing_; }
+
+ private:
+  bool closing_ = false;
 };
+
+// Opens a window: activates its object, or, when its pop-up is still shrinking from a close, opens
+// it again instead of letting the pending close shut it.
+void open_pop_up(eng::GameObject& window);
 
 }  // namespace game

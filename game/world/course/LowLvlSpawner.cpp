@@ -100,7 +100,7 @@ void LowLvlSpawner::on_trigger_enter(eng::Collider2D& other) {
   if (!other.object().get_component<Damage>() || object().removal_pending()) return;
   const int p = pool();
   // Candidate 20 must be set; a pool without one places nothing rather than failing the run.
-  if (const eng::Template* next = candidate(p, roll())) scene().instantiate(*next, object().position(), 0);
+  if (const eng::Template* next = candidate(p, roll())) scene().try_instantiate(*next, object().position(), 0);
   LvlsSpawned += 1;
   if (game::LvlManager* m = LvlManager.get()) {
     m->LvlsSpawned = LvlsSpawned;

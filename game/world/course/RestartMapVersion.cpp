@@ -2,7 +2,7 @@
 
 #include "engine/core/describe.hpp"
 #include "engine/core/game_object.hpp"
-#include "game/player/CanvasButtons.hpp"
+#include "game/run/CanvasButtons.hpp"
 
 namespace game {
 

@@ -8,7 +8,7 @@ namespace game {
 
 void spawn_here_and_leave(eng::Component& spawn_point, const eng::Template* what) {
   eng::GameObject& here = spawn_point.object();
-  if (what) here.scene().instantiate(*what, here.position(), 0);
+  if (what) here.scene().try_instantiate(*what, here.position(), 0);
   here.scene().destroy(here);
 }
 

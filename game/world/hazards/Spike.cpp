@@ -77,7 +77,7 @@ void Spike::drop(const eng::Template* t, float above, float chance) {
   if (!(100 * engine().random().unit() < chance)) return;
   if (!t) return;  // a course that sets no drop templates drops nothing
   const eng::Vec2 p = object().position();
-  scene().instantiate(*t, {p.x, p.y + above}, 0);
+  scene().try_instantiate(*t, {p.x, p.y + above}, 0);
 }
 
 }  // namespace game

@@ -9,7 +9,7 @@ namespace game {
 
 void show_spike_break(eng::Component& spike, const eng::Template* effect) {
   eng::Scene& scene = spike.scene();
-  if (effect) scene.instantiate(*effect, spike.object().position(), 0);
+  if (effect) scene.try_instantiate(*effect, spike.object().position(), 0);
   if (eng::GameObject* camera = scene.find_with_tag(tags::MainCamera))
     if (auto* anim = camera->get_component<eng::Animator>()) anim->set_trigger(anim::SpikesShake2);
 }

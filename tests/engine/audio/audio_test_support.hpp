@@ -16,6 +16,7 @@
 #include "engine/audio/audio.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/engine.hpp"
+#include "engine/runtime/runtime.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/scene.hpp"
 
@@ -97,7 +98,7 @@ class ContentDir {
 
 inline std::unique_ptr<eng::Engine> make_engine(const ContentDir& dir, bool device = false) {
   if (device) quiet_openal();
-  auto e = std::make_unique<eng::Engine>(eng::EngineOptions{dir.path(), "", 1, device});
+  auto e = std::make_unique<eng::Runtime>(eng::EngineOptions{dir.path(), "", 1, device});
   e->classes().add<eng::AudioSource>();
   e->set_scene(std::make_unique<eng::Scene>(*e, "T"));
   return e;

@@ -6,6 +6,7 @@
 
 #include "engine/core/component.hpp"
 #include "engine/core/engine.hpp"
+#include "engine/runtime/runtime.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/scene.hpp"
 
@@ -31,7 +32,7 @@ class Recorder : public eng::Component {
 };
 
 inline std::unique_ptr<eng::Engine> make_engine() {
-  auto e = std::make_unique<eng::Engine>(eng::EngineOptions{"", "", 1, false});
+  auto e = std::make_unique<eng::Runtime>(eng::EngineOptions{"", "", 1, false});
   e->classes().add<Recorder>();
   e->set_scene(std::make_unique<eng::Scene>(*e, "Test"));
   return e;

@@ -11,6 +11,7 @@
 #include "engine/core/describe.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/scene.hpp"
+#include "engine/runtime/runtime.hpp"
 
 namespace {
 
@@ -66,7 +67,7 @@ TEST(FieldFamilies, NamesComeFromThePatternOrTheTableInDeclaredOrder) {
 }
 
 TEST(FieldFamilies, EachFieldReachesItsOwnElement) {
-  eng::Engine engine(eng::EngineOptions{"", "", 1, false});
+  eng::Runtime engine(eng::EngineOptions{"", "", 1, false});
   engine.classes().add<Grid>();
   engine.set_scene(std::make_unique<eng::Scene>(engine, "Test"));
   eng::GameObject& o = engine.scene()->create_object("G");

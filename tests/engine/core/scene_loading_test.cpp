@@ -3,8 +3,11 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
 
 #include "engine/data/content.hpp"
+#include "engine/runtime/runtime.hpp"
 #include "tests/engine/core/core_test_classes.hpp"
 
 using namespace coretest;
@@ -29,7 +32,7 @@ class SceneLoading : public ::testing::Test {
   void TearDown() override { fs::remove_all(dir); }
   void write(const std::string& rel, const std::string& text) { std::ofstream(dir / rel) << text; }
   std::unique_ptr<eng::Engine> engine() {
-    auto e = std::make_unique<eng::Engine>(eng::EngineOptions{dir, "", 1, false});
+    auto e = std::make_unique<eng::Runtime>(eng::EngineOptions{dir, "", 1, false});
     e->classes().add<Recorder>();
     return e;
   }
@@ -185,6 +188,39 @@ TEST_F(SceneLoading, AVariantSceneBuildsOnItsBaseAndChangesAFewFields) {
   EXPECT_EQ(e->scene()->find("Hero")->get_component<Recorder>()->speed, 5.f);
   e->load_scene("Run");
   EXPECT_EQ(e->scene()->find("Hero")->get_component<Recorder>()->speed, 2.f) << "the base itself is unchanged";
+}
+
+// A copy that would take the scene past its limit is never made, whole: not half a section, no
+// awake. The game's own spawns get null instead, and the scene's first refusal is reported.
+TEST_F(SceneLoading, SpawnsPastTheLimitAreRefusedWholeAndReportedOnce) {
+  write("scenes/Empty.json", R"({"objects": []})");
+  write("templates/Speck.json", R"({"name": "Speck"})");
+  auto e = engine();
+  std::vector<std::string> reports;
+  e->on_report = [&](const std::string& m) { reports.push_back(m); };
+  e->load_scene("Empty");
+  eng::Scene& s = *e->scene();
+  while (s.objects().size() < eng::Scene::max_objects - 1) s.create_object("Filler");
+  const eng::Template& puff = e->content().template_named("Puff");  // two objects
+  const eng::Template& speck = e->content().template_named("Speck");
+  journal.clear();
+
+  EXPECT_THROW(s.instantiate(puff, {0, 0}), eng::SpawnRefused);
+  EXPECT_EQ(s.objects().size(), eng::Scene::max_objects - 1) << "what was built of the copy is gone";
+  EXPECT_TRUE(journal.empty()) << "nothing of it woke";
+  EXPECT_EQ(s.find("Puff"), nullptr);
+
+  EXPECT_NE(s.try_instantiate(speck, {0, 0}), nullptr) << "one more still fits";
+  EXPECT_EQ(s.objects().size(), eng::Scene::max_objects);
+  EXPECT_EQ(s.try_instantiate(speck, {0, 0}), nullptr);
+  EXPECT_EQ(s.try_instantiate(puff, {0, 0}), nullptr);
+  ASSERT_EQ(reports.size(), 1u) << "reported once a scene";
+  EXPECT_NE(reports[0].find("the scene 'Empty' holds " + std::to_string(eng::Scene::max_objects) + " objects"),
+            std::string::npos)
+      << reports[0];
+  EXPECT_NE(reports[0].find("was not spawned"), std::string::npos) << reports[0];
+  e->frame(1.0 / 60);
+  EXPECT_EQ(s.objects().size(), eng::Scene::max_objects);
 }
 
 // A repeated part is one template with parameters; each copy is one line of values.

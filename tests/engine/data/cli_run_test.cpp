@@ -345,3 +345,17 @@ TEST_F(Cli, HeadlessRunsNeverTouchThePlayersSave) {
 }
 
 }  // namespace
+
+// Course sections piled on one spot by a script once grew the broad phase until Box2D crashed:
+// now the spawns stop at the scene's limit, at the line that went past it, with exit 2.
+TEST_F(Cli, ASpawnFloodStopsAtTheSceneLimitWithExit2) {
+  std::string script;
+  for (int i = 0; i < 2000; ++i) script += "0 spawn Meadow01 0 0\n";
+  write_file(path("flood.txt"), script);
+  const Result r = run({"--headless", "--scene", "Game", "--seconds", "1", "--script", path("flood.txt").string()},
+                       false);
+  EXPECT_EQ(r.code, 2) << r.err;
+  EXPECT_TRUE(has(r.err, "flood.txt:")) << r.err;
+  EXPECT_TRUE(has(r.err, ": cannot spawn 'Meadow01': the scene 'Game' holds ")) << r.err;
+  EXPECT_EQ(line_count(r.err), 1u) << r.err;
+}

@@ -10,6 +10,7 @@
 #include "engine/physics/physics_settings.hpp"
 #include "engine/physics/rigidbody2d.hpp"
 #include "engine/prefs/pref_store.hpp"
+#include "engine/ui/button.hpp"
 
 namespace eng::data_test {
 namespace {
@@ -71,6 +72,10 @@ struct Built {
     engine->virtual_input().declare_button("Jump");
     engine->virtual_input().declare_axis("Horizontal");
     s.create_object("Up").add_component<AxisTouchButton>().axisName = "Vertical";
+    GameObject& panel = s.create_object("Panel");  // a closed panel: its button is hidden
+    s.create_object("Hidden", &panel).add_component<Button>();
+    panel.set_active(false);
+    s.create_object("Grey").add_component<Button>().set_interactable(false);
     engine->frame(1.0 / 60);
   }
   void run(const std::string& script) {
@@ -138,12 +143,14 @@ TEST(ScriptRun, MissingNamesFailWithTheLine) {
       {"0 set Parent Probe target \"Nowhere\"", "no object at path 'Nowhere'"},
       {"0 set Body Rigidbody2D simulated false", "field 'simulated' of Rigidbody2D is read-only"},
       {"0 click Parent", "'Parent' has no button"},
+      {"0 click Panel/Hidden", "the button 'Panel/Hidden' is hidden, so it cannot be clicked"},
+      {"0 click Grey", "the button 'Grey' is not interactable (greyed), so it cannot be clicked"},
       {"0 scene Nowhere", "no scene named 'Nowhere'"},
       {"0 press Slide", "no virtual button named 'Slide' (the buttons are: Jump)"},
       {"0 release jump", "no virtual button named 'jump' (the buttons are: Jump)"},
       {"0 axis Sideways 1", "no virtual axis named 'Sideways' (the axes are: Horizontal, Vertical)"},
       {"0 set Parent Probe count [[[[[[[[1]]]]]]]]", "to [[[[[…]]]]]: expected a whole number"},
-      {"0 spawn Nowhere 0 0", "cannot spawn 'Nowhere': "},
+      {"0 spawn Nowhere 0 0", "cannot spawn 'Nowhere': no template named 'Nowhere'"},
       {"0 move Nobody 1 2", "no object named 'Nobody'"},
   };
   for (const Case& c : cases) {
@@ -155,9 +162,29 @@ TEST(ScriptRun, MissingNamesFailWithTheLine) {
     } catch (const ScriptError& e) {
       const std::string m = e.what();
       EXPECT_EQ(m.rfind("s.txt:2: ", 0), 0u) << m;
+      EXPECT_EQ(m.find("s.txt", 1), std::string::npos) << "the place is said once: " << m;
       EXPECT_NE(m.find(c.message), std::string::npos) << m;
     }
   }
+}
+
+// Spawns stop at the most objects a scene may hold, at the script's line, with the scene whole.
+TEST(ScriptRun, SpawnsPastTheSceneLimitStopAtTheirLine) {
+  Built b;
+  const size_t before = b.engine->scene()->objects().size();
+  const size_t fits = Scene::max_objects - before;
+  std::string script;
+  for (size_t i = 0; i < fits + 10; ++i) script += "0 spawn Dot 0 0\n";
+  try {
+    b.run(script);
+    ADD_FAILURE() << "ran";
+  } catch (const ScriptError& e) {
+    const std::string m = e.what();
+    EXPECT_EQ(m.rfind("s.txt:" + std::to_string(fits + 1) + ": cannot spawn 'Dot': the scene", 0), 0u) << m;
+    EXPECT_NE(m.find(std::to_string(Scene::max_objects) + " a scene may hold"), std::string::npos) << m;
+  }
+  EXPECT_EQ(b.engine->scene()->objects().size(), Scene::max_objects);
+  b.engine->frame(1.0 / 60);  // and the scene runs on
 }
 
 // An object's own keys, set as a scene file sets them: bare or quoted names, JSON values.

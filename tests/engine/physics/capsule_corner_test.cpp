@@ -43,8 +43,12 @@ TEST_P(CapsuleAtCorner, EndsOnAFloorNeverHeldBesideTheStep) {
   const bool on_floor = std::fabs(p.y - half_height) < 1.5f;
   const bool on_step = std::fabs(p.y - (step_top + half_height)) < 1.5f && p.x > -1.5f;
   EXPECT_TRUE(on_floor || on_step) << "at " << p.x << ", " << p.y << " moving " << rb.velocity().y;
-  if (!c.pushing) EXPECT_NEAR(rb.velocity().y, 0, 1.f);
-  if (c.pushing) EXPECT_TRUE(on_step || p.x < -radius + 1) << "a pushed capsule on the floor stands at the face";
+  if (!c.pushing) {
+    EXPECT_NEAR(rb.velocity().y, 0, 1.f);
+  }
+  if (c.pushing) {
+    EXPECT_TRUE(on_step || p.x < -radius + 1) << "a pushed capsule on the floor stands at the face";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(

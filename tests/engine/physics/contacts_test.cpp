@@ -433,3 +433,46 @@ TEST_F(ContactTest, TheSameRunGivesTheSameJournal) {
 }
 
 }  // namespace
+
+namespace {
+
+// Pairs that end together end in the order they began, not in the order the colliders were made
+// (nor in whatever order the pair table keeps them).
+enum class Parting { reshaped_away, reshaped_then_disabled };
+struct PartingCase {
+  const char* name;
+  Parting how;
+};
+class PartingOrder : public ContactTest, public ::testing::WithParamInterface<PartingCase> {};
+
+TEST_P(PartingOrder, PairsEndingTogetherEndInTheOrderTheyBegan) {
+  GameObject& z = zone("Zone", {0, 0}, {200, 200});
+  std::vector<GameObject*> bodies;
+  for (const char* name : {"A", "B", "C", "D"}) bodies.push_back(&body_box(name, {1000, 0}, {10, 10}));
+  log(z);
+  steps(1);
+  for (int i : {3, 1, 0, 2}) {  // D, B, A, C come in, one a step
+    bodies[static_cast<size_t>(i)]->set_position({-50.f + 30.f * static_cast<float>(i), 0});
+    steps(1);
+  }
+  ASSERT_EQ(journal, (Journal{"Zone trigger_enter D", "Zone trigger_enter B", "Zone trigger_enter A",
+                              "Zone trigger_enter C"}));
+  journal.clear();
+
+  auto& box = *z.get_component<eng::BoxCollider2D>();
+  box.set_size({2, 2});  // a rebuild: the ends wait for the next step, which decides
+  box.set_offset({500, 500});
+  if (GetParam().how == Parting::reshaped_then_disabled)
+    box.set_enabled(false);  // gone for good before that step: the held pairs end now
+  steps(1);
+  EXPECT_EQ(journal, (Journal{"Zone trigger_exit D", "Zone trigger_exit B", "Zone trigger_exit A",
+                              "Zone trigger_exit C"}));
+  EXPECT_EQ(physics().touching_pairs(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, PartingOrder,
+                         ::testing::Values(PartingCase{"reshaped_away", Parting::reshaped_away},
+                                           PartingCase{"reshaped_then_disabled", Parting::reshaped_then_disabled}),
+                         [](const auto& i) { return std::string(i.param.name); });
+
+}  // namespace

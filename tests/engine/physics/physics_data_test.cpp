@@ -4,6 +4,7 @@
 
 #include "engine/core/registry.hpp"
 #include "engine/physics/collider2d.hpp"
+#include "engine/runtime/runtime.hpp"
 #include "tests/engine/physics/physics_test_support.hpp"
 
 using namespace phystest;
@@ -22,7 +23,7 @@ class PhysicsData : public ::testing::Test {
   std::unique_ptr<eng::Engine> make_engine() {
     std::filesystem::create_directories(dir.path / "settings");
     std::ofstream(dir.path / "settings" / "layers.json") << test_layers_json;
-    auto e = std::make_unique<eng::Engine>(eng::EngineOptions{dir.path, "", 1, false});
+    auto e = std::make_unique<eng::Runtime>(eng::EngineOptions{dir.path, "", 1, false});
     e->classes().add<eng::Rigidbody2D>();
     e->classes().add<eng::BoxCollider2D>();
     e->classes().add<eng::CircleCollider2D>();

@@ -7,6 +7,7 @@
 
 #include "engine/core/describe.hpp"
 #include "engine/physics/collider2d.hpp"
+#include "engine/runtime/runtime.hpp"
 
 namespace phystest {
 
@@ -33,7 +34,7 @@ TempDir::~TempDir() {
 PhysicsWorldTest::PhysicsWorldTest() {
   std::filesystem::create_directories(dir_.path / "settings");
   std::ofstream(dir_.path / "settings" / "layers.json") << test_layers_json;
-  engine_ = std::make_unique<eng::Engine>(eng::EngineOptions{dir_.path, "", 1, false});
+  engine_ = std::make_unique<eng::Runtime>(eng::EngineOptions{dir_.path, "", 1, false});
   auto s = std::make_unique<eng::Scene>(*engine_, "T");
   scene_ = s.get();
   engine_->set_scene(std::move(s));

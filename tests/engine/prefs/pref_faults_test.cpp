@@ -8,6 +8,8 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <filesystem>
+#include <functional>
 
 #include "engine/prefs/pref_store.hpp"
 #include "tests/engine/prefs/pref_test_support.hpp"
@@ -220,6 +222,114 @@ TEST(SaveFaults, ASecondCopyOnTheSameSavePlaysButNeverOverwritesTheFirst) {
   EXPECT_EQ(third.warning(), "");
   EXPECT_EQ(third.get_float("Crystals", 0.f), 15.f);
   EXPECT_EQ(third.get_float("Rubies", 0.f), 1.f);
+}
+
+// The same save reached through another path is the same save: a second copy through a link in
+// a folder of its own must not write its stale balance over the first copy's purchase.
+TEST(SaveFaults, ASecondCopyThroughAnotherPathToTheFileSavesNothing) {
+  namespace fs = std::filesystem;
+  struct Case {
+    const char* what;
+    std::function<fs::path(const TempDir& first, const TempDir& second)> second_path;
+  };
+  const Case cases[] = {
+      {"a symlink to the save file",
+       [](const TempDir& a, const TempDir& b) {
+         fs::create_symlink(a / "save.db", b / "save.db");
+         return b / "save.db";
+       }},
+      {"a hard link to the save file",
+       [](const TempDir& a, const TempDir& b) {
+         fs::create_hard_link(a / "save.db", b / "save.db");
+         return b / "save.db";
+       }},
+      {"a symlink to the save folder",
+       [](const TempDir& a, const TempDir& b) {
+         fs::create_directory_symlink(a.path(), b / "Voskari");
+         return b / "Voskari" / "save.db";
+       }},
+      {"a roundabout spelling of the path",
+       [](const TempDir& a, const TempDir&) {
+         fs::create_directory(a / "sub");
+         return a.path() / "sub" / ".." / "save.db";
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir first_dir, second_dir;
+    const fs::path file = first_dir / "save.db";
+    fs::path other;
+    {
+      PrefStore first(file);
+      first.set_float("Coins", 1000.f);
+      first.flush();
+      other = c.second_path(first_dir, second_dir);
+      {
+        PrefStore second(other);
+        EXPECT_NE(second.warning().find("Another copy of the game is running with the save file " + other.string()),
+                  std::string::npos)
+            << second.warning();
+        EXPECT_EQ(second.get_float("Coins", 0.f), 1000.f);  // it plays with the saved progress
+        first.set_float("Coins", 100.f);                      // the first copy buys a tier
+        first.set_float("DamageTier1", 1.f);
+        first.flush();
+        second.set_float("Coins", 1000.f);  // the second still has the balance from before
+        second.set_float("Crystals", 5.f);
+        second.flush();
+      }
+      EXPECT_EQ(first.warning(), "");
+      first.flush();
+    }
+    {
+      PrefStore after(file);
+      EXPECT_EQ(after.warning(), "");
+      EXPECT_EQ(after.get_float("Coins", 0.f), 100.f) << "the purchase was paid for";
+      EXPECT_EQ(after.get_float("DamageTier1", 0.f), 1.f);
+      EXPECT_FALSE(after.has("Crystals"));
+    }
+    // Once the first copy is gone, the other path is a save of its own again.
+    PrefStore again(other);
+    EXPECT_EQ(again.warning(), "");
+    EXPECT_EQ(again.get_float("Coins", 0.f), 100.f);
+  }
+}
+
+// The first copy keeps its lock on the file it writes to, also when that file had to be made anew.
+TEST(SaveFaults, TheLockFollowsASaveWrittenAnewWhileTheGameRuns) {
+  namespace fs = std::filesystem;
+  TempDir dir, other_dir;
+  const fs::path file = dir / "save.db";
+  PrefStore first(file);
+  first.set_float("Coins", 10.f);
+  first.flush();
+  fs::remove(file);
+  first.set_float("Coins", 11.f);
+  first.flush();  // a new file, with the whole progress
+  ASSERT_TRUE(fs::exists(file));
+  fs::create_hard_link(file, other_dir / "save.db");
+  PrefStore second(other_dir / "save.db");
+  EXPECT_NE(second.warning().find("Another copy of the game"), std::string::npos) << second.warning();
+  EXPECT_EQ(second.get_float("Coins", 0.f), 11.f);
+}
+
+// A second copy that cannot read the file leaves it as it is: moving it aside is the first copy's
+// business.
+TEST(SaveFaults, ASecondCopyNeverMovesTheFileAside) {
+  TempDir dir;
+  const auto file = dir / "save.db";
+  PrefStore first(file);
+  first.set_float("Coins", 10.f);
+  first.flush();
+  eng::test::write_bytes(file, std::string(4096, 'x'));  // damaged behind the first copy's back
+  {
+    PrefStore second(file);
+    EXPECT_NE(second.warning().find("Another copy of the game"), std::string::npos) << second.warning();
+    EXPECT_NE(second.warning().find("could not read it"), std::string::npos) << second.warning();
+    second.set_float("Coins", 99.f);
+    second.flush();
+  }
+  EXPECT_EQ(eng::test::count_files(dir.path()), 1u) << "nothing moved aside, nothing made";
+  EXPECT_EQ(read_bytes(file), std::string(4096, 'x'));
 }
 
 TEST(SaveFaults, AClockThatJumpsBackStillSavesWithinASecond) {

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/describe.hpp"
+#include "engine/runtime/runtime.hpp"
 #include "tests/engine/render/render_test_support.hpp"
 
 using eng::Animator;
@@ -209,7 +210,7 @@ TEST_F(AnimatorTest, LoadsFromSceneDataAndDumpsStateAndParameters) {
 namespace {
 struct ContentAnimator {
   ContentAnimator(const char* controller) {
-    e = std::make_unique<eng::Engine>(eng::EngineOptions{VOSKARI_CONTENT_DIR, "", 1, false});
+    e = std::make_unique<eng::Runtime>(eng::EngineOptions{VOSKARI_CONTENT_DIR, "", 1, false});
     e->set_scene(std::make_unique<eng::Scene>(*e, "Test"));
     auto& o = e->scene()->create_object("O");
     sr = &o.add_component<SpriteRenderer>();

@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include "engine/core/engine.hpp"
+#include "engine/runtime/runtime.hpp"
 #include "engine/core/registry.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/render/animator.hpp"
@@ -73,7 +74,7 @@ class ContentDir {
   void scene(const std::string& name, const std::string& json) { write_text(dir_ / "scenes" / (name + ".json"), json); }
 
   std::unique_ptr<eng::Engine> engine() const {
-    auto e = std::make_unique<eng::Engine>(eng::EngineOptions{dir_, "", 1, false});
+    auto e = std::make_unique<eng::Runtime>(eng::EngineOptions{dir_, "", 1, false});
     e->classes().add<eng::SpriteRenderer>();
     e->classes().add<eng::Camera>();
     e->classes().add<eng::Animator>();

@@ -4,6 +4,7 @@
 #include "engine/input/axis_touch_button.hpp"
 #include "engine/ui/slider.hpp"
 #include "engine/ui/text.hpp"
+#include "engine/runtime/runtime.hpp"
 
 namespace uitest {
 
@@ -12,7 +13,7 @@ std::vector<std::string> journal;
 ENG_DESCRIBE(PointerProbe) { c.field("hits", &PointerProbe::hits).op("Hit", &PointerProbe::Hit); }
 
 std::unique_ptr<eng::Engine> make_engine() {
-  auto e = std::make_unique<eng::Engine>(eng::EngineOptions{VOSKARI_CONTENT_DIR, "", 1, false});
+  auto e = std::make_unique<eng::Runtime>(eng::EngineOptions{VOSKARI_CONTENT_DIR, "", 1, false});
   auto& r = e->classes();
   r.add<eng::Canvas>();
   r.add<eng::RectTransform>();

@@ -10,6 +10,7 @@
 #include "engine/data/content.hpp"
 #include "engine/physics/physics_settings.hpp"
 #include "engine/prefs/pref_store.hpp"
+#include "engine/runtime/runtime.hpp"
 #include "game/combat/Enemy1.hpp"
 #include "game/player/PlatformerCharacter2D.hpp"
 #include "game/progress/tier.hpp"
@@ -21,7 +22,7 @@ namespace {
 TEST(AttackLayer, MeetsEnemiesAndGroundAndPassesThroughTheHeroAndItsOwn) {
   eng::EngineOptions o;
   o.content_dir = VOSKARI_CONTENT_DIR;
-  eng::Engine e(o);
+  eng::Runtime e(o);
   const eng::PhysicsSettings& s = e.physics_settings();
   const int attack = s.layer("PlayerAttack");
   struct Pair {

@@ -9,7 +9,7 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/ui.hpp"
-#include "game/player/CanvasButtons.hpp"
+#include "game/run/CanvasButtons.hpp"
 #include "game/player/PlatformerCharacter2D.hpp"
 #include "tests/game/game_world.hpp"
 
@@ -160,9 +160,9 @@ TEST_F(RunCanvas, StartShowsTheRunControlsAndTheDashOnlyWhenBought) {
     EXPECT_FALSE(visible("Canvas/Menu"));
     EXPECT_TRUE(visible("Canvas/Up"));
     EXPECT_TRUE(visible("Canvas/Down"));
-    EXPECT_TRUE(visible("Canvas/EnergyBar"));
     EXPECT_TRUE(visible("Canvas/Pause"));
     EXPECT_EQ(visible("Canvas/Dash"), dash_unlock == 1) << "DashUnlock " << dash_unlock;
+    EXPECT_EQ(visible("Canvas/EnergyBar"), dash_unlock == 1) << "the energy feeds only the dash";
     EXPECT_FALSE(visible("Canvas/DashDisabled")) << "DashUnlock " << dash_unlock;
     EXPECT_EQ(fresh.get<game::CanvasButtons>("Canvas").DashUnlock, dash_unlock);
   }

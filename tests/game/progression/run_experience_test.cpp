@@ -10,7 +10,7 @@
 #include "engine/core/scene.hpp"
 #include "engine/prefs/pref_store.hpp"
 #include "engine/ui/text.hpp"
-#include "game/player/CanvasButtons.hpp"
+#include "game/run/CanvasButtons.hpp"
 #include "game/progression/level/LevelDisplay.hpp"
 #include "game/run/Damage.hpp"
 #include "game/run/ReviveScript.hpp"

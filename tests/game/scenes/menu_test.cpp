@@ -26,14 +26,16 @@ class Menu : public ::testing::Test {
   }
   eng::Vec2 on(const std::string& name, eng::Vec2 offset = {}) {
     const eng::Camera* cam = eng::Camera::main(w.scene());
-    return cam->world_to_screen(w.find(name).position() + offset, w.engine->ui().screen_width(),
+    return cam->world_to_screen(w.find(button_path(name)).position() + offset, w.engine->ui().screen_width(),
                                 w.engine->ui().screen_height());
   }
   void pointer(PointerEvent::Kind k, eng::Vec2 at) {
     w.engine->input().pointer_event({k, 0, at});
     w.frame();
   }
-  std::string sprite(const std::string& name) { return w.get<eng::SpriteRenderer>(name).sprite_name(); }
+  std::string sprite(const std::string& name) { return w.get<eng::SpriteRenderer>(button_path(name)).sprite_name(); }
+  // Play, shop, stats and quit stand together, so that the settings panel can put them aside.
+  static std::string button_path(const std::string& name) { return "MenuButtons/" + name; }
   gametest::GameWorld w;
 };
 
@@ -75,8 +77,8 @@ TEST_F(Menu, QuitPlaysTheClickThenAsksTheProgramToClose) {
 }
 
 TEST_F(Menu, QuitWithoutTheClickSoundStillCloses) {
-  w.get<game::ButtonQUIT>("Quit").LeavesSource = {};
-  ASSERT_TRUE(w.engine->ui().click(w.find("Quit")));
+  w.get<game::ButtonQUIT>("MenuButtons/Quit").LeavesSource = {};
+  ASSERT_TRUE(w.engine->ui().click(w.find("MenuButtons/Quit")));
   EXPECT_TRUE(w.engine->quit_requested());
 }
 

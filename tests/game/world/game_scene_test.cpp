@@ -2,6 +2,9 @@
 // course the hero can run, loaded from content/scenes/Game.json with every class registered.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/scene.hpp"
@@ -155,6 +158,23 @@ TEST_F(GameScene, TheOpeningLeadsIntoTheFirstSection) {
   EXPECT_NEAR(hero->position().y, 22, 1) << "on the ground level";
   EXPECT_GT(hero->position().x, 840) << "about 7 s of running";
   EXPECT_EQ(sections(), 1);
+}
+
+// A scene that holds as many objects as it may takes no more: the next section is refused, said
+// once, and the run goes on without it (the hero runs on the opening's ground, then falls).
+TEST_F(GameScene, AFullSceneRefusesTheNextSectionOnceAndRunsOn) {
+  std::vector<std::string> reports;
+  e->on_report = [&](const std::string& m) { reports.push_back(m); };
+  while (s->objects().size() < eng::Scene::max_objects - 5) s->create_object("Filler");
+  pc->StartRun = true;
+  run(6);
+  int sections = 0;
+  for (const auto& o : s->objects()) sections += o->parent() == nullptr && o->name().rfind("Meadow", 0) == 0;
+  EXPECT_EQ(sections, 0);
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_NE(reports[0].find("was not spawned"), std::string::npos) << reports[0];
+  EXPECT_GT(hero->position().x, 700) << "still running";
+  EXPECT_LE(s->objects().size(), eng::Scene::max_objects);
 }
 
 }  // namespace

@@ -15,7 +15,7 @@
 #include "engine/physics/rigidbody2d.hpp"
 #include "engine/prefs/pref_store.hpp"
 #include "engine/ui/button.hpp"
-#include "game/player/CanvasButtons.hpp"
+#include "game/run/CanvasButtons.hpp"
 #include "game/player/PlatformerCharacter2D.hpp"
 #include "tests/support/scene_world.hpp"
 

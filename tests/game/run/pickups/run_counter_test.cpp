@@ -107,9 +107,9 @@ TEST(RunCounter, DistanceIsMetresFromTheStartAndRaisesTheBest) {
   EXPECT_EQ(w.text("Distance"), "123 m");
   EXPECT_EQ(w.text("GMDistance"), "123 m");
   EXPECT_NEAR(w.prefs().get_float("Score", 0), 123.4f, 1e-3);
-  w.run_to(50);
+  w.run_to(50);  // put back (the tutorial's spikes do that)
   w.frame();
-  EXPECT_EQ(w.text("Distance"), "50 m");
+  EXPECT_EQ(w.text("Distance"), "123 m") << "the count never runs backwards";
   EXPECT_NEAR(w.counter->Score, 123.4f, 1e-3) << "the best distance never goes down";
   EXPECT_NEAR(w.prefs().get_float("Score", 0), 123.4f, 1e-3);
   EXPECT_EQ(w.counter->OldScore, 100.f) << "the record the run set out to beat";

@@ -9,7 +9,7 @@
 #include "engine/data/content.hpp"
 #include "engine/prefs/pref_store.hpp"
 #include "engine/ui/button.hpp"
-#include "game/player/CanvasButtons.hpp"
+#include "game/run/CanvasButtons.hpp"
 #include "game/player/PlatformerCharacter2D.hpp"
 #include "game/run/Damage.hpp"
 #include "tests/game/game_world.hpp"

@@ -86,6 +86,29 @@ TEST_F(ShopPopUp, AWindowShownAgainWhileClosingIsNotShutByTheEarlierClose) {
   EXPECT_TRUE(close().interactable());
 }
 
+// The window's own open button pressed again while it shrinks (still active): it grows back and
+// stays open; the close under way is called off.
+TEST_F(ShopPopUp, ItsOpenButtonPressedWhileItClosesOpensItAgain) {
+  eng::Component* shop = w.find("Canvas/BonusesShop").get_component("BonusShop");
+  ASSERT_NE(shop, nullptr);
+  const eng::OperationInfo* open = shop->class_info().operation("OpenPUWMagnet");
+  ASSERT_NE(open, nullptr);
+  open->call(*shop);
+  w.run(0.4);
+  ASSERT_TRUE(window().active_self());
+  w.get<game::PopUpWindowScript>("Canvas/Windows/MagnetPUW1").Close();
+  w.run(0.2);
+  ASSERT_TRUE(window().active_self()) << "still closing";
+  open->call(*shop);
+  EXPECT_TRUE(anim().get_trigger("PopUp"));
+  EXPECT_FALSE(anim().get_trigger("PopDown"));
+  EXPECT_FALSE(close().interactable()) << "locked while it grows again";
+  w.run(1);
+  EXPECT_TRUE(window().active_self()) << "the earlier close did not fire";
+  EXPECT_TRUE(close().interactable());
+  EXPECT_EQ(anim().current_state(), "open");
+}
+
 TEST(ShopPopUpMotion, GrowsWithAnOvershootAndShrinksBack) {
   game::AnimatorScale s;
   EXPECT_FLOAT_EQ(s.scale_for("opening", 0, 0.35f), s.closed_scale);

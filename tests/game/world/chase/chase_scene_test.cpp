@@ -12,7 +12,7 @@
 #include "engine/render/animator.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/sprite_renderer.hpp"
-#include "game/player/CanvasButtons.hpp"
+#include "game/run/CanvasButtons.hpp"
 #include "game/player/PlatformerCharacter2D.hpp"
 #include "game/run/Damage.hpp"
 #include "game/world/CameraFollow.hpp"
@@ -79,7 +79,7 @@ TEST_F(ChaseScene, EverythingIsWiredUp) {
   EXPECT_EQ(avalanche->find_child("Wall")->get_component<eng::Animator>()->controller.name, "avalanche");
 
   ASSERT_TRUE(av->GameMusic);
-  EXPECT_EQ(&av->GameMusic->object(), s->find("GameMusic"));
+  EXPECT_EQ(&av->GameMusic->object(), s->find_path("GameMusic"));
   EXPECT_EQ(av->GameMusic->clip().name, "music_run");
   EXPECT_TRUE(av->GameMusic->loop());
   EXPECT_EQ(av->GameMusic->group(), eng::AudioGroup::music);
@@ -102,14 +102,15 @@ TEST_F(ChaseScene, EverythingIsWiredUp) {
   EXPECT_EQ(cam->parent()->get_component<game::CameraFollow>()->target.get(), hero);
 }
 
-TEST_F(ChaseScene, TheMusicPlaysFromTheStartAndTheAvalancheOnlyOnceTheRunStarts) {
+TEST_F(ChaseScene, TheRunsMusicAndTheAvalancheOnlyOnceTheRunStarts) {
   run(1);
-  EXPECT_TRUE(av->GameMusic->is_playing());
+  EXPECT_FALSE(av->GameMusic->is_playing()) << "the menu music plays before the start";
   EXPECT_FLOAT_EQ(av->GameMusic->volume(), 0.75f);
   EXPECT_FALSE(avalanche->get_component<eng::AudioSource>()->is_playing());
   EXPECT_EQ(cam->get_component<eng::Animator>()->current_state(), "still");
   start_run();
   run(0.1);
+  EXPECT_TRUE(av->GameMusic->is_playing());
   EXPECT_TRUE(avalanche->active_in_hierarchy());
   // Its own body and rumble are found when it first comes to life.
   EXPECT_EQ(av->rb.get(), avalanche->get_component<eng::Rigidbody2D>());

@@ -1,6 +1,5 @@
-#include "game/audio/register_audio.hpp"
-
 #include "engine/core/registry.hpp"
+#include "game/register_game.hpp"
 #include "game/audio/AudioSetter.hpp"
 #include "game/audio/AudioSettings.hpp"
 #include "game/audio/ContactSounds.hpp"

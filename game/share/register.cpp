@@ -1,6 +1,5 @@
-#include "game/share/register_share.hpp"
-
 #include "engine/core/registry.hpp"
+#include "game/register_game.hpp"
 #include "game/share/FpsScript.hpp"
 #include "game/share/MobileUtilsScript.hpp"
 #include "game/share/ShareManager.hpp"

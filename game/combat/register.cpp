@@ -1,4 +1,5 @@
 #include "engine/core/registry.hpp"
+#include "game/register_game.hpp"
 #include "game/combat/CopyAppear.hpp"
 #include "game/combat/CopyDissappear.hpp"
 #include "game/combat/Enemy1.hpp"
@@ -10,11 +11,10 @@
 #include "game/combat/Mirror2DUserControl.hpp"
 #include "game/combat/MirrorCharacter2D.hpp"
 #include "game/combat/PlayerWeapon.hpp"
-#include "game/register_game.hpp"
 
 namespace game {
 
-void register_enemy_classes(eng::ClassRegistry& r) {
+void register_combat_classes(eng::ClassRegistry& r) {
   r.add<Enemy1>();
   r.add<Enemylvl2>();
   r.add<Enemylvl3>();

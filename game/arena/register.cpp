@@ -1,4 +1,5 @@
 #include "engine/core/registry.hpp"
+#include "game/register_game.hpp"
 #include "game/arena/ArenaCamera.hpp"
 #include "game/arena/ArenaCrowd.hpp"
 #include "game/arena/ArenaEndScreen.hpp"
@@ -7,7 +8,6 @@
 #include "game/arena/DungeonLoader.hpp"
 #include "game/arena/PvECoinsGiver.hpp"
 #include "game/arena/PvEx2.hpp"
-#include "game/register_game.hpp"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "engine/core/engine.hpp"
+#include "engine/runtime/runtime.hpp"
 
 #include <algorithm>
 #include <filesystem>
@@ -15,13 +15,13 @@
 #include "engine/physics/physics_settings.hpp"
 #include "engine/physics/physics_world.hpp"
 #include "engine/prefs/pref_store.hpp"
+#include "engine/services/services.hpp"
 #include "engine/ui/ui.hpp"
 
 namespace eng {
 
-Engine::Engine(EngineOptions options)
-    : options_(std::move(options)),
-      random_(options_.seed),
+Runtime::Runtime(EngineOptions options)
+    : Engine(std::move(options)),
       content_(std::make_unique<Content>(options_.content_dir)),
       prefs_(options_.save_dir.empty() ? std::make_unique<PrefStore>()
                                        : std::make_unique<PrefStore>(options_.save_dir / "save.db")),
@@ -30,9 +30,22 @@ Engine::Engine(EngineOptions options)
       physics_settings_(std::make_unique<PhysicsSettings>()),
       audio_(std::make_unique<Audio>(options_.audio_device, options_.content_dir / "sounds")),
       ui_(std::make_unique<Ui>(*this)),
-      scene_list_(std::make_unique<SceneList>()) {
-  layer_names_ = physics_settings_.get();
-  templates_ = content_.get();
+      scene_list_(std::make_unique<SceneList>()),
+      services_(std::make_unique<Services>()) {
+  Parts parts;
+  parts.content = content_.get();
+  parts.prefs = prefs_.get();
+  parts.input = input_.get();
+  parts.virtual_input = virtual_input_.get();
+  parts.physics_settings = physics_settings_.get();
+  parts.layer_names = physics_settings_.get();
+  parts.templates = content_.get();
+  parts.audio = audio_.get();
+  parts.ui = ui_.get();
+  parts.scene_list = scene_list_.get();
+  parts.services = services_.get();
+  attach(parts);
+  screen_size_changed = [ui = ui_.get()](int w, int h) { ui->set_screen_size(w, h); };
   make_simulation = [](Scene& s) {
     auto world = std::make_unique<PhysicsWorld>(s);
     PhysicsWorld* raw = world.get();
@@ -44,7 +57,7 @@ Engine::Engine(EngineOptions options)
   if (std::filesystem::exists(scenes)) scene_list_->load(scenes);
 }
 
-Engine::~Engine() {
+Runtime::~Runtime() {
   content_check_.reset();
   cancel_scene_jobs();
   scene_.reset();
@@ -52,7 +65,7 @@ Engine::~Engine() {
   prefs_->flush();
 }
 
-void Engine::set_scene(std::unique_ptr<Scene> s) {
+void Runtime::set_scene(std::unique_ptr<Scene> s) {
   cancel_scene_jobs();
   prefs_->flush();
   if (scene_ && s) s->take_persistent_from(*scene_);
@@ -61,7 +74,7 @@ void Engine::set_scene(std::unique_ptr<Scene> s) {
   if (scene_ && scene_changed) scene_changed(*scene_);
 }
 
-void Engine::load_scene(const std::string& name) {
+void Runtime::load_scene(const std::string& name) {
   finish_content_check();
   pending_scene_.clear();
   cancel_scene_jobs();
@@ -75,7 +88,7 @@ void Engine::load_scene(const std::string& name) {
   if (scene_changed) scene_changed(*scene_);
 }
 
-void Engine::frame(double real_seconds) {
+void Runtime::frame(double real_seconds) {
   Time& t = time_;
   const float real = static_cast<float>(std::clamp(real_seconds, 0.0, static_cast<double>(Time::max_frame)));
   t.unscaled_delta = real;
@@ -114,30 +127,22 @@ void Engine::frame(double real_seconds) {
   }
 }
 
-void Engine::start_content_check(std::vector<std::string> scenes, double seconds_per_frame) {
+void Runtime::start_content_check(std::vector<std::string> scenes, double seconds_per_frame) {
   content_check_ = std::make_unique<ContentCheck>(*this, std::move(scenes));
   content_check_seconds_ = seconds_per_frame;
 }
 
-void Engine::finish_content_check() {
+void Runtime::finish_content_check() {
   if (!content_check_) return;
   std::unique_ptr<ContentCheck> check = std::move(content_check_);
   check->finish();
-}
-
-void Engine::report(const std::string& message) {
-  last_report_ = message;
-  if (on_report)
-    on_report(message);
-  else
-    std::cerr << message << "\n";
 }
 
 namespace {
 std::string staying_in(const Scene* s) { return s ? "; staying in '" + s->name() + "'" : std::string(); }
 }  // namespace
 
-void Engine::change_scene_now() {
+void Runtime::change_scene_now() {
   finish_content_check();
   const std::string name = std::exchange(pending_scene_, {});
   if (!content_->has_scene(name)) {
@@ -154,7 +159,7 @@ void Engine::change_scene_now() {
   go_live(job);
 }
 
-std::shared_ptr<const SceneJob> Engine::load_scene_in_background(int build_index) {
+std::shared_ptr<const SceneJob> Runtime::load_scene_in_background(int build_index) {
   const std::string* name = scene_list_->scene_of(build_index);
   if (!name) {
     report("no scene has build index " + std::to_string(build_index) + " in the scene list" + staying_in(scene_.get()));
@@ -163,7 +168,7 @@ std::shared_ptr<const SceneJob> Engine::load_scene_in_background(int build_index
   return load_scene_in_background(*name);
 }
 
-std::shared_ptr<const SceneJob> Engine::load_scene_in_background(const std::string& name) {
+std::shared_ptr<const SceneJob> Runtime::load_scene_in_background(const std::string& name) {
   finish_content_check();
   if (!content_->has_scene(name)) {
     report("no scene named '" + name + "' in " + content_->path("scenes").string() + staying_in(scene_.get()));
@@ -174,7 +179,7 @@ std::shared_ptr<const SceneJob> Engine::load_scene_in_background(const std::stri
   return job;
 }
 
-void Engine::step_scene_jobs() {
+void Runtime::step_scene_jobs() {
   while (!scene_jobs_.empty()) {
     SceneJob& job = *scene_jobs_.front();
     // Built at the end of an earlier frame: the loading screen has shown it full; now it goes live.
@@ -194,7 +199,7 @@ void Engine::step_scene_jobs() {
   }
 }
 
-void Engine::go_live(SceneJob& job) {
+void Runtime::go_live(SceneJob& job) {
   cancel_scene_jobs(&job);
   std::unique_ptr<Scene> s = job.take_built();
   prefs_->flush();
@@ -209,7 +214,7 @@ void Engine::go_live(SceneJob& job) {
   if (scene_changed) scene_changed(*scene_);
 }
 
-void Engine::cancel_scene_jobs(const SceneJob* except) {
+void Runtime::cancel_scene_jobs(const SceneJob* except) {
   std::vector<std::shared_ptr<SceneJob>> jobs;
   jobs.swap(scene_jobs_);
   for (const auto& j : jobs)

@@ -1,4 +1,4 @@
-#include "game/player/CanvasButtons.hpp"
+#include "game/run/CanvasButtons.hpp"
 
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/describe.hpp"
@@ -36,6 +36,7 @@ const Placement left_slide{bottom_left, {74, 1}};
 const Placement left_dash{bottom_right, {-71, 1}};
 
 constexpr eng::Color chosen_tint{0.062f, 1, 0.909f, 1};
+constexpr float running_alpha = 0.6f;  // the action buttons let the course show through during a run
 constexpr eng::Color other_tint{1, 1, 1, 1};
 
 void show(const eng::Ref<eng::GameObject>& o, bool shown) {
@@ -143,11 +144,18 @@ void CanvasButtons::StartRun() {
   show(Crystals, true);
   show(Rubies, true);
   show(distance, true);
-  show(EnergyBar, true);
+  show(EnergyBar, DashUnlock == 1);  // the energy only feeds the dash: no bar before it is bought
   show(pausebutton, true);
   show(Up, true);
   show(Down, true);
   show(Dash, DashUnlock == 1);
+  for (const auto* b : {&Up, &Down, &Dash, &UpDisabled, &DownDisabled, &DashDisabled})
+    if (*b)
+      if (auto* image = (*b)->get_component<eng::Image>()) {
+        eng::Color c = image->color;
+        c.a = running_alpha;
+        image->set_color(c);
+      }
   if (Avalanche) Avalanche->set_active(true);
   if (eng::GameObject* music = MenuMusic.get()) scene().destroy(*music);
   show(GameMusic, true);

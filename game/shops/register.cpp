@@ -17,11 +17,12 @@
 #include "game/shops/navigation/PortraitPlace.hpp"
 #include "game/shops/navigation/ShopButtons.hpp"
 #include "game/shops/navigation/ShowCrystals.hpp"
+#include "game/shops/skills/SkillsShop.hpp"
 
 namespace game {
 
-// The shop hub and its screens: navigation, pop-ups and displays, the bonus shop and the dash tree.
-void register_shop_navigation_classes(eng::ClassRegistry& r) {
+void register_shops_classes(eng::ClassRegistry& r) {
+  r.add<SkillsShop>();
   r.add<GoSpeedShop>();
   r.add<GodShop>();
   r.add<Goshop>();
