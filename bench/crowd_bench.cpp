@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/runtime/runtime.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/core/template.hpp"
