@@ -98,13 +98,19 @@ async function script(page, text) {
   const error = await page.evaluate((t) => window.voskari.script(t), text);
   if (error) throw new Error('script: ' + error);
 }
-// Waits until a write of the save begun after `begun` (writes begun until then) has reached
-// IndexedDB: the store flushes once a second, and each write of the folder takes its time.
+// Writes the save now (the store's flush, then the folder to IndexedDB) and waits until the write
+// that holds it has reached IndexedDB. `begun` is unused: kept for the callers' reading.
 async function savedSince(page, begun, timeout = 15000) {
+  await sleep(100);  // the script's actions run before the next frame
+  const target = await page.evaluate(() => {
+    Module._voskari_flush();
+    const p = Module.voskariPage;
+    return p.started + (p.again ? 1 : 0);  // the write in flight, or the one queued after it
+  });
   const end = Date.now() + timeout;
   while (Date.now() < end) {
-    const done = await page.evaluate(() => (Module.voskariPage ? Module.voskariPage.completed : 0));
-    if (done > begun) return done;
+    const done = await page.evaluate(() => Module.voskariPage.completed);
+    if (done >= target) return done;
     await sleep(50);
   }
   throw new Error('the save was not written to the browser storage');
