@@ -22,6 +22,7 @@
 #include "engine/physics/contact_table.hpp"
 #include "engine/physics/physics_world.hpp"
 #include "engine/register_engine.hpp"
+#include "engine/runtime/runtime.hpp"
 #include "game/register_game.hpp"
 
 namespace {
@@ -31,7 +32,7 @@ constexpr double game_fps = 60;
 std::unique_ptr<eng::Engine> make_engine() {
   eng::EngineOptions o;
   o.content_dir = VOSKARI_CONTENT_DIR_BENCH;
-  auto e = std::make_unique<eng::Engine>(o);
+  auto e = std::make_unique<eng::Runtime>(o);
   eng::register_engine_classes(e->classes());
   game::register_game_classes(e->classes());
   return e;

@@ -9,7 +9,7 @@
 #include "engine/input/input.hpp"
 #include "engine/input/keys.hpp"
 #include "engine/ui/button.hpp"
-#include "game/player/CanvasButtons.hpp"
+#include "game/run/CanvasButtons.hpp"
 #include "tests/support/scene_world.hpp"
 
 namespace {
