@@ -117,7 +117,7 @@ Session::Session(const Options& options, bool audio_device) : options_(options) 
   engine_ = std::make_unique<eng::Runtime>(engine_options(options, audio_device));
   eng::register_engine_classes(engine_->classes());
   game::register_game_classes(engine_->classes());
-  game::declare_key_ranges(engine_->prefs());
+  game::declare_save_keys(engine_->prefs());
   check_settings(*engine_);
   engine_->on_report = [](const std::string& m) { std::cerr << "voskari: " << m << "\n"; };
   // A game controller during a run stands for the keys of the run's controls (see the README);

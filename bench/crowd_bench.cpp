@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/runtime/runtime.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/core/template.hpp"
@@ -29,7 +30,7 @@ namespace {
 
 constexpr double game_fps = 60;
 
-std::unique_ptr<eng::Engine> make_engine() {
+std::unique_ptr<eng::Runtime> make_engine() {
   eng::EngineOptions o;
   o.content_dir = VOSKARI_CONTENT_DIR_BENCH;
   auto e = std::make_unique<eng::Runtime>(o);
@@ -40,7 +41,7 @@ std::unique_ptr<eng::Engine> make_engine() {
 
 // The run scene (not started: the hero stands at the start) with the crowd ahead of it, two
 // seconds after it was dropped: fallen and piled up.
-std::unique_ptr<eng::Engine> crowd(int crickets, float width) {
+std::unique_ptr<eng::Runtime> crowd(int crickets, float width) {
   auto e = make_engine();
   e->load_scene("Game");
   const eng::Template& cricket = e->content().template_named("Cricket");
@@ -51,7 +52,7 @@ std::unique_ptr<eng::Engine> crowd(int crickets, float width) {
   return e;
 }
 
-void frames_of(benchmark::State& state, eng::Engine& e, int crickets) {
+void frames_of(benchmark::State& state, eng::Runtime& e, int crickets) {
   double pairs = 0;
   double frames = 0;
   for (auto _ : state) {

@@ -24,6 +24,7 @@
 #include "engine/register_engine.hpp"
 #include "game/run/CanvasButtons.hpp"
 #include "game/player/PlatformerCharacter2D.hpp"
+#include "game/progress/keys.hpp"
 #include "game/register_game.hpp"
 #include "game/run/Damage.hpp"
 #include "game/run/FallFloor.hpp"
@@ -98,7 +99,7 @@ std::unique_ptr<eng::Engine> make_engine() {
 
 // The Game scene with the run started through the canvas and the autoplayer on the hero.
 std::string start_run(eng::Engine& e) {
-  e.prefs().set_int("TutorialIsFinished", 1);  // straight into the run, not the tutorial
+  e.prefs().set<int>(game::keys::TutorialIsFinished, 1);  // straight into the run, not the tutorial
   try {
     e.load_scene("Game");
   } catch (const eng::DataError& err) {

@@ -114,14 +114,14 @@ class ContentFile {
 };
 
 // An engine over the mirrored content as the program makes it: every class registered, the save
-// keys' ranges declared, the store in memory, reports kept quiet.
+// keys declared, the store in memory, reports kept quiet.
 inline std::unique_ptr<eng::Engine> make_engine() {
   eng::EngineOptions o;
   o.content_dir = content_dir();
   auto e = std::make_unique<eng::Runtime>(o);
   eng::register_engine_classes(e->classes());
   game::register_game_classes(e->classes());
-  game::declare_key_ranges(e->prefs());
+  game::declare_save_keys(e->prefs());
   e->on_report = [](const std::string&) {};
   return e;
 }

@@ -3,13 +3,14 @@
 // store opened on the same folder must read back what the first one saved.
 #include <cmath>
 #include <map>
+#include <optional>
 #include <string>
 #include <system_error>
+#include <type_traits>
 
 #include "engine/prefs/pref_store.hpp"
 #include "fuzz/fuzz_support.hpp"
 #include "game/progress/key_ranges.hpp"
-#include "game/progress/tier.hpp"
 
 namespace voskari_fuzz {
 
@@ -17,23 +18,13 @@ namespace {
 
 // Every declared key read from the store is inside its documented range.
 void check_ranges(const eng::PrefStore& store) {
-  auto check = [&](std::string_view key, const game::KeyRange& r) {
-    if (r.kind == game::KeyKind::Int) {
-      const int v = store.get_int(key, static_cast<int>(r.min));
-      if (v < r.min || v > r.max)
-        fault("save", "'" + std::string(key) + "' read as " + std::to_string(v) + ", out of range");
-    } else {
-      const float v = store.get_float(key, static_cast<float>(r.min));
-      if (!(v >= static_cast<float>(r.min) && v <= static_cast<float>(r.max)))
-        fault("save", "'" + std::string(key) + "' read as " + std::to_string(v) + ", out of range");
-    }
-  };
-  for (const game::KeyRange& r : game::key_ranges()) {
-    if (r.tiers == 0)
-      check(r.key, r);
-    else
-      for (int n = 1; n <= r.tiers; ++n) check(game::tier_key(r.key, n), r);
-  }
+  game::for_each_save_key([&](const auto& key) {
+    using T = typename std::decay_t<decltype(key)>::value_type;
+    const eng::PrefRange& r = key.range();
+    const T v = store.get(key, static_cast<T>(r.min));
+    if (!(v >= static_cast<T>(r.min) && v <= static_cast<T>(r.max)))
+      fault("save", "'" + std::string(key.name()) + "' read as " + std::to_string(v) + ", out of range");
+  });
 }
 
 // Whether the store says that this session's progress is not being saved.
@@ -57,32 +48,29 @@ int save_one_input(const uint8_t* data, size_t size) {
   std::map<std::string, eng::PrefStore::Value, std::less<>> written;
   {
     eng::PrefStore store(dir / "save.db");
-    game::declare_key_ranges(store);
+    game::declare_save_keys(store);
     check_ranges(store);
-    // Every key read, then written anew (an update of a row the file holds, not only new rows),
-    // with two keys of its own.
+    // Every key written anew (an update of a row the file holds, not only new rows), with the
+    // kind the game declared for it (a row of the other kind is a hand-edited save), and two keys
+    // of its own.
     for (const auto& [key, value] : store.entries()) {
-      (void)store.get_int(key, 0);
-      (void)store.get_float(key, 0.0f);
-      if (value.index() == 0)
-        written[key] = std::get<0>(value) == 7 ? 8 : 7;
+      const std::optional<eng::PrefKind> declared = store.declared_kind(key);
+      const bool as_int = declared ? *declared == eng::PrefKind::Int : value.index() == 0;
+      if (as_int)
+        written[key] = value.index() == 0 && std::get<0>(value) == 7 ? 8 : 7;
       else
-        written[key] = std::get<1>(value) == 0.25f ? 0.5f : 0.25f;
+        written[key] = value.index() == 1 && std::get<1>(value) == 0.25f ? 0.5f : 0.25f;
     }
     written["FuzzRound"] = round;
     written["FuzzHalf"] = 0.5f;
-    for (const auto& [key, value] : written) {
-      if (value.index() == 0)
-        store.set_int(key, std::get<0>(value));
-      else
-        store.set_float(key, std::get<1>(value));
-    }
+    for (const auto& [key, value] : written)
+      if (!store.set_named(key, value)) fault("save", "'" + key + "' refused a value of its declared kind");
     store.flush();
     saving = !not_saving(store);
   }
   {
     eng::PrefStore again(dir / "save.db");
-    game::declare_key_ranges(again);
+    game::declare_save_keys(again);
     check_ranges(again);
     if (saving)
       for (const auto& [key, value] : written) {

@@ -478,11 +478,16 @@ void ScriptRunner::run(Engine& engine, const ScriptAction& a) {
       break;
     }
     case Kind::pref_int:
-      engine.prefs().set_int(a.args[0], a.integer);
+    case Kind::pref_float: {
+      const bool as_int = a.kind == Kind::pref_int;
+      const PrefStore::Value v = as_int ? PrefStore::Value(a.integer) : PrefStore::Value(static_cast<float>(a.number));
+      if (!engine.prefs().set_named(a.args[0], v)) {
+        const char* other = as_int ? "float" : "int";
+        fail(a, "'" + a.args[0] + "' is " + (as_int ? "a float" : "an int") + " key: write pref " + other + " " +
+                    a.args[0] + " VALUE");
+      }
       break;
-    case Kind::pref_float:
-      engine.prefs().set_float(a.args[0], static_cast<float>(a.number));
-      break;
+    }
     case Kind::pref_delete_all:
       engine.prefs().delete_all();
       break;

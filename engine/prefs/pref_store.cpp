@@ -621,51 +621,29 @@ void PrefStore::retry_held_file() {
   compose_warning();
 }
 
-void PrefStore::declare_range(std::string_view key, PrefRange range) {
-  if (std::isnan(range.min) || std::isnan(range.max) || range.min > range.max)
-    throw std::invalid_argument("save key " + in_quotes(key) + ": the range " + std::to_string(range.min) + " .. " +
-                                std::to_string(range.max) + " is empty");
-  const auto to_int = [](double d) {
-    return static_cast<int>(
-        std::clamp(d, double(std::numeric_limits<int>::min()), double(std::numeric_limits<int>::max())));
-  };
-  const auto to_float = [](double d) {
-    return static_cast<float>(
-        std::clamp(d, -double(std::numeric_limits<float>::max()), double(std::numeric_limits<float>::max())));
-  };
-  Bounds b{to_int(std::ceil(range.min)), to_int(std::floor(range.max)), to_float(range.min), to_float(range.max),
-           range.outside_reads_min};
-  if (b.int_min > b.int_max) b.int_max = b.int_min;  // a range between two integers reads as its ceiling
-  ranges_.insert_or_assign(std::string(key), b);
+void PrefStore::declare(std::string_view name, PrefKind kind) {
+  const auto [it, added] = declared_.try_emplace(std::string(name), kind);
+  if (!added && it->second != kind)
+    throw std::invalid_argument("save key " + in_quotes(name) + " is declared both as an int and as a float");
 }
 
-float PrefStore::get_float(std::string_view key, float def) const {
+std::optional<PrefKind> PrefStore::declared_kind(std::string_view name) const {
+  const auto it = declared_.find(name);
+  if (it == declared_.end()) return std::nullopt;
+  return it->second;
+}
+
+bool PrefStore::set_named(std::string_view name, Value value) {
+  const std::optional<PrefKind> kind = declared_kind(name);
+  if (kind && (*kind == PrefKind::Int) != std::holds_alternative<int>(value)) return false;
+  set_value(name, value);
+  return true;
+}
+
+const PrefStore::Value* PrefStore::find(std::string_view key) const {
   const auto it = table_.find(key);
-  if (it == table_.end() || it->second.index() != 1) return def;
-  const float v = std::get<1>(it->second);
-  if (ranges_.empty()) return v;
-  const auto r = ranges_.find(key);
-  if (r == ranges_.end()) return v;
-  const Bounds& b = r->second;
-  if (std::isnan(v)) return def;
-  if (v >= b.float_min && v <= b.float_max) return v;
-  return b.outside_reads_min ? b.float_min : std::clamp(v, b.float_min, b.float_max);
+  return it == table_.end() ? nullptr : &it->second;
 }
-
-int PrefStore::get_int(std::string_view key, int def) const {
-  const auto it = table_.find(key);
-  if (it == table_.end() || it->second.index() != 0) return def;
-  const int v = std::get<0>(it->second);
-  if (ranges_.empty()) return v;
-  const auto r = ranges_.find(key);
-  if (r == ranges_.end()) return v;
-  const Bounds& b = r->second;
-  if (v >= b.int_min && v <= b.int_max) return v;
-  return b.outside_reads_min ? b.int_min : std::clamp(v, b.int_min, b.int_max);
-}
-
-void PrefStore::set_float(std::string_view key, float v) { set_value(key, Value(std::in_place_index<1>, v)); }
-void PrefStore::set_int(std::string_view key, int v) { set_value(key, Value(std::in_place_index<0>, v)); }
 
 void PrefStore::set_value(std::string_view key, Value v) {
   // find then assign: the run counter writes every frame, and an existing key must not allocate.
@@ -678,8 +656,6 @@ void PrefStore::set_value(std::string_view key, Value v) {
     dirty_ = true;
   }
 }
-
-bool PrefStore::has(std::string_view key) const { return table_.find(key) != table_.end(); }
 
 void PrefStore::delete_all() {
   if (table_.empty()) return;

@@ -3,25 +3,18 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <variant>
+
+#include "engine/prefs/pref_key.hpp"
 
 struct sqlite3;
 struct sqlite3_stmt;
 
 namespace eng {
-
-// The range a key's values must fall in. The save file is outside input (hand-edited, damaged,
-// written by an older or newer build), so every read of a declared key is brought into it.
-struct PrefRange {
-  double min = 0.0;
-  double max = 0.0;
-  // Amounts and levels take the nearest bound. A flag or switch is only ever compared with a
-  // value, and "1 = on, anything else = off": a value outside its range reads as min, so that a 2
-  // stays off instead of being clamped on.
-  bool outside_reads_min = false;
-};
 
 // The game's persistent key-value store: every key holds an int or a float. Reads and writes hit an
 // in-memory table at once; the table is written to one SQLite file in one transaction by flush().
@@ -50,15 +43,43 @@ class PrefStore {
   PrefStore(const PrefStore&) = delete;
   PrefStore& operator=(const PrefStore&) = delete;
 
-  // Every later read of key is brought into range (see PrefRange); NaN floats read as the default.
-  // The stored value is left as it is. Throws std::invalid_argument for min > max or a NaN bound.
-  void declare_range(std::string_view key, PrefRange range);
+  // A read gives the key's value brought into the key's range (see PrefKey::read), or `def` (the
+  // key's own default when not given) when the key is absent or holds the other kind.
+  template <class T>
+  T get(const PrefKey<T>& key) const {
+    return get(key, key.def());
+  }
+  template <class T>
+  T get(const PrefKey<T>& key, std::type_identity_t<T> def) const {
+    const Value* v = find(key.name());
+    if (v == nullptr || !std::holds_alternative<T>(*v)) return def;
+    return key.read(std::get<T>(*v), def);
+  }
+  // A set replaces whatever the key held, of either kind.
+  template <class T>
+  void set(const PrefKey<T>& key, std::type_identity_t<T> value) {
+    set_value(key.name(), Value(value));
+  }
+  // Whether the key holds a value, of either kind.
+  template <class T>
+  bool has(const PrefKey<T>& key) const {
+    return has(key.name());
+  }
+  bool has(std::string_view name) const { return find(name) != nullptr; }
 
-  float get_float(std::string_view key, float def) const;  // def when absent or stored as int
-  int get_int(std::string_view key, int def) const;        // def when absent or stored as float
-  void set_float(std::string_view key, float v);           // a set replaces the key's kind too
-  void set_int(std::string_view key, int v);
-  bool has(std::string_view key) const;
+  // Keys named at run time (a script's pref line, a tool) are looked up among the declared keys,
+  // so that such a write takes the kind the game reads. Declaring a name again with the other
+  // kind throws std::invalid_argument.
+  template <class T>
+  void declare(const PrefKey<T>& key) {
+    declare(key.name(), PrefKey<T>::kind);
+  }
+  void declare(std::string_view name, PrefKind kind);
+  std::optional<PrefKind> declared_kind(std::string_view name) const;  // nullopt: not declared
+  // Writes a value under a name read at run time: a declared key takes only its own kind (false,
+  // and nothing written, for the other), a key nobody declared takes either.
+  bool set_named(std::string_view name, Value value);
+
   void delete_all();
   const std::map<std::string, Value, std::less<>>& entries() const;  // sorted by key, for the state dump
 
@@ -75,12 +96,7 @@ class PrefStore {
   const std::filesystem::path& file() const;
 
  private:
-  struct Bounds {
-    int int_min, int_max;
-    float float_min, float_max;
-    bool outside_reads_min;
-  };
-
+  const Value* find(std::string_view key) const;
   void set_value(std::string_view key, Value v);
   void open();
   bool prepare();
@@ -96,7 +112,7 @@ class PrefStore {
 
   std::map<std::string, Value, std::less<>> table_;
   std::map<std::string, Value, std::less<>> stored_;  // what the file holds; flush writes the difference
-  std::map<std::string, Bounds, std::less<>> ranges_;
+  std::map<std::string, PrefKind, std::less<>> declared_;
   std::filesystem::path file_;
   std::filesystem::path path_;  // absolute
   std::string shown_;           // the file's absolute path, for messages

@@ -31,7 +31,7 @@ ENG_DESCRIBE(AdNewTest) {
 void AdNewTest::awake() {
   join_ads(engine(), appID);
   video_ = &eng::ad_provider(engine()).reward_based_video();
-  counter = engine().prefs().get_float(keys::Coins, 0);
+  counter = engine().prefs().get<float>(keys::Coins, 0);
   on_reward_while_alive(*video_, *this, [](AdNewTest& a, eng::RewardedAd&, const eng::AdReward&) { a.Reward(); });
 }
 
@@ -50,7 +50,7 @@ void AdNewTest::Reward() {
   awaiting_reward_ = false;
   swap_to_stand_in(x2button, x2button2);
   coins += CoinsPerVideo;
-  engine().prefs().set_float(keys::Coins, counter + coins);
+  engine().prefs().set<float>(keys::Coins, counter + coins);
 }
 
 void AdNewTest::LoadVideoAd() { video_->load(eng::ad_settings(engine()).reward_based_unit); }

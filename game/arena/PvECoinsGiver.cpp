@@ -31,7 +31,7 @@ void show_coins(const eng::Ref<eng::Text>& text, float amount) {
   t->set_text(std::string(buf, r.ptr));
 }
 
-void PvECoinsGiver::awake() { counter = engine().prefs().get_float(keys::Coins, counter); }
+void PvECoinsGiver::awake() { counter = engine().prefs().get<float>(keys::Coins, counter); }
 
 void PvECoinsGiver::update() {
   coins = Rcoins;
@@ -40,7 +40,7 @@ void PvECoinsGiver::update() {
   show_coins(Coins3, coins);
   coins = coins + counter;
   eng::PrefStore& prefs = engine().prefs();
-  prefs.set_float(keys::Coins, coins);
+  prefs.set<float>(keys::Coins, coins);
   if (!paid_) {
     // Later frames write the same total; only the first one is a payout.
     paid_ = true;

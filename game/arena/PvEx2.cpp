@@ -36,7 +36,7 @@ PvECoinsGiver* plain_payer(eng::Scene& scene) {
 }  // namespace
 
 void PvEx2::awake() {
-  counter = engine().prefs().get_float(keys::Coins, counter);
+  counter = engine().prefs().get<float>(keys::Coins, counter);
   const PvECoinsGiver* plain = plain_payer(scene());
   plain_had_paid_ = plain && plain->paid();
 }
@@ -58,7 +58,7 @@ void PvEx2::Reward() {
   show_coins(Coins2, coinstost);
   show_coins(Coins3, coinstost);
   eng::PrefStore& prefs = engine().prefs();
-  prefs.set_float(keys::Coins, counter + coins);
+  prefs.set<float>(keys::Coins, counter + coins);
   prefs.flush();
   if (eng::GameObject* old = oldscript.get()) old->set_active(false);
 }

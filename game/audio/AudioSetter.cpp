@@ -16,16 +16,16 @@ ENG_DESCRIBE(AudioSetter) {
 
 void AudioSetter::awake() {
   eng::PrefStore& prefs = engine().prefs();
-  SetAudio = prefs.get_int(keys::SetAudio, SetAudio);
+  SetAudio = prefs.get<int>(keys::SetAudio, SetAudio);
   if (SetAudio == 0) {
-    prefs.set_float(keys::musicVolume, 0);
-    prefs.set_float(keys::soundVolume, 0);
-    musicVolume = prefs.get_float(keys::musicVolume, musicVolume);
-    soundVolume = prefs.get_float(keys::soundVolume, soundVolume);
-    prefs.set_int(keys::SetAudio, 1);
+    prefs.set<float>(keys::musicVolume, 0);
+    prefs.set<float>(keys::soundVolume, 0);
+    musicVolume = prefs.get<float>(keys::musicVolume, musicVolume);
+    soundVolume = prefs.get<float>(keys::soundVolume, soundVolume);
+    prefs.set<int>(keys::SetAudio, 1);
   } else {
-    musicVolume = prefs.get_float(keys::musicVolume, musicVolume);
-    soundVolume = prefs.get_float(keys::soundVolume, soundVolume);
+    musicVolume = prefs.get<float>(keys::musicVolume, musicVolume);
+    soundVolume = prefs.get<float>(keys::soundVolume, soundVolume);
   }
   volume::apply(engine().audio(), musicVolume, soundVolume);
 }

@@ -28,8 +28,8 @@ void AudioSettings::on_enable() {
 
 void AudioSettings::load_saved() {
   eng::PrefStore& prefs = engine().prefs();
-  musicVolume = prefs.get_float(keys::musicVolume, musicVolume);
-  soundVolume = prefs.get_float(keys::soundVolume, soundVolume);
+  musicVolume = prefs.get<float>(keys::musicVolume, musicVolume);
+  soundVolume = prefs.get<float>(keys::soundVolume, soundVolume);
   if (musicSlider) musicSlider->set_value(musicVolume);
   if (soundSlider) soundSlider->set_value(soundVolume);
   volume::apply(engine().audio(), musicVolume, soundVolume);
@@ -39,8 +39,8 @@ void AudioSettings::update() {
   if (musicSlider) musicVolume = musicSlider->value();
   if (soundSlider) soundVolume = soundSlider->value();
   eng::PrefStore& prefs = engine().prefs();
-  prefs.set_float(keys::musicVolume, musicVolume);
-  prefs.set_float(keys::soundVolume, soundVolume);
+  prefs.set<float>(keys::musicVolume, musicVolume);
+  prefs.set<float>(keys::soundVolume, soundVolume);
   volume::apply(engine().audio(), musicVolume, soundVolume);
 }
 

@@ -30,8 +30,8 @@ ENG_DESCRIBE(MuteAudio) {
 
 void MuteAudio::awake() {
   const eng::PrefStore& prefs = engine().prefs();
-  MuteMusic = prefs.get_int(keys::MuteMusic, MuteMusic);
-  MuteSound = prefs.get_int(keys::MuteSound, MuteSound);
+  MuteMusic = prefs.get<int>(keys::MuteMusic, MuteMusic);
+  MuteSound = prefs.get<int>(keys::MuteSound, MuteSound);
   if (MuteMusic == 1) {
     show(MuteMusicButton, false);
     show(UnMuteMusicButton, true);
@@ -49,8 +49,8 @@ void MuteAudio::on_enable() {
     return;
   }
   const eng::PrefStore& prefs = engine().prefs();
-  MuteMusic = prefs.get_int(keys::MuteMusic, MuteMusic);
-  MuteSound = prefs.get_int(keys::MuteSound, MuteSound);
+  MuteMusic = prefs.get<int>(keys::MuteMusic, MuteMusic);
+  MuteSound = prefs.get<int>(keys::MuteSound, MuteSound);
   show(MuteMusicButton, MuteMusic != 1);
   show(UnMuteMusicButton, MuteMusic == 1);
   show(MuteSoundButton, MuteSound != 1);
@@ -59,28 +59,28 @@ void MuteAudio::on_enable() {
 
 void MuteAudio::MuteMusicOption() {
   MuteMusic = 1;
-  engine().prefs().set_int(keys::MuteMusic, MuteMusic);
+  engine().prefs().set<int>(keys::MuteMusic, MuteMusic);
   show(MuteMusicButton, false);
   show(UnMuteMusicButton, true);
 }
 
 void MuteAudio::UnMuteMusicOption() {
   MuteMusic = 0;
-  engine().prefs().set_int(keys::MuteMusic, MuteMusic);
+  engine().prefs().set<int>(keys::MuteMusic, MuteMusic);
   show(MuteMusicButton, true);
   show(UnMuteMusicButton, false);
 }
 
 void MuteAudio::MuteSoundOption() {
   MuteSound = 1;
-  engine().prefs().set_int(keys::MuteSound, MuteSound);
+  engine().prefs().set<int>(keys::MuteSound, MuteSound);
   show(MuteSoundButton, false);
   show(UnMuteSoundButton, true);
 }
 
 void MuteAudio::UnMuteSoundOption() {
   MuteSound = 0;
-  engine().prefs().set_int(keys::MuteSound, MuteSound);
+  engine().prefs().set<int>(keys::MuteSound, MuteSound);
   show(MuteSoundButton, true);
   show(UnMuteSoundButton, false);
 }

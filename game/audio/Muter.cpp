@@ -47,8 +47,8 @@ ENG_DESCRIBE(Muter) {
 
 void Muter::awake() {
   const eng::PrefStore& prefs = engine().prefs();
-  MuteMusic = prefs.get_int(keys::MuteMusic, MuteMusic);
-  MuteSound = prefs.get_int(keys::MuteSound, MuteSound);
+  MuteMusic = prefs.get<int>(keys::MuteMusic, MuteMusic);
+  MuteSound = prefs.get<int>(keys::MuteSound, MuteSound);
   if (FindMenuMusic)
     if (eng::GameObject* o = scene().find(names::MenuMusic)) MenuMusic = o->get_component<eng::AudioSource>();
   apply(AllSounds);

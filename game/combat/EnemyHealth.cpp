@@ -26,7 +26,7 @@ void EnemyHealth::change_health(float amount) {
   show_bar();
   // An enemy comes with its section, after the scene's sounds were switched by the saved mute; it
   // keeps quiet by the same switch.
-  if (amount < 0 && currenthealth < before && engine().prefs().get_int(keys::MuteSound, 0) != 1)
+  if (amount < 0 && currenthealth < before && engine().prefs().get<int>(keys::MuteSound, 0) != 1)
     if (eng::AudioSource* s = hitSound.get()) s->play();
 }
 

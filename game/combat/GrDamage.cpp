@@ -38,16 +38,16 @@ void GrDamage::awake() {
   const eng::PrefStore& prefs = engine().prefs();
   currenthealth = maxhealth = BaseHealth;
   for (int n = 1; n <= keys::TiersPerFamily; ++n) {
-    const std::string key = tier_key(keys::HealthTierPrefix, n);
-    enhancement = prefs.get_float(key, 0);
+    const eng::FloatKey key = keys::HealthTiers.key(n);
+    enhancement = prefs.get(key, 0);
     if (tier_bought(prefs, key)) {
       currenthealth += HealthPerTier;
       maxhealth += HealthPerTier;
     }
   }
   for (int n = 1; n <= keys::TiersPerFamily; ++n) {
-    const std::string key = tier_key(keys::HealthRegenTierPrefix, n);
-    enhancement = prefs.get_float(key, 0);
+    const eng::FloatKey key = keys::HealthRegenTiers.key(n);
+    enhancement = prefs.get(key, 0);
     if (tier_bought(prefs, key)) regenRate += RegenPerTier;
   }
 }

@@ -50,8 +50,8 @@ void MirrorCharacter2D::awake() {
   const eng::PrefStore& prefs = engine().prefs();
   m_MaxSpeed = BaseSpeed;
   for (int n = 1; n <= keys::TiersPerFamily; ++n) {
-    const std::string key = tier_key(keys::SpeedTierPrefix, n);
-    enhancement = prefs.get_float(key, 0);
+    const eng::FloatKey key = keys::SpeedTiers.key(n);
+    enhancement = prefs.get(key, 0);
     if (tier_bought(prefs, key)) m_MaxSpeed += SpeedPerTier;
   }
 }

@@ -12,7 +12,7 @@ namespace game {
 template <class ChangeHealth>
 void weapon_hit(const eng::PrefStore& prefs, float& enhancement, ChangeHealth&& change_health) {
   apply_weapon_hit(prefs, change_health);
-  enhancement = prefs.get_float(tier_key(keys::DamageTierPrefix, keys::TiersPerFamily), 0);
+  enhancement = prefs.get(keys::DamageTiers.key(keys::TiersPerFamily), 0);
 }
 
 }  // namespace game

@@ -143,11 +143,11 @@ ENG_DESCRIBE(PlatformerCharacter2D) {
 void PlatformerCharacter2D::awake() {
   // Dash-tree and bonus-shop levels, bought in earlier scenes; a purchase counts from the next run.
   const eng::PrefStore& prefs = engine().prefs();
-  DashCharges = prefs.get_int(keys::DashCharges, 0);
-  DashUnlock = prefs.get_int(keys::DashUnlock, 0);
-  ChargeRegeneration = prefs.get_int(keys::ChargeRegeneration, 0);
-  MagnetUpgrades = prefs.get_int(keys::MagnetUpgrades, MagnetUpgrades);
-  X2Upgrades = prefs.get_int(keys::X2Upgrades, X2Upgrades);
+  DashCharges = prefs.get<int>(keys::DashCharges, 0);
+  DashUnlock = prefs.get<int>(keys::DashUnlock, 0);
+  ChargeRegeneration = prefs.get<int>(keys::ChargeRegeneration, 0);
+  MagnetUpgrades = prefs.get<int>(keys::MagnetUpgrades, MagnetUpgrades);
+  X2Upgrades = prefs.get<int>(keys::X2Upgrades, X2Upgrades);
 
   DistanceCalculator1.reset();
   if (eng::GameObject* admob = scene().find_with_tag(tags::Admob))

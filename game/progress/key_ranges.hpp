@@ -1,9 +1,12 @@
 #pragma once
-// The documented range of every save key. The save file is outside input: the store brings every
-// read of these keys into its range, so a hand-edited or damaged value can never overflow a sum or
-// a counter. key_ranges.cpp holds the table and says why each range is what it is.
+// Every save key of keys.hpp in one list: the table of ranges that tools, fuzzers and tests go
+// through, and the keys the store is told of, so that a key named at run time (a script's pref
+// line) is written with the kind the game reads.
 #include <span>
-#include <string_view>
+#include <type_traits>
+#include <variant>
+
+#include "game/progress/keys.hpp"
 
 namespace eng {
 class PrefStore;
@@ -11,22 +14,34 @@ class PrefStore;
 
 namespace game {
 
-enum class KeyKind { Int, Float };
+// One key, or one family of keys, of keys.hpp.
+using SaveKey = std::variant<const eng::IntKey*, const eng::FloatKey*, const keys::TierFlags*>;
 
-struct KeyRange {
-  std::string_view key;  // the key, or a tier family's prefix when tiers > 0
-  KeyKind kind;
-  double min;
-  double max;
-  // A flag or switch, only ever compared with a value ("1 = on"): a value outside reads as min
-  // (off). Anything else is an amount or a level and is clamped to the nearest bound.
-  bool flag = false;
-  int tiers = 0;  // a tier family: keys prefix1 … prefix<tiers>
-};
+std::span<const SaveKey> save_keys();
 
-std::span<const KeyRange> key_ranges();
+// Calls f(key) for every key of `list`, each member of a family too; key is an eng::IntKey or an
+// eng::FloatKey.
+template <class F>
+constexpr void for_each_key(std::span<const SaveKey> list, F&& f) {
+  for (const SaveKey& k : list)
+    std::visit(
+        [&](const auto* key) {
+          if constexpr (std::is_same_v<std::remove_cvref_t<decltype(*key)>, keys::TierFlags>) {
+            for (int n = 1; n <= keys::TierFlags::size(); ++n) f(key->key(n));
+          } else {
+            f(*key);
+          }
+        },
+        k);
+}
 
-// Hands every range to the store. Called once at start, before the first scene.
-void declare_key_ranges(eng::PrefStore& prefs);
+// The same, for every save key.
+template <class F>
+void for_each_save_key(F&& f) {
+  for_each_key(save_keys(), f);
+}
+
+// Tells the store every key. Called once at start, before the first scene.
+void declare_save_keys(eng::PrefStore& prefs);
 
 }  // namespace game

@@ -1,81 +1,100 @@
 #pragma once
-// The save store's keys. Every persistent value of the game lives under one of these; each key is
-// always used with one kind (int or float), noted beside it; its range is in key_ranges.cpp.
-#include <string_view>
+// The save store's keys. Every persistent value of the game lives under one of these, declared here
+// once with its kind (IntKey or FloatKey), its range and the reason for that range. The save file
+// is outside input: every read is brought into its key's range, so a hand-edited or damaged value
+// can never overflow a sum or a counter. A key added here is also listed in key_ranges.cpp.
+#include "engine/prefs/pref_key.hpp"
 
 namespace game::keys {
 
-// Currencies and records (float).
-inline constexpr std::string_view Crystals = "Crystals";
-inline constexpr std::string_view Rubies = "Rubies";
-inline constexpr std::string_view WastedCrystals = "WastedCrystals";
-inline constexpr std::string_view WastedRubies = "WastedRubies";
-inline constexpr std::string_view Coins = "Coins";
-inline constexpr std::string_view Score = "Score";  // best distance, metres
+using eng::FloatKey;
+using eng::IntKey;
 
-// Stat tier families: float tier flags PREFIX1 … PREFIX25 (see tier_key in tier.hpp).
-inline constexpr std::string_view HealthTierPrefix = "hp";
-inline constexpr std::string_view SpeedTierPrefix = "sp";
-inline constexpr std::string_view DamageTierPrefix = "d";
-inline constexpr std::string_view ResistTierPrefix = "r";
-inline constexpr std::string_view HealthRegenTierPrefix = "hpr";
+// Currencies and amounts stay below 1e9: far above anything a player earns, and small enough that
+// sums of a few of them stay exact in a double and never overflow.
+inline constexpr double most = 1e9;
+
+// Currencies and the best distance (metres): whole numbers, never below 0.
+inline constexpr FloatKey Crystals{"Crystals", 0, most};
+inline constexpr FloatKey Rubies{"Rubies", 0, most};
+inline constexpr FloatKey WastedCrystals{"WastedCrystals", 0, most};
+inline constexpr FloatKey WastedRubies{"WastedRubies", 0, most};
+inline constexpr FloatKey Coins{"Coins", 0, most};
+inline constexpr FloatKey Score{"Score", 0, most};
+
+// Stat tiers: five families of float flags PREFIX1 … PREFIX25. A tier is bought only when its flag
+// is exactly 1; 2 or -1 read as 0, not bought.
 inline constexpr int TiersPerFamily = 25;
+using TierFlags = eng::PrefKeyFamily<float, TiersPerFamily>;
+inline constexpr TierFlags HealthTiers = TierFlags::flags("hp");
+inline constexpr TierFlags SpeedTiers = TierFlags::flags("sp");
+inline constexpr TierFlags DamageTiers = TierFlags::flags("d");
+inline constexpr TierFlags ResistTiers = TierFlags::flags("r");
+inline constexpr TierFlags HealthRegenTiers = TierFlags::flags("hpr");
 
-// Stats shop and base stats (float, except Upgrades).
-inline constexpr std::string_view BaseHealth = "BaseHealth";
-inline constexpr std::string_view BaseEnergy = "BaseEnergy";
-inline constexpr std::string_view BaseDamage = "BaseDamage";
-inline constexpr std::string_view boughtHealth = "boughtHealth";
-inline constexpr std::string_view boughtEnergy = "boughtEnergy";
-inline constexpr std::string_view boughtResist = "boughtResist";
-inline constexpr std::string_view boughtDamage = "boughtDamage";
-inline constexpr std::string_view boughtSpeed = "boughtSpeed";
-inline constexpr std::string_view Upgrades = "Upgrades";  // int
+// Stats shop: base values (seeded 100, 100, 10) and bought amounts are amounts; Upgrades counts
+// coins spent in units of 10, so it stays within a tenth of the coin range.
+inline constexpr FloatKey BaseHealth{"BaseHealth", 0, most};
+inline constexpr FloatKey BaseEnergy{"BaseEnergy", 0, most};
+inline constexpr FloatKey BaseDamage{"BaseDamage", 0, most};
+inline constexpr FloatKey boughtHealth{"boughtHealth", 0, most};
+inline constexpr FloatKey boughtEnergy{"boughtEnergy", 0, most};
+inline constexpr FloatKey boughtResist{"boughtResist", 0, most};
+inline constexpr FloatKey boughtDamage{"boughtDamage", 0, most};
+inline constexpr FloatKey boughtSpeed{"boughtSpeed", 0, most};
+inline constexpr IntKey Upgrades{"Upgrades", 0, most / 10};
 
-// Levels and attributes (int, except the percentages).
-inline constexpr std::string_view lvl = "lvl";
-inline constexpr std::string_view Experience = "Experience";  // total earned; the level follows from it
-inline constexpr std::string_view lvlpoints = "lvlpoints";
-inline constexpr std::string_view usedlvlpoints = "usedlvlpoints";
-inline constexpr std::string_view Sta = "Sta";
-inline constexpr std::string_view Int = "Int";
-inline constexpr std::string_view Str = "Str";
-inline constexpr std::string_view Dex = "Dex";
-inline constexpr std::string_view HealthPer = "HealthPer";  // float
-inline constexpr std::string_view ManaPer = "ManaPer";
-inline constexpr std::string_view DamagePer = "DamagePer";
-inline constexpr std::string_view SpeedPer = "SpeedPer";
-inline constexpr std::string_view DefensePer = "DefensePer";
-inline constexpr std::string_view CritChancePer = "CritChancePer";
-inline constexpr std::string_view CritDamagePer = "CritDamagePer";
+// Levels and attributes. The attribute reset adds the four attributes to the points, so each
+// stays at a million; the percentages derived from them (at most 4 per point) below 1e7.
+inline constexpr IntKey lvl{"lvl", 0, 10'000};
+// The total experience earned; the level follows from it. It only grows, one a metre run: a
+// billion is far beyond a lifetime of runs.
+inline constexpr IntKey Experience{"Experience", 0, most};
+inline constexpr IntKey lvlpoints{"lvlpoints", 0, 1'000'000};
+inline constexpr IntKey usedlvlpoints{"usedlvlpoints", 0, 1'000'000};
+inline constexpr IntKey Sta{"Sta", 0, 1'000'000};
+inline constexpr IntKey Int{"Int", 0, 1'000'000};
+inline constexpr IntKey Str{"Str", 0, 1'000'000};
+inline constexpr IntKey Dex{"Dex", 0, 1'000'000};
+inline constexpr FloatKey HealthPer{"HealthPer", 0, 1e7};
+inline constexpr FloatKey ManaPer{"ManaPer", 0, 1e7};
+inline constexpr FloatKey DamagePer{"DamagePer", 0, 1e7};
+inline constexpr FloatKey SpeedPer{"SpeedPer", 0, 1e7};
+inline constexpr FloatKey DefensePer{"DefensePer", 0, 1e7};
+inline constexpr FloatKey CritChancePer{"CritChancePer", 0, 1e7};
+inline constexpr FloatKey CritDamagePer{"CritDamagePer", 0, 1e7};
 
-// Skills (int, except BoughtFireball).
-inline constexpr std::string_view InvisLvl = "InvisLvl";
-inline constexpr std::string_view WallLvl = "WallLvl";
-inline constexpr std::string_view NeverTired = "NeverTired";
-inline constexpr std::string_view FireAttack = "FireAttack";
-inline constexpr std::string_view IceAttack = "IceAttack";
-inline constexpr std::string_view BoughtFireball = "BoughtFireball";  // float
+// Skills: levels up to their top level; never-tired and the fireball are owned only at 1.
+inline constexpr IntKey InvisLvl{"InvisLvl", 0, 2};
+inline constexpr IntKey WallLvl{"WallLvl", 0, 2};
+inline constexpr IntKey NeverTired = IntKey::flag("NeverTired");
+inline constexpr IntKey FireAttack{"FireAttack", 0, 1};
+inline constexpr IntKey IceAttack{"IceAttack", 0, 1};
+inline constexpr FloatKey BoughtFireball = FloatKey::flag("BoughtFireball");
 
-// Dash tree and bonus upgrades (int levels).
-inline constexpr std::string_view DashUnlock = "DashUnlock";
-inline constexpr std::string_view DashCharges = "DashCharges";
-inline constexpr std::string_view ChargeRegeneration = "ChargeRegeneration";
-inline constexpr std::string_view SelfPreservation = "SelfPreservation";
-inline constexpr std::string_view LeafUpgrades = "LeafUpgrades";
-inline constexpr std::string_view MagnetUpgrades = "MagnetUpgrades";
-inline constexpr std::string_view X2Upgrades = "X2Upgrades";
+// Dash tree and bonus shop: levels up to the top level each shop sells. The dash is unlocked only
+// at 1 (and counts as a charge), so any other value reads as locked.
+inline constexpr IntKey DashUnlock = IntKey::flag("DashUnlock");
+inline constexpr IntKey DashCharges{"DashCharges", 0, 4};
+inline constexpr IntKey ChargeRegeneration{"ChargeRegeneration", 0, 4};
+inline constexpr IntKey SelfPreservation{"SelfPreservation", 0, 5};
+inline constexpr IntKey LeafUpgrades{"LeafUpgrades", 0, 6};
+inline constexpr IntKey MagnetUpgrades{"MagnetUpgrades", 0, 6};
+inline constexpr IntKey X2Upgrades{"X2Upgrades", 0, 6};
 
-// Settings and progress flags.
-inline constexpr std::string_view musicVolume = "musicVolume";                // float, decibels
-inline constexpr std::string_view soundVolume = "soundVolume";                // float, decibels
-inline constexpr std::string_view SetAudio = "SetAudio";                      // int
-inline constexpr std::string_view MuteMusic = "MuteMusic";                    // int
-inline constexpr std::string_view MuteSound = "MuteSound";                    // int
-inline constexpr std::string_view ControlsLeft = "ControlsLeft";              // int
-inline constexpr std::string_view ControlsRight = "ControlsRight";            // int
-inline constexpr std::string_view TutorialIsFinished = "TutorialIsFinished";  // int
-inline constexpr std::string_view Lvl2 = "Lvl2";                              // float
-inline constexpr std::string_view issold = "issold";                          // float
+// Settings, in decibels: -80 is silence, and the mixer gets no more than +20 dB of gain.
+inline constexpr FloatKey musicVolume{"musicVolume", -80, 20};
+inline constexpr FloatKey soundVolume{"soundVolume", -80, 20};
+// Switches read as "is it 0": SetAudio 0 writes the audio defaults, TutorialIsFinished 0 starts the
+// tutorial, so a stray 2 is clamped to 1 (done) rather than read as 0.
+inline constexpr IntKey SetAudio{"SetAudio", 0, 1};
+inline constexpr IntKey TutorialIsFinished{"TutorialIsFinished", 0, 1};
+// Switches and flags read as "is it 1": any other value is off.
+inline constexpr IntKey MuteMusic = IntKey::flag("MuteMusic");
+inline constexpr IntKey MuteSound = IntKey::flag("MuteSound");
+inline constexpr IntKey ControlsLeft = IntKey::flag("ControlsLeft");
+inline constexpr IntKey ControlsRight = IntKey::flag("ControlsRight");
+inline constexpr FloatKey Lvl2 = FloatKey::flag("Lvl2");
+inline constexpr FloatKey issold = FloatKey::flag("issold");
 
 }  // namespace game::keys

@@ -4,7 +4,8 @@
 // flush, so setting both and flushing at once means a kill, a scene change or a closed window can
 // never leave an item without its payment or a payment without its item.
 #include <functional>
-#include <string_view>
+
+#include "engine/prefs/pref_key.hpp"
 
 namespace eng {
 class PrefStore;
@@ -13,7 +14,7 @@ class PrefStore;
 namespace game {
 
 struct Price {
-  std::string_view currency;  // a float key: Crystals, Rubies, Coins
+  eng::FloatKey currency;  // Crystals, Rubies, Coins
   float amount = 0;
 };
 
@@ -26,8 +27,8 @@ enum class PurchaseResult { bought, cannot_afford, refused };
 PurchaseResult buy(eng::PrefStore& prefs, Price price, const std::function<void(eng::PrefStore&)>& write_item,
                    const std::function<bool(const eng::PrefStore&)>& can_buy = {});
 
-// Like buy, for a currency kept as an int key (level points): `currency` is an int key.
-PurchaseResult buy_with_points(eng::PrefStore& prefs, std::string_view points_key, int amount,
+// Like buy, for a currency kept as an int key (level points).
+PurchaseResult buy_with_points(eng::PrefStore& prefs, const eng::IntKey& points_key, int amount,
                                const std::function<void(eng::PrefStore&)>& write_item,
                                const std::function<bool(const eng::PrefStore&)>& can_buy = {});
 

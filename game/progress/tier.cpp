@@ -4,11 +4,9 @@
 
 namespace game {
 
-bool tier_bought(const eng::PrefStore& prefs, std::string_view key) {
+bool tier_bought(const eng::PrefStore& prefs, const eng::FloatKey& key) {
   // The default 0 reads as "not bought"; a key stored as int reads as the default too.
-  return prefs.get_float(key, 0.f) == 1.f;
+  return prefs.get(key, 0.f) == 1.f;
 }
-
-std::string tier_key(std::string_view prefix, int n) { return std::string(prefix) + std::to_string(n); }
 
 }  // namespace game

@@ -6,15 +6,15 @@ namespace game {
 
 namespace {
 // A tier flag as stored (default 0); bought only when exactly 1.
-float read_flag(const eng::PrefStore& prefs, std::string_view prefix, int n) {
-  return prefs.get_float(tier_key(prefix, n), 0.f);
+float read_flag(const eng::PrefStore& prefs, const keys::TierFlags& tiers, int n) {
+  return prefs.get(tiers.key(n), 0.f);
 }
 }  // namespace
 
 TierScaledDamage scale_by_tiers(const eng::PrefStore& prefs, float damage, float increment, bool resists_apply) {
   TierScaledDamage out;
   for (int n = 1; n <= keys::TiersPerFamily; ++n) {
-    const float flag = read_flag(prefs, keys::HealthTierPrefix, n);
+    const float flag = read_flag(prefs, keys::HealthTiers, n);
     out.last_flag = flag;
     if (flag == 1.f) damage += increment;
   }
@@ -22,7 +22,7 @@ TierScaledDamage scale_by_tiers(const eng::PrefStore& prefs, float damage, float
   out.damagefin = damage;
   if (!resists_apply) return out;
   for (int n = 1; n <= keys::TiersPerFamily; ++n) {
-    const float flag = read_flag(prefs, keys::ResistTierPrefix, n);
+    const float flag = read_flag(prefs, keys::ResistTiers, n);
     out.last_flag = flag;
     if (flag != 1.f) continue;
     // Rounded to single precision on its own, so a fused multiply-add cannot change the last bit.
@@ -35,7 +35,7 @@ TierScaledDamage scale_by_tiers(const eng::PrefStore& prefs, float damage, float
 int damage_tiers_bought(const eng::PrefStore& prefs) {
   int n = 0;
   for (int t = 1; t <= keys::TiersPerFamily; ++t)
-    if (tier_bought(prefs, tier_key(keys::DamageTierPrefix, t))) ++n;
+    if (tier_bought(prefs, keys::DamageTiers.key(t))) ++n;
   return n;
 }
 

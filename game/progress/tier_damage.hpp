@@ -49,7 +49,7 @@ template <class ChangeHealth>
 void apply_weapon_hit(const eng::PrefStore& prefs, ChangeHealth&& change_health) {
   change_health(0.f);
   for (int n = 1; n <= keys::TiersPerFamily; ++n)
-    if (tier_bought(prefs, tier_key(keys::DamageTierPrefix, n))) change_health(-health_per_damage_tier);
+    if (tier_bought(prefs, keys::DamageTiers.key(n))) change_health(-health_per_damage_tier);
 }
 
 }  // namespace game

@@ -111,8 +111,8 @@ void CanvasButtons::start() {
   // The stored layout. Right-handed needs ControlsRight = 1; a fresh save (both 0) and a save
   // that claims both (never written by the game) start left-handed, and the choice is stored.
   eng::PrefStore& prefs = engine().prefs();
-  ControlsLeftInt = prefs.get_int(keys::ControlsLeft, ControlsLeftInt);
-  ControlsRightInt = prefs.get_int(keys::ControlsRight, ControlsRightInt);
+  ControlsLeftInt = prefs.get<int>(keys::ControlsLeft, ControlsLeftInt);
+  ControlsRightInt = prefs.get<int>(keys::ControlsRight, ControlsRightInt);
   if (ControlsRightInt == 1 && ControlsLeftInt != 1)
     SetControlsRight();
   else
@@ -139,7 +139,7 @@ void CanvasButtons::update() {
 void CanvasButtons::StartRun() {
   if (eng::GameObject* hero = scene().find(names::Character))
     if (auto* controller = hero->get_component<PlatformerCharacter2D>()) controller->StartRun = true;
-  DashUnlock = engine().prefs().get_int(keys::DashUnlock, 0);
+  DashUnlock = engine().prefs().get<int>(keys::DashUnlock, 0);
   show(menu, false);
   show(Crystals, true);
   show(Rubies, true);
@@ -198,8 +198,8 @@ void CanvasButtons::SetControlsLeft() { choose_layout(false); }
 
 void CanvasButtons::choose_layout(bool right) {
   eng::PrefStore& prefs = engine().prefs();
-  prefs.set_int(keys::ControlsRight, right ? 1 : 0);
-  prefs.set_int(keys::ControlsLeft, right ? 0 : 1);
+  prefs.set<int>(keys::ControlsRight, right ? 1 : 0);
+  prefs.set<int>(keys::ControlsLeft, right ? 0 : 1);
   tint(right ? ControlsRight : ControlsLeft, chosen_tint);
   tint(right ? ControlsLeft : ControlsRight, other_tint);
   // The same two buttons on the settings panels of pause and game over.
@@ -255,7 +255,7 @@ void CanvasButtons::Skip() {
   show(pausebutton, false);
   if (DistanceCalculator1* counter = find_run_counter(scene()))
     counter->EarnedRubies += (counter->X2Bonus && counter->X2Upgrades > 2) ? 2 : 1;
-  engine().prefs().set_int(keys::TutorialIsFinished, 1);
+  engine().prefs().set<int>(keys::TutorialIsFinished, 1);
   load_build_index(*this, scenes::StatsAfterRun);
 }
 

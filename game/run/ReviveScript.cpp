@@ -97,8 +97,8 @@ eng::Ref<eng::GameObject>& ReviveScript::button_of(const Price& p) { return this
 
 void ReviveScript::refresh_totals() {
   const eng::PrefStore& prefs = engine().prefs();
-  Crystals = prefs.get_float(keys::Crystals, Crystals);
-  Rubies = prefs.get_float(keys::Rubies, Rubies);
+  Crystals = prefs.get<float>(keys::Crystals, Crystals);
+  Rubies = prefs.get<float>(keys::Rubies, Rubies);
 }
 
 void ReviveScript::on_enable() {
@@ -139,11 +139,11 @@ void ReviveScript::pay(const Price& p) {
   if (p.currency == Currency::rubies) {
     counter->StartingRubies -= p.amount;
     Rubies -= p.amount;
-    engine().prefs().set_float(keys::Rubies, counter->StartingRubies + counter->EarnedRubies);
+    engine().prefs().set<float>(keys::Rubies, counter->StartingRubies + counter->EarnedRubies);
   } else {
     counter->StartingCrystals -= p.amount;
     Crystals -= p.amount;
-    engine().prefs().set_float(keys::Crystals, counter->StartingCrystals + counter->EarnedCrystals);
+    engine().prefs().set<float>(keys::Crystals, counter->StartingCrystals + counter->EarnedCrystals);
   }
   revive();
 }

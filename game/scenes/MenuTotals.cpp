@@ -32,10 +32,10 @@ void MenuTotals::update() { Refresh(); }
 
 void MenuTotals::Refresh() {
   eng::PrefStore& p = engine().prefs();
-  put(ScoreText, "Best: " + whole(p.get_float(keys::Score, 0)) + " m");
-  put(CrystalsText, whole(p.get_float(keys::Crystals, 0)));
-  put(RubiesText, whole(p.get_float(keys::Rubies, 0)));
-  put(CoinsText, whole(p.get_float(keys::Coins, 0)));
+  put(ScoreText, "Best: " + whole(p.get<float>(keys::Score, 0)) + " m");
+  put(CrystalsText, whole(p.get<float>(keys::Crystals, 0)));
+  put(RubiesText, whole(p.get<float>(keys::Rubies, 0)));
+  put(CoinsText, whole(p.get<float>(keys::Coins, 0)));
 }
 
 }  // namespace game

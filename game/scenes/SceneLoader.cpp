@@ -33,7 +33,7 @@ ENG_DESCRIBE(SceneLoader) {
 
 void SceneLoader::awake() {
   if (eng::GameObject* hit = scene().find(names::HitSound)) HitSource = hit->get_component<eng::AudioSource>();
-  lvl = engine().prefs().get_int(keys::lvl, lvl);
+  lvl = engine().prefs().get<int>(keys::lvl, lvl);
 }
 
 void SceneLoader::LoadLevel(int index) {

@@ -20,6 +20,7 @@
 #include "fuzz/section_fuzz.cpp"
 #include "fuzz/settings_fuzz.cpp"
 #include "fuzz/template_fuzz.cpp"
+#include "game/progress/keys.hpp"
 
 namespace {
 
@@ -95,16 +96,16 @@ TEST(FuzzReplay, SaveWithAForeignTriggerKeepsItsProgress) {
                 fs::copy_options::overwrite_existing);
   {
     eng::PrefStore store(dir / "save.db");
-    EXPECT_FLOAT_EQ(store.get_float("Crystals", 0), 1234.5f);
+    EXPECT_FLOAT_EQ(store.get<float>(game::keys::Crystals, 0), 1234.5f);
     EXPECT_NE(store.warning().find("trigger 'wipe'"), std::string::npos) << store.warning();
     EXPECT_NE(store.warning().find("moved to"), std::string::npos) << store.warning();
-    store.set_float("Crystals", 1300);
+    store.set<float>(game::keys::Crystals, 1300);
     store.flush();
   }
   eng::PrefStore again(dir / "save.db");
   EXPECT_EQ(again.warning(), "");
-  EXPECT_FLOAT_EQ(again.get_float("Crystals", 0), 1300);
-  EXPECT_EQ(again.get_int("DashUnlock", 0), 1);
+  EXPECT_FLOAT_EQ(again.get<float>(game::keys::Crystals, 0), 1300);
+  EXPECT_EQ(again.get<int>(game::keys::DashUnlock, 0), 1);
   size_t aside = 0;
   for (const auto& e : fs::directory_iterator(dir))
     aside += e.path().filename().string().rfind("save.db.unreadable-", 0) == 0;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/prefs/pref_store.hpp"
+#include "game/progress/keys.hpp"
 #include "tests/support/headless_run.hpp"
 
 namespace {
@@ -25,7 +26,7 @@ TEST(MenuScenario, QuitEndsTheProgramWithTheSaveWritten) {
   EXPECT_EQ(d["scene"], "Menu");
   EXPECT_LT(d["time"].get<double>(), 2) << "ended by the quit button, not by --seconds 30";
   eng::PrefStore saved(r.save_file());
-  EXPECT_EQ(saved.get_float("Crystals", 0), 42);
+  EXPECT_EQ(saved.get<float>(game::keys::Crystals, 0), 42);
 }
 
 TEST(MenuScenario, ShopAndBackAgain) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/prefs/pref_store.hpp"
+#include "game/progress/keys.hpp"
 #include "tests/support/headless_run.hpp"
 
 namespace {
@@ -52,9 +53,9 @@ TEST(ShopDashScenario, RubiesFromARunBuyTheDashAndTheNextRunShowsItsButton) {
   EXPECT_EQ(next["scene"], "Game");
   EXPECT_TRUE(active(next, "Canvas/Dash")) << r.log();
   eng::PrefStore saved(r.save_file());
-  EXPECT_EQ(saved.get_int("DashUnlock", 0), 1);
-  EXPECT_EQ(saved.get_float("WastedRubies", 0), 1);
-  EXPECT_EQ(saved.get_float("Rubies", -1), 1) << "two picked up, one paid for the dash";
+  EXPECT_EQ(saved.get<int>(game::keys::DashUnlock, 0), 1);
+  EXPECT_EQ(saved.get<float>(game::keys::WastedRubies, 0), 1);
+  EXPECT_EQ(saved.get<float>(game::keys::Rubies, -1), 1) << "two picked up, one paid for the dash";
 }
 
 TEST(ShopDashScenario, WithoutThePurchaseTheNextRunHasNoDashButton) {
@@ -64,8 +65,8 @@ TEST(ShopDashScenario, WithoutThePurchaseTheNextRunHasNoDashButton) {
   EXPECT_EQ(next["scene"], "Game");
   EXPECT_FALSE(active(next, "Canvas/Dash"));
   eng::PrefStore saved(r.save_file());
-  EXPECT_EQ(saved.get_int("DashUnlock", 0), 0);
-  EXPECT_EQ(saved.get_float("Rubies", -1), 2) << "the rubies are still there";
+  EXPECT_EQ(saved.get<int>(game::keys::DashUnlock, 0), 0);
+  EXPECT_EQ(saved.get<float>(game::keys::Rubies, -1), 2) << "the rubies are still there";
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 // scene to build objects in or a scene file loaded as the game loads it, and a fixed frame loop.
 //
 //   testsupport::SceneWorld w;             // no scene yet: write save keys the scene reads first
-//   w.prefs().set_int("MuteMusic", 1);
+//   w.prefs().set<int>(game::keys::MuteMusic, 1);
 //   w.load("Game");
 //   w.run(0.5);
 //
@@ -20,6 +20,7 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/prefs/pref_store.hpp"
+#include "game/progress/keys.hpp"
 
 namespace testsupport {
 

@@ -42,7 +42,7 @@ ENG_DESCRIBE(AlphaSkill) {
 }
 
 void AlphaSkill::awake() {
-  enhancement = engine().prefs().get_float(tier_key(keys::DamageTierPrefix, UnlockTier), 0);
+  enhancement = engine().prefs().get(keys::DamageTiers.key(UnlockTier), 0);
   if (enhancement == 1.f) useallowed = 1;
 }
 

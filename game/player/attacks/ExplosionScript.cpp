@@ -32,7 +32,7 @@ void ExplosionScript::awake() {
   invoke(calls::DestroyObject, DestroyAfter);
   invoke(calls::OnCollider, ColliderOnAt);
   Sound = object().get_component<eng::AudioSource>();
-  MuteSound = engine().prefs().get_int(keys::MuteSound, MuteSound);
+  MuteSound = engine().prefs().get<int>(keys::MuteSound, MuteSound);
   if (MuteSound == 1)
     if (eng::AudioSource* s = Sound.get()) s->set_enabled(false);
 }

@@ -40,7 +40,7 @@ void ProjectilePlayersCast::awake() {
   LeafCast::awake();
   rb.reset();
   if (eng::GameObject* h = scene().find_any(names::Character)) rb = h->get_component<eng::Rigidbody2D>();
-  BoughtFireball = engine().prefs().get_float(keys::BoughtFireball, BoughtFireball);
+  BoughtFireball = engine().prefs().get<float>(keys::BoughtFireball, BoughtFireball);
 }
 
 void ProjectilePlayersCast::update() {

@@ -60,10 +60,12 @@ ENG_DESCRIBE(LvlPointShower) {
 
 namespace {
 
+constexpr const eng::IntKey* attribute_keys[] = {&keys::Sta, &keys::Int, &keys::Str, &keys::Dex};
+
 // The bonus keys are written when they change, not every frame: the same values, without a save
 // write each second while the screen is open.
-void keep(eng::PrefStore& prefs, std::string_view key, float v) {
-  if (!prefs.has(key) || prefs.get_float(key, v) != v) prefs.set_float(key, v);
+void keep(eng::PrefStore& prefs, const eng::FloatKey& key, float v) {
+  if (!prefs.has(key) || prefs.get<float>(key, v) != v) prefs.set<float>(key, v);
 }
 
 }  // namespace
@@ -117,9 +119,9 @@ void LvlPointShower::show() {
   for (const auto* button : {&StaButton, &IntButton, &StrButton, &DexButton}) enable(*button, can_spend);
 }
 
-void LvlPointShower::upgrade(std::string_view key) {
+void LvlPointShower::upgrade(const eng::IntKey& key) {
   buy_with_points(engine().prefs(), keys::lvlpoints, 1,
-                  [key](eng::PrefStore& prefs) { prefs.set_int(key, prefs.get_int(key, 0) + 1); });
+                  [&key](eng::PrefStore& prefs) { prefs.set(key, prefs.get(key, 0) + 1); });
   read();
   show();
 }
@@ -133,9 +135,9 @@ void LvlPointShower::Reset() {
   eng::PrefStore& prefs = engine().prefs();
   // Each attribute step cost one point: the four attributes are exactly what was spent on them.
   int64_t spent = 0;
-  for (std::string_view key : {keys::Sta, keys::Int, keys::Str, keys::Dex}) spent += std::max(0, prefs.get_int(key, 0));
+  for (const eng::IntKey* key : attribute_keys) spent += std::max(0, prefs.get(*key, 0));
   refund_level_points(prefs, spent, [](eng::PrefStore& p) {
-    for (std::string_view key : {keys::Sta, keys::Int, keys::Str, keys::Dex}) p.set_int(key, 0);
+    for (const eng::IntKey* key : attribute_keys) p.set(*key, 0);
   });
   read();
   show();

@@ -11,6 +11,7 @@
 
 #include "engine/core/component.hpp"
 #include "engine/core/handle.hpp"
+#include "engine/prefs/pref_key.hpp"
 
 namespace eng {
 class Button;
@@ -62,7 +63,7 @@ class LvlPointShower : public eng::Component {
   void update() override;
 
  private:
-  void upgrade(std::string_view key);
+  void upgrade(const eng::IntKey& key);
   void read();
   void show();
 };

@@ -69,22 +69,22 @@ LevelProgress level_progress(int experience, int stored_level) {
 
 ExperienceAward add_experience(eng::PrefStore& prefs, int experience) {
   ExperienceAward a;
-  a.level_before = prefs.get_int(keys::lvl, 0);
+  a.level_before = prefs.get<int>(keys::lvl, 0);
   a.level_after = a.level_before;
   if (experience <= 0) return a;
   a.experience = static_cast<int>(std::min<int64_t>(experience, most_per_award));
 
-  const int64_t before = std::max(0, prefs.get_int(keys::Experience, 0));
+  const int64_t before = std::max(0, prefs.get<int>(keys::Experience, 0));
   const int64_t total = std::min(most_experience, before + a.experience);
-  prefs.set_int(keys::Experience, static_cast<int>(total));
+  prefs.set<int>(keys::Experience, static_cast<int>(total));
 
   const int reached = level_for_experience(static_cast<int>(total));
   if (reached > a.level_before) {
     a.level_after = reached;
     a.points_added = reached - a.level_before;
-    prefs.set_int(keys::lvl, reached);
-    const int64_t points = std::max(0, prefs.get_int(keys::lvlpoints, 0));
-    prefs.set_int(keys::lvlpoints, static_cast<int>(std::min(most_points, points + a.points_added)));
+    prefs.set<int>(keys::lvl, reached);
+    const int64_t points = std::max(0, prefs.get<int>(keys::lvlpoints, 0));
+    prefs.set<int>(keys::lvlpoints, static_cast<int>(std::min(most_points, points + a.points_added)));
   }
   prefs.flush();
   return a;

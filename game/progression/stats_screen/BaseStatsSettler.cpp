@@ -22,22 +22,22 @@ ENG_DESCRIBE(BaseStatsSettler) {
 
 void BaseStatsSettler::awake() {
   eng::PrefStore& p = engine().prefs();
-  BaseHealth = p.get_float(keys::BaseHealth, BaseHealth);
-  BaseEnergy = p.get_float(keys::BaseEnergy, BaseEnergy);
-  BaseDamage = p.get_float(keys::BaseDamage, BaseDamage);
+  BaseHealth = p.get<float>(keys::BaseHealth, BaseHealth);
+  BaseEnergy = p.get<float>(keys::BaseEnergy, BaseEnergy);
+  BaseDamage = p.get<float>(keys::BaseDamage, BaseDamage);
   if (BaseHealth == 0) {
     // All three together, as one set of starting values; the fields keep what was read.
-    p.set_float(keys::BaseHealth, seeded_health);
-    p.set_float(keys::BaseEnergy, seeded_energy);
-    p.set_float(keys::BaseDamage, seeded_damage);
+    p.set<float>(keys::BaseHealth, seeded_health);
+    p.set<float>(keys::BaseEnergy, seeded_energy);
+    p.set<float>(keys::BaseDamage, seeded_damage);
   }
 }
 
 void BaseStatsSettler::start() {
   const eng::PrefStore& p = engine().prefs();
-  auto show = [&](const eng::Ref<eng::Text>& t, std::string_view key) {
+  auto show = [&](const eng::Ref<eng::Text>& t, const eng::FloatKey& key) {
     char buf[32];
-    std::snprintf(buf, sizeof buf, "%.0f", static_cast<double>(p.get_float(key, 0.f)));
+    std::snprintf(buf, sizeof buf, "%.0f", static_cast<double>(p.get<float>(key, 0.f)));
     if (eng::Text* text = t.get()) text->set_text(buf);
   };
   show(BaseHealthT, keys::BaseHealth);

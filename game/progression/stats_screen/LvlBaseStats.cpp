@@ -13,7 +13,7 @@ namespace game {
 ENG_DESCRIBE(LvlBaseStats) { c.field("lvlpoints", &LvlBaseStats::lvlpoints).field("PointsT", &LvlBaseStats::PointsT); }
 
 void LvlBaseStats::start() {
-  lvlpoints = engine().prefs().get_int(keys::lvlpoints, lvlpoints);
+  lvlpoints = engine().prefs().get<int>(keys::lvlpoints, lvlpoints);
   if (eng::Text* t = PointsT.get()) t->set_text(std::to_string(lvlpoints));
 }
 

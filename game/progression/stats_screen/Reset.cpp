@@ -25,8 +25,8 @@ void Reset::reset() {
 
 void Reset::reset_now() {
   eng::PrefStore& p = engine().prefs();
-  p.set_float(keys::Coins, 0.f);
-  p.set_float(keys::Score, 0.f);
+  p.set<float>(keys::Coins, 0.f);
+  p.set<float>(keys::Score, 0.f);
   p.flush();
   if (eng::Text* t = Money.get()) t->set_text("0");
 }

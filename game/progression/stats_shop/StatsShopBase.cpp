@@ -35,7 +35,7 @@ using screen::put;
 
 void StatsShopBase::start() {
   eng::PrefStore& p = engine().prefs();
-  NeverTired = p.get_int(keys::NeverTired, NeverTired);
+  NeverTired = p.get<int>(keys::NeverTired, NeverTired);
   if (NeverTired == 1) {
     screen::enable(EnergyUpgrade, false);
     put(EnergyStep, "Never tired: no energy needed");
@@ -43,9 +43,9 @@ void StatsShopBase::start() {
   if (eng::GameObject* o = scene().find_any(names::CoinSound)) LeavesSource = o->get_component<eng::AudioSource>();
   read_store();
   // The base values are taken when the screen opens (the seeding, if the scene has one, ran before).
-  BaseHealth = p.get_float(keys::BaseHealth, BaseHealth);
-  BaseEnergy = p.get_float(keys::BaseEnergy, BaseEnergy);
-  BaseDamage = p.get_float(keys::BaseDamage, BaseDamage);
+  BaseHealth = p.get<float>(keys::BaseHealth, BaseHealth);
+  BaseEnergy = p.get<float>(keys::BaseEnergy, BaseEnergy);
+  BaseDamage = p.get<float>(keys::BaseDamage, BaseDamage);
   update();
 }
 
@@ -58,7 +58,7 @@ void StatsShopBase::update() {
 void StatsShopBase::read_store() {
   const eng::PrefStore& p = engine().prefs();
   read_bought_stats(p, *this);
-  Coins = p.get_float(keys::Coins, Coins);
+  Coins = p.get<float>(keys::Coins, Coins);
 }
 
 void StatsShopBase::show() {
@@ -142,13 +142,13 @@ void StatsShopBase::disable_what_cannot_be_bought() {
 void StatsShopBase::upgrade(Stat stat) {
   eng::PrefStore& p = engine().prefs();
   const StatStep& o = offer(stat);
-  const std::string_view key = bought_stat_keys[static_cast<int>(stat)];
+  const eng::FloatKey& key = *bought_stat_keys[static_cast<int>(stat)];
   const int upgrades = static_cast<int>(o.price) / coins_per_upgrade;
   const PurchaseResult r = buy(
       p, {keys::Coins, o.price},
       [&](eng::PrefStore& s) {
-        s.set_int(keys::Upgrades, s.get_int(keys::Upgrades, Upgrades) + upgrades);
-        s.set_float(key, s.get_float(key, bought(stat)) + o.step);
+        s.set<int>(keys::Upgrades, s.get<int>(keys::Upgrades, Upgrades) + upgrades);
+        s.set<float>(key, s.get<float>(key, bought(stat)) + o.step);
       },
       // The caps as the store holds them now: a second quick click never buys past them.
       [&](const eng::PrefStore&) {

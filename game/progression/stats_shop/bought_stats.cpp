@@ -9,10 +9,10 @@
 namespace game {
 
 float refund_bought_stats(eng::PrefStore& prefs) {
-  const float spent = static_cast<float>(std::max(0, prefs.get_int(keys::Upgrades, 0))) * coins_per_upgrade;
+  const float spent = static_cast<float>(std::max(0, prefs.get<int>(keys::Upgrades, 0))) * coins_per_upgrade;
   return refund(prefs, {keys::Coins, spent}, [](eng::PrefStore& p) {
-    p.set_int(keys::Upgrades, 0);
-    for (std::string_view key : bought_stat_keys) p.set_float(key, 0);
+    p.set<int>(keys::Upgrades, 0);
+    for (const eng::FloatKey* key : bought_stat_keys) p.set(*key, 0);
   });
 }
 

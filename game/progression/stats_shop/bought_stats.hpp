@@ -2,8 +2,6 @@
 // What the stats shop has sold, as the save holds it: the five bought stats and Upgrades (the coins
 // spent there, in tens). The stats shops show and sell them; the skills shop's never-tired reset
 // gives them back.
-#include <string_view>
-
 #include "game/progress/keys.hpp"
 #include "game/screen/saved_fields.hpp"
 
@@ -13,8 +11,8 @@ class PrefStore;
 
 namespace game {
 
-inline constexpr std::string_view bought_stat_keys[] = {keys::boughtHealth, keys::boughtEnergy, keys::boughtResist,
-                                                        keys::boughtDamage, keys::boughtSpeed};
+inline constexpr const eng::FloatKey* bought_stat_keys[] = {&keys::boughtHealth, &keys::boughtEnergy, &keys::boughtResist,
+                                                            &keys::boughtDamage, &keys::boughtSpeed};
 
 // Fills a screen's boughtHealth … boughtSpeed and Upgrades from the save.
 template <class Screen>

@@ -59,7 +59,7 @@ eng::ClassInfo tier_shop_class_info(const TierFamily& family, eng::Component* (*
   eng::ClassInfo info = eng::ClassBuilder<S>::build(std::string(family.class_name), [&](eng::ClassBuilder<S>& c) {
     c.base(tier_shop_base_info())
         .field("moneyAmount", &S::moneyAmount)
-        .field_each(std::string(family.prefix) + "{}", &S::flags)
+        .field_each(std::string(family.tiers->prefix()) + "{}", &S::flags)
         .field("money", &S::money)
         .field_each("price{}", &S::price)
         .field_each("buyButton{}", &S::buyButton)
@@ -74,9 +74,7 @@ eng::ClassInfo tier_shop_class_info(const TierFamily& family, eng::Component* (*
   return info;
 }
 
-TierShop::TierShop(const TierFamily& family) : family_(&family) {
-  for (int n = 1; n <= tiers; ++n) keys_[static_cast<size_t>(n - 1)] = tier_key(family.prefix, n);
-}
+TierShop::TierShop(const TierFamily& family) : family_(&family) {}
 
 void TierShop::awake() {
   find_parts();
@@ -119,7 +117,7 @@ void TierShop::bind_buttons() {
 
 void TierShop::start() {
   // The balance the screen opens with (absent: 0).
-  moneyAmount = engine().prefs().get_float(keys::Coins, 0.f);
+  moneyAmount = engine().prefs().get<float>(keys::Coins, 0.f);
   refresh();
 }
 
@@ -127,12 +125,12 @@ void TierShop::update() { refresh(); }
 
 TierShop::TierState TierShop::tier_state(int n) const {
   const eng::PrefStore& prefs = engine().prefs();
-  const std::string& key = keys_[static_cast<size_t>(n - 1)];
+  const eng::FloatKey key = family_->tiers->key(n);
   if (tier_bought(prefs, key)) return TierState::sold;
   // The store reads a stray value as 0 (not bought); the raw value tells a tier for sale from one
   // holding something the shop never wrote, which is neither sold nor offered.
   const auto& entries = prefs.entries();
-  const auto it = entries.find(key);
+  const auto it = entries.find(key.name());
   if (it == entries.end()) return TierState::offered;
   const auto* f = std::get_if<float>(&it->second);
   return f && *f == 0.f ? TierState::offered : TierState::unknown;
@@ -140,11 +138,11 @@ TierShop::TierState TierShop::tier_state(int n) const {
 
 void TierShop::refresh() {
   const eng::PrefStore& prefs = engine().prefs();
-  moneyAmount = prefs.get_float(keys::Coins, 0.f);
+  moneyAmount = prefs.get<float>(keys::Coins, 0.f);
   put(money, whole(moneyAmount));
   for (int n = 1; n <= tiers; ++n) {
     const size_t i = static_cast<size_t>(n - 1);
-    flags[i] = prefs.get_float(keys_[i], 0.f);
+    flags[i] = prefs.get(family_->tiers->key(n), 0.f);
     const TierState state = tier_state(n);
     if (eng::Button* b = buyButton[i].get())
       b->set_interactable(state == TierState::offered && moneyAmount >= static_cast<float>(tier_price(n)));
@@ -174,11 +172,11 @@ void TierShop::buy(int n) {
   if (n < 1 || n > tiers) return;
   const size_t i = static_cast<size_t>(n - 1);
   eng::PrefStore& prefs = engine().prefs();
-  const std::string& key = keys_[i];
+  const eng::FloatKey key = family_->tiers->key(n);
   const PurchaseResult r = game::buy(
-      prefs, {keys::Coins, static_cast<float>(tier_price(n))}, [&](eng::PrefStore& p) { p.set_float(key, 1.f); },
+      prefs, {keys::Coins, static_cast<float>(tier_price(n))}, [&](eng::PrefStore& p) { p.set<float>(key, 1.f); },
       [&](const eng::PrefStore&) { return tier_state(n) == TierState::offered; });
-  moneyAmount = prefs.get_float(keys::Coins, 0.f);
+  moneyAmount = prefs.get<float>(keys::Coins, 0.f);
   if (r != PurchaseResult::bought) return;
   flags[i] = 1.f;
   if (eng::Button* b = buyButton[i].get()) b->object().set_active(false);
@@ -188,8 +186,8 @@ void TierShop::buy(int n) {
 
 void TierShop::exitShop() {
   eng::PrefStore& prefs = engine().prefs();
-  moneyAmount = prefs.get_float(keys::Coins, 0.f);
-  prefs.set_float(keys::Coins, moneyAmount);
+  moneyAmount = prefs.get<float>(keys::Coins, 0.f);
+  prefs.set<float>(keys::Coins, moneyAmount);
   engine().request_scene(std::string(scenes::MainShop));
 }
 

@@ -72,7 +72,6 @@ class TierShop : public eng::Component {
   void bind_buttons();
   const TierFamily* family_;
   std::array<eng::Ref<eng::Image>, tiers> icon_;  // a coin beside the price, a tick once sold
-  std::array<std::string, tiers> keys_;           // the family's flag keys, named once
 };
 
 // The field and operation table of a tier shop class: moneyAmount, PREFIX1 … PREFIX25, money,

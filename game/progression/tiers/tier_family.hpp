@@ -12,17 +12,17 @@ enum class TierStat { health, speed, damage, resist, regen };
 
 struct TierFamily {
   std::string_view class_name;  // the shop's component class
-  std::string_view prefix;      // flags PREFIX1 … PREFIX25
+  const keys::TierFlags* tiers;  // the flags it sells
   std::string_view title;       // the screen's heading
   TierStat stat;
 };
 
 namespace tier_families {
-inline constexpr TierFamily health{"HPShop", keys::HealthTierPrefix, "Health", TierStat::health};
-inline constexpr TierFamily speed{"SpeedShop", keys::SpeedTierPrefix, "Speed", TierStat::speed};
-inline constexpr TierFamily damage{"DamageShop", keys::DamageTierPrefix, "Damage", TierStat::damage};
-inline constexpr TierFamily resist{"ResistShop", keys::ResistTierPrefix, "Resistance", TierStat::resist};
-inline constexpr TierFamily regen{"HPregenShop", keys::HealthRegenTierPrefix, "Regeneration", TierStat::regen};
+inline constexpr TierFamily health{"HPShop", &keys::HealthTiers, "Health", TierStat::health};
+inline constexpr TierFamily speed{"SpeedShop", &keys::SpeedTiers, "Speed", TierStat::speed};
+inline constexpr TierFamily damage{"DamageShop", &keys::DamageTiers, "Damage", TierStat::damage};
+inline constexpr TierFamily resist{"ResistShop", &keys::ResistTiers, "Resistance", TierStat::resist};
+inline constexpr TierFamily regen{"HPregenShop", &keys::HealthRegenTiers, "Regeneration", TierStat::regen};
 }  // namespace tier_families
 
 // What buying tier n (1 … 25) of the family gives, in the player's words ("+40 max health",

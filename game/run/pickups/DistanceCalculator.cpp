@@ -31,7 +31,7 @@ ENG_DESCRIBE(DistanceCalculator) {
       .field("Coins3", &D::Coins3);
 }
 
-void DistanceCalculator::awake() { counter = engine().prefs().get_float(keys::Coins, counter); }
+void DistanceCalculator::awake() { counter = engine().prefs().get<float>(keys::Coins, counter); }
 
 void DistanceCalculator::update() {
   eng::PrefStore& prefs = engine().prefs();
@@ -42,9 +42,9 @@ void DistanceCalculator::update() {
   coins = paid * paid / CoinDivisor;
   for (const auto& t : {distanceText.get(), distanceText2.get(), distanceText3.get()}) show_whole_number(t, paid);
   for (const auto& t : {Coins.get(), Coins2.get(), Coins3.get()}) show_whole_number(t, coins);
-  if (prefs.get_float(keys::Score, 0) < distance) prefs.set_float(keys::Score, distance);
+  if (prefs.get<float>(keys::Score, 0) < distance) prefs.set<float>(keys::Score, distance);
   coins += counter;
-  prefs.set_float(keys::Coins, coins);
+  prefs.set<float>(keys::Coins, coins);
 }
 
 }  // namespace game

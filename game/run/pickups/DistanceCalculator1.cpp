@@ -72,12 +72,12 @@ ENG_DESCRIBE(DistanceCalculator1) {
 
 void DistanceCalculator1::awake() {
   const eng::PrefStore& prefs = engine().prefs();
-  StartingCrystals = prefs.get_float(keys::Crystals, StartingCrystals);
-  StartingRubies = prefs.get_float(keys::Rubies, 0);
-  Score = prefs.get_float(keys::Score, 0);
+  StartingCrystals = prefs.get<float>(keys::Crystals, StartingCrystals);
+  StartingRubies = prefs.get<float>(keys::Rubies, 0);
+  Score = prefs.get<float>(keys::Score, 0);
   OldScore = Score;
   if (ScoreT) ScoreT->set_text(std::string(BestLabel) + whole_number(Score, Metres));
-  X2Upgrades = prefs.get_int(keys::X2Upgrades, X2Upgrades);
+  X2Upgrades = prefs.get<int>(keys::X2Upgrades, X2Upgrades);
   X2Duration = bonus_duration(X2Upgrades, X2Duration);
 }
 
@@ -93,19 +93,19 @@ void DistanceCalculator1::update() {
 
   if (distance > Score) {
     Score = distance;
-    prefs.set_float(keys::Score, Score);
+    prefs.set<float>(keys::Score, Score);
   }
 
   // The store's table takes these at once; the file is written at most once a second.
   show_whole_number(GEarnedCrystals.get(), EarnedCrystals);
   show_whole_number(GMEarnedCrystals.get(), EarnedCrystals);
   Crystals = EarnedCrystals + StartingCrystals;
-  prefs.set_float(keys::Crystals, Crystals);
+  prefs.set<float>(keys::Crystals, Crystals);
 
   show_whole_number(GEarnedRubies.get(), EarnedRubies);
   show_whole_number(GMEarnedRubies.get(), EarnedRubies);
   Rubies = EarnedRubies + StartingRubies;
-  prefs.set_float(keys::Rubies, Rubies);
+  prefs.set<float>(keys::Rubies, Rubies);
 
   if (X2Bonus) {
     X2Timer += time().delta();

@@ -9,6 +9,6 @@ namespace game {
 
 ENG_DESCRIBE(FirstRuby) {}
 
-void FirstRuby::on_trigger_enter(eng::Collider2D& other) { engine().prefs().set_int(keys::TutorialIsFinished, 1); }
+void FirstRuby::on_trigger_enter(eng::Collider2D& other) { engine().prefs().set<int>(keys::TutorialIsFinished, 1); }
 
 }  // namespace game

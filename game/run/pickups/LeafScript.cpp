@@ -27,8 +27,8 @@ ENG_DESCRIBE(LeafScript) {
 
 void LeafScript::awake() {
   const eng::PrefStore& prefs = engine().prefs();
-  MagnetUpgrades = prefs.get_int(keys::MagnetUpgrades, MagnetUpgrades);
-  LeafUpgrades = prefs.get_int(keys::LeafUpgrades, LeafUpgrades);
+  MagnetUpgrades = prefs.get<int>(keys::MagnetUpgrades, MagnetUpgrades);
+  LeafUpgrades = prefs.get<int>(keys::LeafUpgrades, LeafUpgrades);
 }
 
 void LeafScript::on_trigger_enter(eng::Collider2D& other) {

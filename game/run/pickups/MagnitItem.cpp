@@ -22,7 +22,7 @@ void MagnitItem::on_trigger_enter(eng::Collider2D& other) {
   if (collected(*this)) return;
   auto* hero = toucher_with<PlatformerCharacter2D>(other);
   if (!hero) return;
-  X2Upgrades = engine().prefs().get_int(keys::X2Upgrades, X2Upgrades);
+  X2Upgrades = engine().prefs().get<int>(keys::X2Upgrades, X2Upgrades);
   hero->MagnetBool = true;
   if (X2Upgrades >= DoubledMagnetLevel) {
     DistanceCalculator1 = find_run_counter(scene());

@@ -23,7 +23,7 @@ ENG_DESCRIBE(RubyScript) {
       .field("MagnetUpgrades", &RubyScript::MagnetUpgrades);
 }
 
-void RubyScript::awake() { MagnetUpgrades = engine().prefs().get_int(keys::MagnetUpgrades, MagnetUpgrades); }
+void RubyScript::awake() { MagnetUpgrades = engine().prefs().get<int>(keys::MagnetUpgrades, MagnetUpgrades); }
 
 void RubyScript::on_trigger_enter(eng::Collider2D& other) {
   if (collected(*this)) return;

@@ -21,7 +21,7 @@ ENG_DESCRIBE(X2Bonus) {
       .field("MagnetUpgrades", &X2Bonus::MagnetUpgrades);
 }
 
-void X2Bonus::awake() { MagnetUpgrades = engine().prefs().get_int(keys::MagnetUpgrades, MagnetUpgrades); }
+void X2Bonus::awake() { MagnetUpgrades = engine().prefs().get<int>(keys::MagnetUpgrades, MagnetUpgrades); }
 
 void X2Bonus::on_trigger_enter(eng::Collider2D& other) {
   if (collected(*this)) return;

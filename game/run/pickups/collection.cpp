@@ -19,7 +19,7 @@ void collect(eng::Component& pickup, const eng::Template* effect) {
   // The source goes with its object at the end of the frame, so the clip plays on its own. A pick-up
   // comes with its section, after the scene's sounds were switched by the saved mute; it keeps quiet
   // by the same switch.
-  const bool muted = pickup.engine().prefs().get_int(keys::MuteSound, 0) == 1;
+  const bool muted = pickup.engine().prefs().get<int>(keys::MuteSound, 0) == 1;
   if (const auto* sound = o.get_component<eng::AudioSource>();
       sound && !muted && sound->enabled() && sound->clip().clip)
     pickup.engine().audio().play(sound->clip().clip,

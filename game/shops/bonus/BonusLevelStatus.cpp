@@ -22,31 +22,31 @@ ENG_DESCRIBE(BonusLevelStatus) {
 
 void BonusLevelStatus::awake() {
   if (bonus == "Magnet")
-    key_ = keys::MagnetUpgrades;
+    key_ = &keys::MagnetUpgrades;
   else if (bonus == "Leaf")
-    key_ = keys::LeafUpgrades;
+    key_ = &keys::LeafUpgrades;
   else if (bonus == "X2")
-    key_ = keys::X2Upgrades;
+    key_ = &keys::X2Upgrades;
   else
     std::cerr << "voskari: '" << object().path() << "': no bonus named '" << bonus
               << "' (there are Magnet, Leaf, X2)\n";
 }
 
-std::string BonusLevelStatus::status(const eng::PrefStore& p, std::string_view key, int level) {
-  const int owned = p.get_int(key, 0);
+std::string BonusLevelStatus::status(const eng::PrefStore& p, const eng::IntKey& key, int level) {
+  const int owned = p.get(key, 0);
   if (owned >= level) return "Bought";
   if (owned < level - 1) return "Buy level " + std::to_string(level - 1) + " first";
   const BonusShop::Level& l = BonusShop::LevelTable[static_cast<size_t>(level - 1)];
-  if (p.get_float(keys::Score, 0) < l.distance) return "Run " + whole_number(l.distance) + " m to unlock";
-  if (p.get_float(keys::Crystals, 0) < l.price) return "Needs " + whole_number(l.price) + " crystals";
+  if (p.get<float>(keys::Score, 0) < l.distance) return "Run " + whole_number(l.distance) + " m to unlock";
+  if (p.get<float>(keys::Crystals, 0) < l.price) return "Needs " + whole_number(l.price) + " crystals";
   return whole_number(l.price) + " crystals";
 }
 
 void BonusLevelStatus::update() {
   eng::Text* t = StatusT.get();
-  if (!t || key_.empty()) return;
-  std::string s = owned ? std::to_string(engine().prefs().get_int(key_, 0)) + " of " + std::to_string(BonusShop::Levels)
-                        : status(engine().prefs(), key_, level);
+  if (!t || key_ == nullptr) return;
+  std::string s = owned ? std::to_string(engine().prefs().get(*key_, 0)) + " of " + std::to_string(BonusShop::Levels)
+                        : status(engine().prefs(), *key_, level);
   if (t->text != s) t->set_text(std::move(s));
 }
 

@@ -4,6 +4,8 @@
 // level it has, "2 of 6".
 #include <string>
 
+#include "engine/prefs/pref_key.hpp"
+
 #include "engine/core/component.hpp"
 #include "engine/core/handle.hpp"
 
@@ -26,10 +28,10 @@ class BonusLevelStatus : public eng::Component {
   void update() override;
 
   // The read-out for level `level` of the bonus whose level key is `key`.
-  static std::string status(const eng::PrefStore& p, std::string_view key, int level);
+  static std::string status(const eng::PrefStore& p, const eng::IntKey& key, int level);
 
  private:
-  std::string key_;
+  const eng::IntKey* key_ = nullptr;
 };
 
 }  // namespace game

@@ -96,7 +96,7 @@ std::string shown_text(std::string_view text) {
 
 }  // namespace
 
-std::string_view BonusShop::level_key(Bonus b) {
+const eng::IntKey& BonusShop::level_key(Bonus b) {
   switch (b) {
     case Bonus::Magnet:
       return keys::MagnetUpgrades;
@@ -163,15 +163,15 @@ void BonusShop::open_info_window(int bonus) {
 bool BonusShop::buy_level(Bonus b, int n) {
   if (n < 1 || n > Levels) return false;
   const Level level = LevelTable[static_cast<size_t>(n - 1)];
-  const std::string key(level_key(b));
+  const eng::IntKey& key = level_key(b);
   const PurchaseResult r = buy(
       engine().prefs(), {keys::Crystals, level.price},
       [&](eng::PrefStore& p) {
-        p.set_float(keys::WastedCrystals, p.get_float(keys::WastedCrystals, 0) + level.price);
-        p.set_int(key, n);
+        p.set<float>(keys::WastedCrystals, p.get<float>(keys::WastedCrystals, 0) + level.price);
+        p.set<int>(key, n);
       },
       [&](const eng::PrefStore& p) {
-        return p.get_int(key, 0) == n - 1 && p.get_float(keys::Score, 0) >= level.distance;
+        return p.get<int>(key, 0) == n - 1 && p.get<float>(keys::Score, 0) >= level.distance;
       });
   read_save();
   if (r != PurchaseResult::bought) return false;
@@ -184,12 +184,12 @@ bool BonusShop::buy_level(Bonus b, int n) {
 // Everything spent here comes back, never more: the refund is what WastedCrystals counted.
 void BonusShop::Resset() {
   eng::PrefStore& p = engine().prefs();
-  const float wasted = p.get_float(keys::WastedCrystals, 0);
+  const float wasted = p.get<float>(keys::WastedCrystals, 0);
   refund(p, {keys::Crystals, wasted}, [](eng::PrefStore& s) {
-    s.set_float(keys::WastedCrystals, 0);
-    s.set_int(keys::MagnetUpgrades, 0);
-    s.set_int(keys::LeafUpgrades, 0);
-    s.set_int(keys::X2Upgrades, 0);
+    s.set<float>(keys::WastedCrystals, 0);
+    s.set<int>(keys::MagnetUpgrades, 0);
+    s.set<int>(keys::LeafUpgrades, 0);
+    s.set<int>(keys::X2Upgrades, 0);
   });
   read_save();
   // A bonus bought out had its open button locked; with its levels back to 0 it opens again.
@@ -198,8 +198,8 @@ void BonusShop::Resset() {
 
 void BonusShop::AddCrystalsAndScore() {
   eng::PrefStore& p = engine().prefs();
-  p.set_float(keys::Crystals, p.get_float(keys::Crystals, Crystals) + TestGrantCrystals);
-  p.set_float(keys::Score, TestGrantScore);
+  p.set<float>(keys::Crystals, p.get<float>(keys::Crystals, Crystals) + TestGrantCrystals);
+  p.set<float>(keys::Score, TestGrantScore);
   read_save();
 }
 

@@ -8,6 +8,7 @@
 
 #include "engine/core/component.hpp"
 #include "engine/core/handle.hpp"
+#include "engine/prefs/pref_key.hpp"
 
 namespace eng {
 class Button;
@@ -31,7 +32,7 @@ class BonusShop : public eng::Component {
   static constexpr int Bonuses = 3;
   // The bonuses in the order of Bonus: the names their fields and operations are built from.
   static constexpr std::array<std::string_view, Bonuses> BonusNames{"Magnet", "Leaf", "X2"};
-  static std::string_view level_key(Bonus b);
+  static const eng::IntKey& level_key(Bonus b);
   // The player's description of a bonus at level 0 … 6; empty outside.
   static std::string_view info_text(Bonus b, int level);
 

@@ -15,7 +15,7 @@ ENG_DESCRIBE(BuyDashForcer) {
 }
 
 void BuyDashForcer::start() {
-  if (engine().prefs().get_int(keys::DashUnlock, 0) != 0) {
+  if (engine().prefs().get<int>(keys::DashUnlock, 0) != 0) {
     object().set_active(false);
     return;
   }

@@ -133,10 +133,10 @@ void ManaDashTree::update() {
   show_whole_number(RubiesT.get(), Rubies);
   show_whole_number(ScoreT.get(), Score);
   const eng::PrefStore& p = engine().prefs();
-  DashUnlock = p.get_int(keys::DashUnlock, 0);
-  DashCharges = p.get_int(keys::DashCharges, 0);
-  SelfPreservation = p.get_int(keys::SelfPreservation, 0);
-  ChargeRegeneration = p.get_int(keys::ChargeRegeneration, 0);
+  DashUnlock = p.get<int>(keys::DashUnlock, 0);
+  DashCharges = p.get<int>(keys::DashCharges, 0);
+  SelfPreservation = p.get<int>(keys::SelfPreservation, 0);
+  ChargeRegeneration = p.get<int>(keys::ChargeRegeneration, 0);
   if (DashUnlock == 0) {
     const NodeParts& dash = nodes[0];
     enable(dash.PUWCall, true);
@@ -174,8 +174,8 @@ bool ManaDashTree::buy_node(int i) {
   const PurchaseResult r = buy(
       engine().prefs(), {keys::Rubies, n.price},
       [&](eng::PrefStore& p) {
-        p.set_float(keys::WastedRubies, p.get_float(keys::WastedRubies, 0) + n.price);
-        p.set_int(n.key, n.level);
+        p.set<float>(keys::WastedRubies, p.get<float>(keys::WastedRubies, 0) + n.price);
+        p.set<int>(n.key, n.level);
       },
       [&](const eng::PrefStore& p) { return dash_tree::node_open(p, n); });
   read_save();
@@ -187,13 +187,13 @@ bool ManaDashTree::buy_node(int i) {
 
 void ManaDashTree::Resset() {
   eng::PrefStore& p = engine().prefs();
-  const float wasted = p.get_float(keys::WastedRubies, 0);
+  const float wasted = p.get<float>(keys::WastedRubies, 0);
   refund(p, {keys::Rubies, wasted}, [](eng::PrefStore& s) {
-    s.set_float(keys::WastedRubies, 0);
-    s.set_int(keys::DashUnlock, 0);
-    s.set_int(keys::DashCharges, 0);
-    s.set_int(keys::SelfPreservation, 0);
-    s.set_int(keys::ChargeRegeneration, 0);
+    s.set<float>(keys::WastedRubies, 0);
+    s.set<int>(keys::DashUnlock, 0);
+    s.set<int>(keys::DashCharges, 0);
+    s.set<int>(keys::SelfPreservation, 0);
+    s.set<int>(keys::ChargeRegeneration, 0);
   });
   read_save();
   // Back to the screen's first look, so the reset shows at once: no node owned, only the dash on
@@ -213,8 +213,8 @@ void ManaDashTree::Resset() {
 
 void ManaDashTree::AddRubiesAndScore() {
   eng::PrefStore& p = engine().prefs();
-  p.set_float(keys::Rubies, p.get_float(keys::Rubies, Rubies) + TestGrantRubies);
-  p.set_float(keys::Score, TestGrantScore);
+  p.set<float>(keys::Rubies, p.get<float>(keys::Rubies, Rubies) + TestGrantRubies);
+  p.set<float>(keys::Score, TestGrantScore);
   read_save();
 }
 

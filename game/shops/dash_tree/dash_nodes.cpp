@@ -65,21 +65,21 @@ const Node* before(const Node& n) {
 }  // namespace
 
 bool node_open(const eng::PrefStore& p, const Node& n) {
-  if (p.get_int(n.key, 0) != n.level - 1) return false;
-  if (n.branch != B::Unlock && p.get_int(keys::DashUnlock, 0) != 1) return false;
-  return p.get_float(keys::Score, 0) >= n.distance;
+  if (p.get<int>(n.key, 0) != n.level - 1) return false;
+  if (n.branch != B::Unlock && p.get<int>(keys::DashUnlock, 0) != 1) return false;
+  return p.get<float>(keys::Score, 0) >= n.distance;
 }
 
 std::string node_status(const eng::PrefStore& p, const Node& n) {
-  const int level = p.get_int(n.key, 0);
-  if (level >= n.level && (n.branch == B::Unlock || p.get_int(keys::DashUnlock, 0) == 1)) return "Bought";
+  const int level = p.get<int>(n.key, 0);
+  if (level >= n.level && (n.branch == B::Unlock || p.get<int>(keys::DashUnlock, 0) == 1)) return "Bought";
   const Node* first = before(n);
   if (first &&
-      (p.get_int(first->key, 0) < first->level || (first->branch != B::Unlock && p.get_int(keys::DashUnlock, 0) != 1)))
+      (p.get<int>(first->key, 0) < first->level || (first->branch != B::Unlock && p.get<int>(keys::DashUnlock, 0) != 1)))
     return "Buy " + std::string(first->title) + " first";
-  if (p.get_float(keys::Score, 0) < n.distance) return "Run " + whole_number(n.distance) + " m to unlock";
+  if (p.get<float>(keys::Score, 0) < n.distance) return "Run " + whole_number(n.distance) + " m to unlock";
   const std::string rubies = whole_number(n.price) + (n.price == 1 ? " ruby" : " rubies");
-  if (p.get_float(keys::Rubies, 0) < n.price) return "Needs " + rubies;
+  if (p.get<float>(keys::Rubies, 0) < n.price) return "Needs " + rubies;
   return rubies;
 }
 

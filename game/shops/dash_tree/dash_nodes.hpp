@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/prefs/pref_key.hpp"
+
 namespace eng {
 class PrefStore;
 }
@@ -17,7 +19,7 @@ struct Node {
   std::string_view name;   // "DashCharges2": the prefix of the node's fields and operations
   std::string_view title;  // what the player reads
   Branch branch;
-  std::string_view key;  // the level key the purchase writes
+  eng::IntKey key;       // the level key the purchase writes
   int level;             // the value written; the key must hold level − 1 before
   float price;           // rubies
   float distance;        // best distance needed, metres (0: none)

@@ -11,7 +11,7 @@ namespace game {
 ENG_DESCRIBE(GrassSHOPP) { c.field("enc1", &GrassSHOPP::enc1).field("enc0", &GrassSHOPP::enc0); }
 
 void GrassSHOPP::start() {
-  enhancement = engine().prefs().get_float(keys::issold, 0);
+  enhancement = engine().prefs().get<float>(keys::issold, 0);
   const bool sold = enhancement == 1;
   if (eng::GameObject* o = enc1.get()) o->set_active(sold);
   if (eng::GameObject* o = enc0.get()) o->set_active(!sold);

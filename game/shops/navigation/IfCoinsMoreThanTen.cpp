@@ -17,8 +17,8 @@ ENG_DESCRIBE(IfCoinsMoreThanTen) {
 
 void IfCoinsMoreThanTen::start() {
   const eng::PrefStore& p = engine().prefs();
-  lvl = p.get_int(keys::lvl, lvl);
-  Coins = p.get_float(keys::Coins, Coins);
+  lvl = p.get<int>(keys::lvl, lvl);
+  Coins = p.get<float>(keys::Coins, Coins);
   anim = object().get_component<eng::Animator>();
   eng::Animator* a = anim.get();
   if (!a) return;

@@ -17,6 +17,6 @@ void MMoney::start() {
   update();
 }
 
-void MMoney::update() { show_whole_number(text_.get(), engine().prefs().get_float(keys::Coins, 0)); }
+void MMoney::update() { show_whole_number(text_.get(), engine().prefs().get<float>(keys::Coins, 0)); }
 
 }  // namespace game

@@ -17,6 +17,6 @@ void MScore::start() {
   update();
 }
 
-void MScore::update() { show_whole_number(text_.get(), engine().prefs().get_float(keys::Score, 0)); }
+void MScore::update() { show_whole_number(text_.get(), engine().prefs().get<float>(keys::Score, 0)); }
 
 }  // namespace game

@@ -16,7 +16,7 @@ ENG_DESCRIBE(ShowCrystals) {
 void ShowCrystals::start() { update(); }
 
 void ShowCrystals::update() {
-  Crystals = engine().prefs().get_float(keys::Crystals, Crystals);
+  Crystals = engine().prefs().get<float>(keys::Crystals, Crystals);
   show_whole_number(CrystalsT.get(), Crystals);
 }
 

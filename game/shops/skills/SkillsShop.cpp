@@ -24,8 +24,15 @@ namespace game {
 
 namespace {
 
-constexpr std::array<std::string_view, SkillsShop::Skills> skill_keys{keys::InvisLvl, keys::WallLvl, keys::NeverTired,
-                                                                      keys::FireAttack, keys::IceAttack};
+constexpr std::array<const eng::IntKey*, SkillsShop::Skills> skill_keys{&keys::InvisLvl, &keys::WallLvl, &keys::NeverTired,
+                                                                        &keys::FireAttack, &keys::IceAttack};
+
+// The skills' level fields are named as their keys.
+std::vector<std::string_view> skill_names() {
+  std::vector<std::string_view> v;
+  for (const eng::IntKey* key : skill_keys) v.push_back(key->name());
+  return v;
+}
 
 // The levels once sold for coins: the coin price's field, the skill and the level it gave.
 struct CoinLevel {
@@ -80,7 +87,7 @@ ENG_DESCRIBE(SkillsShop) {
       .field("lvlpoints", &S::lvlpoints)
       .field("usedlvlpoints", &S::usedlvlpoints)
       .field("lvlpointsT", &S::lvlpointsT)
-      .field_each({"{}", std::vector<std::string_view>(skill_keys.begin(), skill_keys.end())}, &S::levels)
+      .field_each({"{}", skill_names()}, &S::levels)
       .field_each({"{}", names_of(CoinLevels, &CoinLevel::price_field)}, &S::coin_price, coin_price)
       .field_each({"{}", names_of(Offers, &Offer::price_field)}, &S::points_price, points_price);
   // The buy buttons, with the stats-shop refund's after never tired's.
@@ -160,8 +167,8 @@ void SkillsShop::refund_coin_levels() {
   // Levels held while no point was ever spent here were bought with coins: they go back for them.
   if (usedlvlpoints != 0) return;
   eng::PrefStore& prefs = engine().prefs();
-  auto give_back = [&](std::string_view key, float coins) {
-    Coins += refund(prefs, {keys::Coins, coins}, [key](eng::PrefStore& p) { p.set_int(key, 0); });
+  auto give_back = [&](const eng::IntKey& key, float coins) {
+    Coins += refund(prefs, {keys::Coins, coins}, [&key](eng::PrefStore& p) { p.set(key, 0); });
   };
   // A skill held at a level sold for coins gives back its price and the prices of the levels below.
   for (int skill = 0; skill < Skills; ++skill) {
@@ -173,7 +180,7 @@ void SkillsShop::refund_coin_levels() {
         coins += coin_price[k];
         sold = sold || CoinLevels[k].level == level;
       }
-    if (sold) give_back(skill_keys[static_cast<size_t>(skill)], coins);
+    if (sold) give_back(*skill_keys[static_cast<size_t>(skill)], coins);
   }
   read();
 }
@@ -233,17 +240,17 @@ void SkillsShop::play() {
 void SkillsShop::buy(int i) {
   if (i < 0 || i >= static_cast<int>(Offers.size())) return;
   const Offer& offer = Offers[static_cast<size_t>(i)];
-  const std::string_view key = skill_keys[static_cast<size_t>(offer.skill)];
-  const std::string_view excluded_by = offer.excluded_by < 0 ? std::string_view{} : skill_keys[static_cast<size_t>(offer.excluded_by)];
+  const eng::IntKey& key = *skill_keys[static_cast<size_t>(offer.skill)];
+  const eng::IntKey* excluded_by = offer.excluded_by < 0 ? nullptr : skill_keys[static_cast<size_t>(offer.excluded_by)];
   const int price = points_price[static_cast<size_t>(i)];
   const auto open = [&](const eng::PrefStore& prefs) {
-    if (prefs.get_int(key, 0) != offer.from) return false;
-    return excluded_by.empty() || prefs.get_int(excluded_by, 0) == 0;
+    if (prefs.get<int>(key, 0) != offer.from) return false;
+    return excluded_by == nullptr || prefs.get(*excluded_by, 0) == 0;
   };
   const auto write = [&](eng::PrefStore& prefs) {
-    prefs.set_int(key, offer.to);
-    const int64_t used = static_cast<int64_t>(std::max(0, prefs.get_int(keys::usedlvlpoints, 0))) + price;
-    prefs.set_int(keys::usedlvlpoints, static_cast<int>(std::min<int64_t>(used, 1'000'000)));
+    prefs.set<int>(key, offer.to);
+    const int64_t used = static_cast<int64_t>(std::max(0, prefs.get<int>(keys::usedlvlpoints, 0))) + price;
+    prefs.set<int>(keys::usedlvlpoints, static_cast<int>(std::min<int64_t>(used, 1'000'000)));
   };
   if (buy_with_points(engine().prefs(), keys::lvlpoints, price, write, open) == PurchaseResult::bought) play();
   read();
@@ -253,9 +260,9 @@ void SkillsShop::buy(int i) {
 void SkillsShop::ResetLvlPoints() {
   eng::PrefStore& prefs = engine().prefs();
   // The count of points spent here is what the skills cost: exactly that comes back.
-  refund_level_points(prefs, std::max(0, prefs.get_int(keys::usedlvlpoints, 0)), [](eng::PrefStore& p) {
-    p.set_int(keys::usedlvlpoints, 0);
-    for (std::string_view key : skill_keys) p.set_int(key, 0);
+  refund_level_points(prefs, std::max(0, prefs.get<int>(keys::usedlvlpoints, 0)), [](eng::PrefStore& p) {
+    p.set<int>(keys::usedlvlpoints, 0);
+    for (const eng::IntKey* key : skill_keys) p.set(*key, 0);
   });
   read();
   refresh();

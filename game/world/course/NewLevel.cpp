@@ -25,7 +25,7 @@ void set_active(eng::Ref<eng::GameObject>& o, bool active) {
 
 void NewLevel::on_trigger_enter(eng::Collider2D& other) {
   if (!other.object().compare_tag(tags::Player)) return;
-  engine().prefs().set_float(keys::Lvl2, 1);
+  engine().prefs().set<float>(keys::Lvl2, 1);
   set_active(Grasshopper, false);
   set_active(GameOver, true);
   set_active(coins, false);

@@ -42,9 +42,9 @@ void RandomBonus::set_chances() {
 
 void RandomBonus::awake() {
   const eng::PrefStore& prefs = engine().prefs();
-  MagnetUpgrades = prefs.get_int(keys::MagnetUpgrades, MagnetUpgrades);
-  LeafUpgrades = prefs.get_int(keys::LeafUpgrades, LeafUpgrades);
-  X2Upgrades = prefs.get_int(keys::X2Upgrades, X2Upgrades);
+  MagnetUpgrades = prefs.get<int>(keys::MagnetUpgrades, MagnetUpgrades);
+  LeafUpgrades = prefs.get<int>(keys::LeafUpgrades, LeafUpgrades);
+  X2Upgrades = prefs.get<int>(keys::X2Upgrades, X2Upgrades);
   set_chances();
   const float chances[] = {LeafChance, MagnetChance, X2Chance};
   const eng::Template* bonuses[] = {Leaf, Magnet, X2, nullptr};

@@ -41,7 +41,7 @@ void Spike::on_trigger_enter(eng::Collider2D& other) {
 }
 
 void Spike::touched_by_hero(eng::GameObject& hero) {
-  SelfPreservation = engine().prefs().get_int(keys::SelfPreservation, 0);
+  SelfPreservation = engine().prefs().get<int>(keys::SelfPreservation, 0);
   const float r = engine().random().unit();
   const eng::GameObject* tagged = scene().find_with_tag(tags::Player);
   PlatformerCharacter2D* controller = tagged ? tagged->get_component<PlatformerCharacter2D>() : nullptr;
@@ -57,7 +57,7 @@ void Spike::touched_by_hero(eng::GameObject& hero) {
 void Spike::Break() {
   // A dash and a breaker touching in the same step break it once.
   if (object().removal_pending()) return;
-  LeafUpgrades = engine().prefs().get_int(keys::LeafUpgrades, LeafUpgrades);
+  LeafUpgrades = engine().prefs().get<int>(keys::LeafUpgrades, LeafUpgrades);
   show_spike_break(*this, DestroyAnim);
   if (LeafUpgrades >= crystal_drop_level) {
     drop(Crystal1, 70, crystal_chance);

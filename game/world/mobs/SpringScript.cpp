@@ -23,7 +23,7 @@ ENG_DESCRIBE(SpringScript) {
       .field("OnTouchSound", &SpringScript::OnTouchSound);
 }
 
-void SpringScript::awake() { muted_ = engine().prefs().get_int(keys::MuteSound, 0) == 1; }
+void SpringScript::awake() { muted_ = engine().prefs().get<int>(keys::MuteSound, 0) == 1; }
 
 void SpringScript::on_trigger_enter(eng::Collider2D& other) {
   auto* hero = other.object().get_component<PlatformerCharacter2D>();

@@ -81,7 +81,7 @@ TEST_F(Cli, SameSeedAndScriptGiveTheSameBytes) {
   write_file(path("s.txt"),
              "# push the crate, change the save, change scene, push again\n"
              "0.1 set Crate Rigidbody2D velocity [60, 120]\n"
-             "0.2 pref int Coins 3\n"
+             "0.2 pref float Coins 3\n"
              "0.25 dump " +
                  path("mid.json").string() +
                  "\n"
@@ -104,10 +104,10 @@ TEST_F(Cli, SameSeedAndScriptGiveTheSameBytes) {
   }
   const json mid = json::parse(first_mid), end = json::parse(first_end);
   EXPECT_EQ(mid["frame"], 15);  // dumped before the frame at 0.25 s
-  EXPECT_EQ(mid["prefs"]["Coins"]["int"], 3);
+  EXPECT_EQ(mid["prefs"]["Coins"]["float"], 3);
   EXPECT_EQ(mid["scene"], "Tiny");
   EXPECT_EQ(end["scene"], "Other");
-  EXPECT_EQ(end["prefs"]["Coins"]["int"], 3);
+  EXPECT_EQ(end["prefs"]["Coins"]["float"], 3);
   EXPECT_GT(end["objects"][1]["position"][0].get<double>(), 5);  // the slider was pushed right
 }
 
@@ -321,7 +321,7 @@ TEST_F(Cli, HeadlessRunsNeverTouchThePlayersSave) {
                    {"SDL_AUDIODRIVER", "dummy"},
                    {"ALSOFT_DRIVERS", "null"}};
   fs::create_directories(path("home"));
-  write_file(path("earn.txt"), "0 pref int Coins 5\n");
+  write_file(path("earn.txt"), "0 pref float Coins 5\n");
   const Result earn =
       run_env({"--scene", "Tiny", "--frames", "2", "--script", path("earn.txt").string(), "--content", content()},
               player, false);
@@ -330,18 +330,18 @@ TEST_F(Cli, HeadlessRunsNeverTouchThePlayersSave) {
   ASSERT_TRUE(fs::exists(save)) << "the window run keeps the player's save in the XDG data folder";
   const std::string before = read_file(save);
 
-  write_file(path("wipe.txt"), "0 pref delete-all\n0 pref int Coins 1\n");
+  write_file(path("wipe.txt"), "0 pref delete-all\n0 pref float Coins 1\n");
   const Result wipe = run_env({"--headless", "--scene", "Tiny", "--frames", "70", "--script", path("wipe.txt").string(),
                                "--content", content(), "--dump", "-"},
                               player, false);
   ASSERT_EQ(wipe.code, 0) << wipe.err;
-  EXPECT_EQ(json::parse(wipe.out)["prefs"], json::parse(R"({"Coins": {"int": 1}})")) << "a fresh, empty store";
+  EXPECT_EQ(json::parse(wipe.out)["prefs"], json::parse(R"({"Coins": {"float": 1}})")) << "a fresh, empty store";
   EXPECT_EQ(read_file(save), before) << "the player's save is left as it was";
 
   const Result again =
       run_env({"--scene", "Tiny", "--frames", "1", "--content", content(), "--dump", "-"}, player, false);
   ASSERT_EQ(again.code, 0) << again.err;
-  EXPECT_EQ(json::parse(again.out)["prefs"]["Coins"]["int"], 5);
+  EXPECT_EQ(json::parse(again.out)["prefs"]["Coins"]["float"], 5);
 }
 
 }  // namespace

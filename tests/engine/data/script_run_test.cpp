@@ -46,7 +46,7 @@ TEST(ScriptRun, ActionsDueTogetherRunInFileOrder) {
   EXPECT_FALSE(e->prefs().has("K"));
   e->frame(1.0 / 60);
   r.run_due(*e, e->time().unscaled_time);
-  EXPECT_EQ(e->prefs().get_int("K", 0), 2);
+  EXPECT_EQ(e->prefs().get<int>(eng::IntKey{"K"}, 0), 2);
   EXPECT_FALSE(r.finished());
   ASSERT_EQ(r.pending().size(), 1u);
   EXPECT_EQ(r.pending()[0]->line, 3);
@@ -71,6 +71,9 @@ struct Built {
     // The controls scripts may name: those the game reads, and the axis an on-screen button drives.
     engine->virtual_input().declare_button("Jump");
     engine->virtual_input().declare_axis("Horizontal");
+    // The save keys the game declares: a pref line takes their kind.
+    engine->prefs().declare(IntKey{"Level"});
+    engine->prefs().declare(FloatKey{"Money"});
     s.create_object("Up").add_component<AxisTouchButton>().axisName = "Vertical";
     GameObject& panel = s.create_object("Panel");  // a closed panel: its button is hidden
     s.create_object("Hidden", &panel).add_component<Button>();
@@ -98,7 +101,9 @@ TEST(ScriptRun, ActionsReachObjectsComponentsAndServices) {
       "0 axis Vertical 0.25\n"
       "0 key space down\n"
       "0 pref int Coins 7\n"
-      "0 pref float Volume 0.25\n");
+      "0 pref float Volume 0.25\n"
+      "0 pref int Level 3\n"
+      "0 pref float Money 2.5\n");
   EXPECT_EQ(b.probe->count, 4);
   EXPECT_EQ(b.probe->speed, 4);
   EXPECT_EQ(b.probe->target.get(), b.body->object().scene().find_path("Parent/Body"));
@@ -113,8 +118,10 @@ TEST(ScriptRun, ActionsReachObjectsComponentsAndServices) {
   EXPECT_EQ(b.engine->virtual_input().axis("Horizontal"), -0.5f);
   EXPECT_EQ(b.engine->virtual_input().axis("Vertical"), 0.25f);
   EXPECT_TRUE(b.engine->input().key(Key::space));
-  EXPECT_EQ(b.engine->prefs().get_int("Coins", 0), 7);
-  EXPECT_EQ(b.engine->prefs().get_float("Volume", 0), 0.25f);
+  EXPECT_EQ(b.engine->prefs().get<int>(eng::IntKey{"Coins"}, 0), 7);
+  EXPECT_EQ(b.engine->prefs().get<float>(eng::FloatKey{"Volume"}, 0), 0.25f);
+  EXPECT_EQ(b.engine->prefs().get(IntKey{"Level"}), 3);
+  EXPECT_EQ(b.engine->prefs().get(FloatKey{"Money"}), 2.5f);
 
   b.run("0 spawn Dot 30 -40\n0 move Parent 5 6\n");
   const GameObject* dot = b.engine->scene()->find("Dot");
@@ -152,6 +159,8 @@ TEST(ScriptRun, MissingNamesFailWithTheLine) {
       {"0 set Parent Probe count [[[[[[[[1]]]]]]]]", "to [[[[[…]]]]]: expected a whole number"},
       {"0 spawn Nowhere 0 0", "cannot spawn 'Nowhere': no template named 'Nowhere'"},
       {"0 move Nobody 1 2", "no object named 'Nobody'"},
+      {"0 pref int Money 5", "'Money' is a float key: write pref float Money VALUE"},
+      {"0 pref float Level 2", "'Level' is an int key: write pref int Level VALUE"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);

@@ -44,8 +44,8 @@ struct DumpScene {
     p2.target = &gone;
     p2.set_enabled(false);
     s.destroy(gone);
-    engine->prefs().set_int("Coins", 5);
-    engine->prefs().set_float("Volume", 0.5f);
+    engine->prefs().set<int>(eng::IntKey{"Coins"}, 5);
+    engine->prefs().set<float>(eng::FloatKey{"Volume"}, 0.5f);
     engine->frame(1.0 / 60);
     rb.set_velocity({3, -4});
   }

@@ -62,11 +62,11 @@ TEST(DamagedRows, OneBadRowKeepsTheRestOfTheSave) {
 
     EXPECT_EQ(keys_of(s), good);
     EXPECT_FALSE(s.has("Coins"));
-    EXPECT_EQ(s.get_float("Crystals", 0.f), 1250.f);
-    EXPECT_EQ(s.get_float("Score", 0.f), 842.5f);
-    EXPECT_EQ(s.get_int("DashCharges", 0), 2);
-    EXPECT_EQ(s.get_float("hp2", 0.f), 1.f);
-    EXPECT_EQ(s.get_float("musicVolume", 0.f), -12.5f);
+    EXPECT_EQ(s.get<float>(eng::FloatKey{"Crystals"}, 0.f), 1250.f);
+    EXPECT_EQ(s.get<float>(eng::FloatKey{"Score"}, 0.f), 842.5f);
+    EXPECT_EQ(s.get<int>(eng::IntKey{"DashCharges"}, 0), 2);
+    EXPECT_EQ(s.get<float>(eng::FloatKey{"hp2"}, 0.f), 1.f);
+    EXPECT_EQ(s.get<float>(eng::FloatKey{"musicVolume"}, 0.f), -12.5f);
 
     // Already on disk, before any flush: a crash now must not lose the kept rows.
     RawDb disk(file);
@@ -134,7 +134,7 @@ TEST(DamagedRows, ALongListIsCutShortAndOddKeysStayOnOneLine) {
   EXPECT_EQ(w.find("'bad6'"), std::string::npos) << w;
   EXPECT_NE(w.find("; and 4 more)"), std::string::npos) << w;
   EXPECT_LT(w.size(), 800u) << w;
-  EXPECT_EQ(s.get_float("Score", 0.f), 5.f);
+  EXPECT_EQ(s.get<float>(eng::FloatKey{"Score"}, 0.f), 5.f);
 
   make_db(dir / "odd.db", std::string(prefs_table_sql) +
                               "INSERT INTO prefs VALUES('two' || char(10) || 'lines', 9, "
@@ -154,9 +154,9 @@ TEST(DamagedRows, NoReadableRowStartsEmpty) {
     PrefStore s(file);
     EXPECT_NE(s.warning().find("has 2 entries that could not be read"), std::string::npos) << s.warning();
     EXPECT_TRUE(s.entries().empty());
-    s.set_int("Sta", 1);
+    s.set<int>(eng::IntKey{"Sta"}, 1);
   }
-  EXPECT_EQ(PrefStore(file).get_int("Sta", 0), 1);
+  EXPECT_EQ(PrefStore(file).get<int>(eng::IntKey{"Sta"}, 0), 1);
 }
 
 }  // namespace

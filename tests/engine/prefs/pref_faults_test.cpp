@@ -86,7 +86,7 @@ struct FaultyDisk {
 
 float stored_score(const std::filesystem::path& file) {
   PrefStore reader(file);  // a second copy reads the file as it is, and writes nothing
-  return reader.get_float("Score", -1.f);
+  return reader.get<float>(eng::FloatKey{"Score"}, -1.f);
 }
 
 TEST(SaveFaults, AFullDiskKeepsTheLastSaveAndWritesOnceThereIsRoom) {
@@ -95,22 +95,22 @@ TEST(SaveFaults, AFullDiskKeepsTheLastSaveAndWritesOnceThereIsRoom) {
   const auto file = dir / "save.db";
   {
     PrefStore s(file);
-    s.set_float("Score", 12.f);
+    s.set<float>(eng::FloatKey{"Score"}, 12.f);
     s.flush();
     fail_writes = SQLITE_FULL;
-    s.set_float("Score", 13.f);
-    s.set_float("Crystals", 40.f);
+    s.set<float>(eng::FloatKey{"Score"}, 13.f);
+    s.set<float>(eng::FloatKey{"Crystals"}, 40.f);
     s.flush();
     EXPECT_NE(s.warning().find("could not write"), std::string::npos) << s.warning();
     EXPECT_NE(s.warning().find("full"), std::string::npos) << s.warning();
-    EXPECT_EQ(s.get_float("Score", 0.f), 13.f);  // the session goes on with its progress
+    EXPECT_EQ(s.get<float>(eng::FloatKey{"Score"}, 0.f), 13.f);  // the session goes on with its progress
     fail_writes = 0;
     s.flush();  // room again: the next flush writes it all
     EXPECT_EQ(s.warning(), "");
   }
   PrefStore after(file);
-  EXPECT_EQ(after.get_float("Score", 0.f), 13.f);
-  EXPECT_EQ(after.get_float("Crystals", 0.f), 40.f);
+  EXPECT_EQ(after.get<float>(eng::FloatKey{"Score"}, 0.f), 13.f);
+  EXPECT_EQ(after.get<float>(eng::FloatKey{"Crystals"}, 0.f), 40.f);
 }
 
 TEST(SaveFaults, AFullDiskWhileTheDiskStaysFullLeavesTheOldSaveWhole) {
@@ -119,10 +119,10 @@ TEST(SaveFaults, AFullDiskWhileTheDiskStaysFullLeavesTheOldSaveWhole) {
   const auto file = dir / "save.db";
   {
     PrefStore s(file);
-    s.set_float("Score", 12.f);
+    s.set<float>(eng::FloatKey{"Score"}, 12.f);
     s.flush();
     fail_writes = SQLITE_FULL;
-    s.set_float("Score", 99.f);
+    s.set<float>(eng::FloatKey{"Score"}, 99.f);
     s.flush();
     s.flush();
   }  // the game closes on a full disk: its last flush fails too
@@ -138,9 +138,9 @@ TEST(SaveFaults, ANewSaveOnAFullDiskRunsInMemory) {
   fail_writes = SQLITE_FULL;
   PrefStore s(dir / "save.db");
   EXPECT_NE(s.warning(), "");
-  s.set_int("Sta", 2);
+  s.set<int>(eng::IntKey{"Sta"}, 2);
   s.flush();
-  EXPECT_EQ(s.get_int("Sta", 0), 2);
+  EXPECT_EQ(s.get<int>(eng::IntKey{"Sta"}, 0), 2);
 }
 
 // Root reads and writes any file, so the check drops to an ordinary user in a child process.
@@ -149,7 +149,7 @@ TEST(SaveFaults, AReadOnlyFileIsPlayedButNeverWritten) {
   const auto file = dir / "save.db";
   {
     PrefStore s(file);
-    s.set_float("Score", 12.f);
+    s.set<float>(eng::FloatKey{"Score"}, 12.f);
   }
   ::chmod(dir.path().c_str(), 0777);
   ::chmod(file.c_str(), 0444);
@@ -161,11 +161,11 @@ TEST(SaveFaults, AReadOnlyFileIsPlayedButNeverWritten) {
     int code = 0;
     {
       PrefStore s(file);
-      if (s.get_float("Score", 0.f) != 12.f) code = 11;
+      if (s.get<float>(eng::FloatKey{"Score"}, 0.f) != 12.f) code = 11;
       if (s.warning().find("can only be read") == std::string::npos) code = 12;
-      s.set_float("Score", 13.f);
+      s.set<float>(eng::FloatKey{"Score"}, 13.f);
       s.flush();
-      if (s.get_float("Score", 0.f) != 13.f) code = 13;
+      if (s.get<float>(eng::FloatKey{"Score"}, 0.f) != 13.f) code = 13;
     }
     ::_exit(code);
   }
@@ -181,21 +181,21 @@ TEST(SaveFaults, AFolderPutWhereTheFileWasIsSaidAndTheProgressWaits) {
   TempDir dir;
   const auto file = dir / "save.db";
   PrefStore s(file);
-  s.set_float("Crystals", 30.f);
+  s.set<float>(eng::FloatKey{"Crystals"}, 30.f);
   s.flush();
   std::filesystem::remove(file);
   std::filesystem::create_directory(file);
-  s.set_float("Crystals", 31.f);
+  s.set<float>(eng::FloatKey{"Crystals"}, 31.f);
   s.flush();
   EXPECT_NE(s.warning(), "");
-  EXPECT_EQ(s.get_float("Crystals", 0.f), 31.f);
+  EXPECT_EQ(s.get<float>(eng::FloatKey{"Crystals"}, 0.f), 31.f);
   EXPECT_TRUE(std::filesystem::is_directory(file) || std::filesystem::is_regular_file(file));
   // Whatever the store did with the folder, the progress reaches a file once one can be made.
   if (std::filesystem::is_directory(file)) std::filesystem::remove(file);
-  s.set_float("Crystals", 32.f);
+  s.set<float>(eng::FloatKey{"Crystals"}, 32.f);
   s.flush();
   EXPECT_TRUE(std::filesystem::is_regular_file(file));
-  EXPECT_EQ(PrefStore(file).get_float("Crystals", 0.f), 32.f);
+  EXPECT_EQ(PrefStore(file).get<float>(eng::FloatKey{"Crystals"}, 0.f), 32.f);
 }
 
 TEST(SaveFaults, ASecondCopyOnTheSameSavePlaysButNeverOverwritesTheFirst) {
@@ -203,25 +203,25 @@ TEST(SaveFaults, ASecondCopyOnTheSameSavePlaysButNeverOverwritesTheFirst) {
   const auto file = dir / "save.db";
   {
     PrefStore first(file);
-    first.set_float("Crystals", 10.f);
+    first.set<float>(eng::FloatKey{"Crystals"}, 10.f);
     first.flush();
     {
       PrefStore second(file);
       EXPECT_NE(second.warning().find("Another copy of the game"), std::string::npos) << second.warning();
-      EXPECT_EQ(second.get_float("Crystals", 0.f), 10.f);  // it plays with the saved progress
-      first.set_float("Crystals", 15.f);                   // the first copy earns 5
+      EXPECT_EQ(second.get<float>(eng::FloatKey{"Crystals"}, 0.f), 10.f);  // it plays with the saved progress
+      first.set<float>(eng::FloatKey{"Crystals"}, 15.f);                   // the first copy earns 5
       first.flush();
-      second.set_float("Crystals", 13.f);  // the second earns 3 on its own stale balance
+      second.set<float>(eng::FloatKey{"Crystals"}, 13.f);  // the second earns 3 on its own stale balance
       second.flush();
     }
     EXPECT_EQ(first.warning(), "");
-    first.set_float("Rubies", 1.f);
+    first.set<float>(eng::FloatKey{"Rubies"}, 1.f);
     first.flush();
   }
   PrefStore third(file);  // both gone: the next start has the save to itself again
   EXPECT_EQ(third.warning(), "");
-  EXPECT_EQ(third.get_float("Crystals", 0.f), 15.f);
-  EXPECT_EQ(third.get_float("Rubies", 0.f), 1.f);
+  EXPECT_EQ(third.get<float>(eng::FloatKey{"Crystals"}, 0.f), 15.f);
+  EXPECT_EQ(third.get<float>(eng::FloatKey{"Rubies"}, 0.f), 1.f);
 }
 
 // The same save reached through another path is the same save: a second copy through a link in
@@ -261,7 +261,7 @@ TEST(SaveFaults, ASecondCopyThroughAnotherPathToTheFileSavesNothing) {
     fs::path other;
     {
       PrefStore first(file);
-      first.set_float("Coins", 1000.f);
+      first.set<float>(eng::FloatKey{"Coins"}, 1000.f);
       first.flush();
       other = c.second_path(first_dir, second_dir);
       {
@@ -269,12 +269,12 @@ TEST(SaveFaults, ASecondCopyThroughAnotherPathToTheFileSavesNothing) {
         EXPECT_NE(second.warning().find("Another copy of the game is running with the save file " + other.string()),
                   std::string::npos)
             << second.warning();
-        EXPECT_EQ(second.get_float("Coins", 0.f), 1000.f);  // it plays with the saved progress
-        first.set_float("Coins", 100.f);                      // the first copy buys a tier
-        first.set_float("DamageTier1", 1.f);
+        EXPECT_EQ(second.get<float>(eng::FloatKey{"Coins"}, 0.f), 1000.f);  // it plays with the saved progress
+        first.set<float>(eng::FloatKey{"Coins"}, 100.f);                      // the first copy buys a tier
+        first.set<float>(eng::FloatKey{"DamageTier1"}, 1.f);
         first.flush();
-        second.set_float("Coins", 1000.f);  // the second still has the balance from before
-        second.set_float("Crystals", 5.f);
+        second.set<float>(eng::FloatKey{"Coins"}, 1000.f);  // the second still has the balance from before
+        second.set<float>(eng::FloatKey{"Crystals"}, 5.f);
         second.flush();
       }
       EXPECT_EQ(first.warning(), "");
@@ -283,14 +283,14 @@ TEST(SaveFaults, ASecondCopyThroughAnotherPathToTheFileSavesNothing) {
     {
       PrefStore after(file);
       EXPECT_EQ(after.warning(), "");
-      EXPECT_EQ(after.get_float("Coins", 0.f), 100.f) << "the purchase was paid for";
-      EXPECT_EQ(after.get_float("DamageTier1", 0.f), 1.f);
+      EXPECT_EQ(after.get<float>(eng::FloatKey{"Coins"}, 0.f), 100.f) << "the purchase was paid for";
+      EXPECT_EQ(after.get<float>(eng::FloatKey{"DamageTier1"}, 0.f), 1.f);
       EXPECT_FALSE(after.has("Crystals"));
     }
     // Once the first copy is gone, the other path is a save of its own again.
     PrefStore again(other);
     EXPECT_EQ(again.warning(), "");
-    EXPECT_EQ(again.get_float("Coins", 0.f), 100.f);
+    EXPECT_EQ(again.get<float>(eng::FloatKey{"Coins"}, 0.f), 100.f);
   }
 }
 
@@ -300,16 +300,16 @@ TEST(SaveFaults, TheLockFollowsASaveWrittenAnewWhileTheGameRuns) {
   TempDir dir, other_dir;
   const fs::path file = dir / "save.db";
   PrefStore first(file);
-  first.set_float("Coins", 10.f);
+  first.set<float>(eng::FloatKey{"Coins"}, 10.f);
   first.flush();
   fs::remove(file);
-  first.set_float("Coins", 11.f);
+  first.set<float>(eng::FloatKey{"Coins"}, 11.f);
   first.flush();  // a new file, with the whole progress
   ASSERT_TRUE(fs::exists(file));
   fs::create_hard_link(file, other_dir / "save.db");
   PrefStore second(other_dir / "save.db");
   EXPECT_NE(second.warning().find("Another copy of the game"), std::string::npos) << second.warning();
-  EXPECT_EQ(second.get_float("Coins", 0.f), 11.f);
+  EXPECT_EQ(second.get<float>(eng::FloatKey{"Coins"}, 0.f), 11.f);
 }
 
 // A second copy that cannot read the file leaves it as it is: moving it aside is the first copy's
@@ -318,14 +318,14 @@ TEST(SaveFaults, ASecondCopyNeverMovesTheFileAside) {
   TempDir dir;
   const auto file = dir / "save.db";
   PrefStore first(file);
-  first.set_float("Coins", 10.f);
+  first.set<float>(eng::FloatKey{"Coins"}, 10.f);
   first.flush();
   eng::test::write_bytes(file, std::string(4096, 'x'));  // damaged behind the first copy's back
   {
     PrefStore second(file);
     EXPECT_NE(second.warning().find("Another copy of the game"), std::string::npos) << second.warning();
     EXPECT_NE(second.warning().find("could not read it"), std::string::npos) << second.warning();
-    second.set_float("Coins", 99.f);
+    second.set<float>(eng::FloatKey{"Coins"}, 99.f);
     second.flush();
   }
   EXPECT_EQ(eng::test::count_files(dir.path()), 1u) << "nothing moved aside, nothing made";
@@ -337,10 +337,10 @@ TEST(SaveFaults, AClockThatJumpsBackStillSavesWithinASecond) {
   const auto file = dir / "save.db";
   PrefStore s(file);
   s.maybe_flush(1000.0);
-  s.set_float("Score", 5.f);
+  s.set<float>(eng::FloatKey{"Score"}, 5.f);
   s.maybe_flush(1000.4);
   s.maybe_flush(10.0);  // the clock went back by a thousand seconds
-  s.set_float("Score", 6.f);
+  s.set<float>(eng::FloatKey{"Score"}, 6.f);
   s.maybe_flush(10.5);
   EXPECT_EQ(stored_score(file), -1.f);  // not yet: the second since the jump has not passed
   s.maybe_flush(11.0);

@@ -23,7 +23,7 @@ double seconds_since(Clock::time_point t) { return std::chrono::duration<double>
 
 void save_score(const std::filesystem::path& file, float score) {
   PrefStore s(file);
-  s.set_float("Score", score);
+  s.set<float>(eng::FloatKey{"Score"}, score);
 }
 
 TEST(HeldSaveFile, AShortLockIsWaitedFor) {
@@ -41,7 +41,7 @@ TEST(HeldSaveFile, AShortLockIsWaitedFor) {
   const double waited = seconds_since(start);
   release.join();
   EXPECT_EQ(s.warning(), "");
-  EXPECT_EQ(s.get_float("Score", 0.f), 12.f);
+  EXPECT_EQ(s.get<float>(eng::FloatKey{"Score"}, 0.f), 12.f);
   EXPECT_GE(waited, 0.3);
   EXPECT_LT(waited, 1.6);
 }
@@ -55,8 +55,8 @@ TEST(HeldSaveFile, APendingWriterStillLetsTheSaveBeRead) {
   ASSERT_EQ(other.exec("BEGIN IMMEDIATE"), SQLITE_OK);
   PrefStore s(file);
   EXPECT_EQ(s.warning(), "");
-  EXPECT_EQ(s.get_float("Score", 0.f), 12.f);
-  s.set_float("Score", 13.f);
+  EXPECT_EQ(s.get<float>(eng::FloatKey{"Score"}, 0.f), 12.f);
+  s.set<float>(eng::FloatKey{"Score"}, 13.f);
   s.flush();  // the writer still holds the file: this flush waits its turn
   EXPECT_NE(s.warning().find("could not write the save file"), std::string::npos) << s.warning();
   ASSERT_EQ(other.exec("ROLLBACK"), SQLITE_OK);
@@ -105,12 +105,12 @@ TEST(HeldSaveFile, ALockThatOutlastsTheRetriesIsReportedAndRetriedAtFlushes) {
     EXPECT_EQ(s.warning().rfind(held, 0), 0u) << s.warning();
     EXPECT_TRUE(s.entries().empty());
 
-    s.set_int("Sta", 1);
+    s.set<int>(eng::IntKey{"Sta"}, 1);
     const auto flush_start = Clock::now();
     s.flush();  // still held: stays in memory, quickly
     EXPECT_LT(seconds_since(flush_start), 0.5);
     EXPECT_EQ(s.warning().rfind(held, 0), 0u) << s.warning();
-    EXPECT_EQ(s.get_int("Sta", 0), 1);
+    EXPECT_EQ(s.get<int>(eng::IntKey{"Sta"}, 0), 1);
 
     ASSERT_EQ(other.exec("ROLLBACK"), SQLITE_OK);
     s.flush();
@@ -119,7 +119,7 @@ TEST(HeldSaveFile, ALockThatOutlastsTheRetriesIsReportedAndRetriedAtFlushes) {
     EXPECT_EQ(other.keys(), c.keys_on_disk);
 
     // Later flushes go on as the first one decided.
-    s.set_int("Sta", 2);
+    s.set<int>(eng::IntKey{"Sta"}, 2);
     s.flush();
     if (c.file_has_progress) {
       EXPECT_EQ(other.value("Sta"), std::nullopt);

@@ -42,14 +42,14 @@ TEST(LostSaveFile, TheNextFlushWritesTheWholeTableAgain) {
     TempDir dir;
     const auto file = dir.path() / "saves" / "save.db";
     PrefStore s(file);
-    s.set_float("Crystals", 10.f);
-    s.set_int("DashCharges", 2);
+    s.set<float>(eng::FloatKey{"Crystals"}, 10.f);
+    s.set<int>(eng::IntKey{"DashCharges"}, 2);
     s.flush();
 
     std::string other_bytes;
     c.lose(file);
     if (c.replaced) other_bytes = read_bytes(file);
-    s.set_int("Sta", 1);  // the new file must hold every key, not only this change
+    s.set<int>(eng::IntKey{"Sta"}, 1);  // the new file must hold every key, not only this change
     s.flush();
 
     ASSERT_TRUE(std::filesystem::is_regular_file(file));
@@ -70,7 +70,7 @@ TEST(LostSaveFile, TheNextFlushWritesTheWholeTableAgain) {
     }
 
     // And the store goes on with the new file.
-    s.set_int("Sta", 2);
+    s.set<int>(eng::IntKey{"Sta"}, 2);
     s.flush();
     EXPECT_EQ(RawDb(file).value("Sta"), "2");
   }
@@ -82,7 +82,7 @@ TEST(LostSaveFile, NoticedWithoutAChange) {
   const auto file = dir / "save.db";
   {
     PrefStore s(file);
-    s.set_float("Crystals", 10.f);
+    s.set<float>(eng::FloatKey{"Crystals"}, 10.f);
     s.flush();
     s.maybe_flush(50.0);
     std::filesystem::remove(file);
@@ -91,7 +91,7 @@ TEST(LostSaveFile, NoticedWithoutAChange) {
 
     std::filesystem::remove(file);
   }  // the flush at exit
-  EXPECT_EQ(PrefStore(file).get_float("Crystals", 0.f), 10.f);
+  EXPECT_EQ(PrefStore(file).get<float>(eng::FloatKey{"Crystals"}, 0.f), 10.f);
 }
 
 TEST(LostSaveFile, ANewFileThatCannotBeMadeYetIsRetried) {
@@ -99,7 +99,7 @@ TEST(LostSaveFile, ANewFileThatCannotBeMadeYetIsRetried) {
   const auto folder = dir.path() / "saves";
   const auto file = folder / "save.db";
   PrefStore s(file);
-  s.set_float("Crystals", 10.f);
+  s.set<float>(eng::FloatKey{"Crystals"}, 10.f);
   s.flush();
 
   std::filesystem::remove_all(folder);

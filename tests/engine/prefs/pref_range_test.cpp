@@ -1,4 +1,4 @@
-// Declared ranges: every read of a declared key lands in its range, whatever the file holds.
+// Key ranges: every read of a key with a range lands in it, whatever the file holds.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -49,9 +49,9 @@ TEST(PrefRange, IntReadsLandInTheRange) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     PrefStore s;
-    s.declare_range("k", c.range);
-    s.set_int("k", c.stored);
-    EXPECT_EQ(s.get_int("k", 77), c.want);
+    const IntKey k{"k", c.range};
+    s.set(k, c.stored);
+    EXPECT_EQ(s.get(k, 77), c.want);
   }
 }
 
@@ -82,9 +82,9 @@ TEST(PrefRange, FloatReadsLandInTheRange) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     PrefStore s;
-    s.declare_range("k", c.range);
-    s.set_float("k", c.stored);
-    const float got = s.get_float("k", 7.f);
+    const FloatKey k{"k", c.range};
+    s.set(k, c.stored);
+    const float got = s.get(k, 7.f);
     if (std::isnan(c.want))
       EXPECT_EQ(got, 7.f);
     else
@@ -94,15 +94,17 @@ TEST(PrefRange, FloatReadsLandInTheRange) {
 
 TEST(PrefRange, DefaultsKindsAndOtherKeysAreLeftAlone) {
   PrefStore s;
-  s.declare_range("Level", level);
-  EXPECT_EQ(s.get_int("Level", 99), 99) << "an absent key gives the reader's own default";
-  s.set_float("Level", 100.f);
-  EXPECT_EQ(s.get_int("Level", 3), 3) << "a key stored with the other kind still reads as the default";
-  EXPECT_EQ(s.get_float("Level", 0.f), 4.f) << "and read with its stored kind, it is in range too";
-  s.set_int("Other", int_max);
-  EXPECT_EQ(s.get_int("Other", 0), int_max) << "an undeclared key is read as stored";
-  s.set_float("OtherNaN", nan);
-  EXPECT_TRUE(std::isnan(s.get_float("OtherNaN", 0.f)));
+  const IntKey level_key{"Level", level};
+  const FloatKey level_as_float{"Level", level};
+  EXPECT_EQ(s.get(level_key, 99), 99) << "an absent key gives the reader's own default";
+  EXPECT_EQ(s.get(level_key), 0) << "or the key's own default";
+  s.set(FloatKey{"Level"}, 100.f);
+  EXPECT_EQ(s.get(level_key, 3), 3) << "a key stored with the other kind still reads as the default";
+  EXPECT_EQ(s.get(level_as_float, 0.f), 4.f) << "and read with its stored kind, it is in range too";
+  s.set(IntKey{"Other"}, int_max);
+  EXPECT_EQ(s.get(IntKey{"Other"}, 0), int_max) << "a key without a range is read as stored";
+  s.set(FloatKey{"OtherNaN"}, nan);
+  EXPECT_TRUE(std::isnan(s.get(FloatKey{"OtherNaN"}, 0.f)));
 }
 
 // Reads are brought into range; the stored value is not touched, so a later, wider range (or a
@@ -110,26 +112,24 @@ TEST(PrefRange, DefaultsKindsAndOtherKeysAreLeftAlone) {
 TEST(PrefRange, TheStoredValueIsKept) {
   TempDir dir;
   const auto file = dir / "save.db";
+  const IntKey charges{"DashCharges", level};
   {
     PrefStore s(file);
-    s.set_int("DashCharges", int_max);
+    s.set(charges, int_max);
     s.flush();
   }
   PrefStore s(file);
-  s.declare_range("DashCharges", level);  // after the file was read: the order does not matter
-  EXPECT_EQ(s.get_int("DashCharges", 0), 4);
+  EXPECT_EQ(s.get(charges, 0), 4);
   EXPECT_EQ(std::get<0>(s.entries().at("DashCharges")), int_max);
-  s.set_int("Sta", 1);
+  s.set(IntKey{"Sta"}, 1);
   s.flush();
   EXPECT_EQ(RawDb(file).value("DashCharges"), std::to_string(int_max));
 }
 
 TEST(PrefRange, AnEmptyRangeIsRefused) {
-  PrefStore s;
-  EXPECT_THROW(s.declare_range("k", PrefRange{5, 4}), std::invalid_argument);
-  EXPECT_THROW(s.declare_range("k", PrefRange{std::nan(""), 4}), std::invalid_argument);
-  s.set_int("k", 9);
-  EXPECT_EQ(s.get_int("k", 0), 9) << "a refused range declares nothing";
+  EXPECT_THROW(IntKey("k", PrefRange{5, 4}), std::invalid_argument);
+  EXPECT_THROW(FloatKey("k", PrefRange{std::nan(""), 4}), std::invalid_argument);
+  EXPECT_NO_THROW(IntKey("k", PrefRange{-1e12, 1e12})) << "an int range may be wider than int";
 }
 
 }  // namespace

@@ -36,50 +36,50 @@ TEST(PrefStore, KindsAndDefaults) {
   };
   const Case cases[] = {
       {"absent key", [](PrefStore&) {}, false, int_def, float_def},
-      {"int", [](PrefStore& s) { s.set_int("Coins", 3); }, true, 3, float_def},
-      {"float", [](PrefStore& s) { s.set_float("Coins", 2.5f); }, true, int_def, 2.5f},
+      {"int", [](PrefStore& s) { s.set<int>(eng::IntKey{"Coins"}, 3); }, true, 3, float_def},
+      {"float", [](PrefStore& s) { s.set<float>(eng::FloatKey{"Coins"}, 2.5f); }, true, int_def, 2.5f},
       {"float replaces int",
        [](PrefStore& s) {
-         s.set_int("Coins", 3);
-         s.set_float("Coins", 2.5f);
+         s.set<int>(eng::IntKey{"Coins"}, 3);
+         s.set<float>(eng::FloatKey{"Coins"}, 2.5f);
        },
        true, int_def, 2.5f},
       {"int replaces float",
        [](PrefStore& s) {
-         s.set_float("Coins", 2.5f);
-         s.set_int("Coins", 4);
+         s.set<float>(eng::FloatKey{"Coins"}, 2.5f);
+         s.set<int>(eng::IntKey{"Coins"}, 4);
        },
        true, 4, float_def},
       {"keys are case-sensitive",
        [](PrefStore& s) {
-         s.set_int("coins", 3);
-         s.set_int("COINS", 3);
+         s.set<int>(eng::IntKey{"coins"}, 3);
+         s.set<int>(eng::IntKey{"COINS"}, 3);
        },
        false, int_def, float_def},
       {"delete all",
        [](PrefStore& s) {
-         s.set_int("Coins", 3);
-         s.set_float("Score", 1.f);
+         s.set<int>(eng::IntKey{"Coins"}, 3);
+         s.set<float>(eng::FloatKey{"Score"}, 1.f);
          s.delete_all();
        },
        false, int_def, float_def},
-      {"stored zero is not the default", [](PrefStore& s) { s.set_int("Coins", 0); }, true, 0, float_def},
+      {"stored zero is not the default", [](PrefStore& s) { s.set<int>(eng::IntKey{"Coins"}, 0); }, true, 0, float_def},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     PrefStore s;
     c.write(s);
     EXPECT_EQ(s.has("Coins"), c.has);
-    EXPECT_EQ(s.get_int("Coins", int_def), c.want_int);
-    EXPECT_EQ(s.get_float("Coins", float_def), c.want_float);
+    EXPECT_EQ(s.get<int>(eng::IntKey{"Coins"}, int_def), c.want_int);
+    EXPECT_EQ(s.get<float>(eng::FloatKey{"Coins"}, float_def), c.want_float);
   }
 }
 
 TEST(PrefStore, EntriesAreSortedWithTheirKinds) {
   PrefStore s;
-  s.set_int("b", 1);
-  s.set_float("a", 2.f);
-  s.set_int("B", 3);
+  s.set<int>(eng::IntKey{"b"}, 1);
+  s.set<float>(eng::FloatKey{"a"}, 2.f);
+  s.set<int>(eng::IntKey{"B"}, 3);
   std::vector<std::pair<std::string, size_t>> got;
   for (const auto& [key, value] : s.entries()) got.emplace_back(key, value.index());
   const std::vector<std::pair<std::string, size_t>> want = {{"B", 0}, {"a", 1}, {"b", 0}};
@@ -92,11 +92,11 @@ TEST(PrefStore, MemoryStoreNeverTouchesDisk) {
   std::filesystem::current_path(dir.path());  // anything written relative to "here" would show up
   {
     PrefStore s;
-    s.set_int("Coins", 1);
+    s.set<int>(eng::IntKey{"Coins"}, 1);
     s.maybe_flush(0.0);
     s.maybe_flush(10.0);
     s.flush();
-    EXPECT_EQ(s.get_int("Coins", 0), 1);
+    EXPECT_EQ(s.get<int>(eng::IntKey{"Coins"}, 0), 1);
     EXPECT_TRUE(s.file().empty());
     EXPECT_EQ(s.warning(), "");
   }
@@ -129,23 +129,23 @@ TEST(PrefStore, FlushThenReopenReadsBackExactly) {
   {
     PrefStore s(file);
     ASSERT_EQ(s.warning(), "");
-    for (size_t i = 0; i < std::size(floats); ++i) s.set_float("f" + std::to_string(i), floats[i]);
-    for (size_t i = 0; i < std::size(ints); ++i) s.set_int("i" + std::to_string(i), ints[i]);
-    for (size_t i = 0; i < std::size(odd_keys); ++i) s.set_int(odd_keys[i], static_cast<int>(i) + 100);
-    s.set_float("nan", std::numeric_limits<float>::quiet_NaN());
+    for (size_t i = 0; i < std::size(floats); ++i) s.set<float>(eng::FloatKey{"f" + std::to_string(i)}, floats[i]);
+    for (size_t i = 0; i < std::size(ints); ++i) s.set<int>(eng::IntKey{"i" + std::to_string(i)}, ints[i]);
+    for (size_t i = 0; i < std::size(odd_keys); ++i) s.set<int>(eng::IntKey{odd_keys[i]}, static_cast<int>(i) + 100);
+    s.set<float>(eng::FloatKey{"nan"}, std::numeric_limits<float>::quiet_NaN());
     s.flush();
   }
   PrefStore s(file);
   EXPECT_EQ(s.warning(), "");
   for (size_t i = 0; i < std::size(floats); ++i) {
     SCOPED_TRACE(floats[i]);
-    EXPECT_EQ(std::bit_cast<std::uint32_t>(s.get_float("f" + std::to_string(i), float_def)),
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(s.get<float>(eng::FloatKey{"f" + std::to_string(i)}, float_def)),
               std::bit_cast<std::uint32_t>(floats[i]));
   }
-  for (size_t i = 0; i < std::size(ints); ++i) EXPECT_EQ(s.get_int("i" + std::to_string(i), int_def), ints[i]);
+  for (size_t i = 0; i < std::size(ints); ++i) EXPECT_EQ(s.get<int>(eng::IntKey{"i" + std::to_string(i)}, int_def), ints[i]);
   for (size_t i = 0; i < std::size(odd_keys); ++i)
-    EXPECT_EQ(s.get_int(odd_keys[i], int_def), static_cast<int>(i) + 100);
-  EXPECT_TRUE(std::isnan(s.get_float("nan", float_def)));
+    EXPECT_EQ(s.get<int>(eng::IntKey{odd_keys[i]}, int_def), static_cast<int>(i) + 100);
+  EXPECT_TRUE(std::isnan(s.get<float>(eng::FloatKey{"nan"}, float_def)));
   EXPECT_EQ(s.entries().size(), std::size(floats) + std::size(ints) + std::size(odd_keys) + 1);
 }
 
@@ -154,22 +154,22 @@ TEST(PrefStore, FlushPersistsKindChangesAndDeleteAll) {
   const auto file = dir / "save.db";
   {
     PrefStore s(file);
-    s.set_int("Upgrades", 3);
-    s.set_float("Coins", 10.f);
-    s.set_float("hp1", 1.f);
+    s.set<int>(eng::IntKey{"Upgrades"}, 3);
+    s.set<float>(eng::FloatKey{"Coins"}, 10.f);
+    s.set<float>(eng::FloatKey{"hp1"}, 1.f);
     s.flush();
     s.delete_all();
-    s.set_float("Upgrades", 0.5f);  // back, with the other kind
-    s.set_int("Sta", 2);
+    s.set<float>(eng::FloatKey{"Upgrades"}, 0.5f);  // back, with the other kind
+    s.set<int>(eng::IntKey{"Sta"}, 2);
     s.flush();
   }
   PrefStore s(file);
   std::vector<std::string> keys;
   for (const auto& [key, value] : s.entries()) keys.push_back(key);
   EXPECT_EQ(keys, (std::vector<std::string>{"Sta", "Upgrades"}));
-  EXPECT_EQ(s.get_int("Upgrades", int_def), int_def);
-  EXPECT_EQ(s.get_float("Upgrades", float_def), 0.5f);
-  EXPECT_EQ(s.get_int("Sta", int_def), 2);
+  EXPECT_EQ(s.get<int>(eng::IntKey{"Upgrades"}, int_def), int_def);
+  EXPECT_EQ(s.get<float>(eng::FloatKey{"Upgrades"}, float_def), 0.5f);
+  EXPECT_EQ(s.get<int>(eng::IntKey{"Sta"}, int_def), 2);
 
   // And an emptied store stays empty.
   s.delete_all();
@@ -183,9 +183,9 @@ TEST(PrefStore, DestructorFlushes) {
   const auto file = dir / "save.db";
   {
     PrefStore s(file);
-    s.set_float("Crystals", 41.f);
+    s.set<float>(eng::FloatKey{"Crystals"}, 41.f);
   }
-  EXPECT_EQ(PrefStore(file).get_float("Crystals", 0.f), 41.f);
+  EXPECT_EQ(PrefStore(file).get<float>(eng::FloatKey{"Crystals"}, 0.f), 41.f);
 }
 
 TEST(PrefStore, CreatesTheMissingFolder) {
@@ -195,10 +195,10 @@ TEST(PrefStore, CreatesTheMissingFolder) {
     PrefStore s(file);
     EXPECT_EQ(s.warning(), "");
     EXPECT_EQ(s.file(), file);
-    s.set_int("Sta", 1);
+    s.set<int>(eng::IntKey{"Sta"}, 1);
   }
   EXPECT_TRUE(std::filesystem::is_regular_file(file));
-  EXPECT_EQ(PrefStore(file).get_int("Sta", 0), 1);
+  EXPECT_EQ(PrefStore(file).get<int>(eng::IntKey{"Sta"}, 0), 1);
 }
 
 TEST(PrefStore, MaybeFlushWaitsASecond) {
@@ -208,14 +208,14 @@ TEST(PrefStore, MaybeFlushWaitsASecond) {
   RawDb disk(file);
 
   s.maybe_flush(100.0);  // starts the clock
-  s.set_float("Crystals", 1.f);
+  s.set<float>(eng::FloatKey{"Crystals"}, 1.f);
   s.maybe_flush(100.5);
   s.maybe_flush(100.99);
   EXPECT_EQ(disk.value("Crystals"), std::nullopt);
   s.maybe_flush(101.0);
   EXPECT_EQ(disk.value("Crystals"), "1.0");
 
-  s.set_float("Crystals", 2.f);
+  s.set<float>(eng::FloatKey{"Crystals"}, 2.f);
   s.maybe_flush(101.9);
   EXPECT_EQ(disk.value("Crystals"), "1.0");
   s.maybe_flush(102.5);
@@ -223,14 +223,14 @@ TEST(PrefStore, MaybeFlushWaitsASecond) {
 
   // Nothing changed: no write at all, however much time passes.
   const long long version = disk.data_version();
-  s.set_float("Crystals", 2.f);  // the run counter rewriting the same value every frame
+  s.set<float>(eng::FloatKey{"Crystals"}, 2.f);  // the run counter rewriting the same value every frame
   s.maybe_flush(200.0);
   s.flush();
   EXPECT_EQ(disk.data_version(), version);
 
   // A clock that restarts (a smaller value) restarts the wait instead of stopping the flushes.
   s.maybe_flush(5.0);
-  s.set_float("Crystals", 3.f);
+  s.set<float>(eng::FloatKey{"Crystals"}, 3.f);
   s.maybe_flush(5.5);
   EXPECT_EQ(disk.value("Crystals"), "2.0");
   s.maybe_flush(6.0);
@@ -251,16 +251,16 @@ TEST(PrefStore, FailedFlushKeepsFileAndRetries) {
     TempDir dir;
     const auto file = dir / "save.db";
     PrefStore s(file);
-    s.set_float("Coins", 1.f);
+    s.set<float>(eng::FloatKey{"Coins"}, 1.f);
     s.flush();
 
     RawDb other(file);
     ASSERT_EQ(other.exec(c.hold), SQLITE_OK);
-    s.set_float("Coins", 2.f);
-    s.set_int("Sta", 1);
+    s.set<float>(eng::FloatKey{"Coins"}, 2.f);
+    s.set<int>(eng::IntKey{"Sta"}, 1);
     s.flush();
     EXPECT_NE(s.warning().find("could not write the save file " + file.string()), std::string::npos) << s.warning();
-    EXPECT_EQ(s.get_float("Coins", 0.f), 2.f);
+    EXPECT_EQ(s.get<float>(eng::FloatKey{"Coins"}, 0.f), 2.f);
     ASSERT_EQ(other.exec("ROLLBACK"), SQLITE_OK);
     EXPECT_EQ(other.value("Coins"), "1.0");  // the file still holds the previous table
     EXPECT_EQ(other.value("Sta"), std::nullopt);
@@ -278,7 +278,7 @@ TEST(PrefStore, LockedFileIsNotMovedAside) {
   const auto file = dir / "save.db";
   {
     PrefStore s(file);
-    s.set_float("Score", 12.f);
+    s.set<float>(eng::FloatKey{"Score"}, 12.f);
   }
   {
     RawDb other(file);
@@ -286,13 +286,13 @@ TEST(PrefStore, LockedFileIsNotMovedAside) {
     PrefStore s(file);
     EXPECT_NE(s.warning().find("could not be opened"), std::string::npos) << s.warning();
     EXPECT_TRUE(s.entries().empty());
-    s.set_float("Score", 1.f);  // runs in memory, and must not overwrite the file later
+    s.set<float>(eng::FloatKey{"Score"}, 1.f);  // runs in memory, and must not overwrite the file later
     ASSERT_EQ(other.exec("ROLLBACK"), SQLITE_OK);
   }
   EXPECT_EQ(count_files(dir.path()), 1u);
   PrefStore s(file);
   EXPECT_EQ(s.warning(), "");
-  EXPECT_EQ(s.get_float("Score", 0.f), 12.f);
+  EXPECT_EQ(s.get<float>(eng::FloatKey{"Score"}, 0.f), 12.f);
 }
 
 TEST(PrefStore, UnopenablePathRunsInMemory) {
@@ -303,11 +303,11 @@ TEST(PrefStore, UnopenablePathRunsInMemory) {
     PrefStore s(file);
     EXPECT_NE(s.warning().find(file.string()), std::string::npos) << s.warning();
     EXPECT_NE(s.warning().find("could not be opened"), std::string::npos) << s.warning();
-    s.set_int("Sta", 1);
+    s.set<int>(eng::IntKey{"Sta"}, 1);
     s.flush();
     s.maybe_flush(0.0);
     s.maybe_flush(2.0);
-    EXPECT_EQ(s.get_int("Sta", 0), 1);
+    EXPECT_EQ(s.get<int>(eng::IntKey{"Sta"}, 0), 1);
   }
   EXPECT_TRUE(std::filesystem::is_directory(file));
   EXPECT_EQ(count_files(file), 0u);
@@ -320,15 +320,15 @@ TEST(PrefStore, ReadOnlyFileKeepsItsContents) {
   const auto file = dir / "save.db";
   {
     PrefStore s(file);
-    s.set_float("Score", 12.f);
+    s.set<float>(eng::FloatKey{"Score"}, 12.f);
   }
   const std::string before = read_bytes(file);
   ::chmod(file.c_str(), 0444);
   {
     PrefStore s(file);
-    EXPECT_EQ(s.get_float("Score", 0.f), 12.f);
+    EXPECT_EQ(s.get<float>(eng::FloatKey{"Score"}, 0.f), 12.f);
     EXPECT_NE(s.warning().find("can only be read"), std::string::npos) << s.warning();
-    s.set_float("Score", 13.f);
+    s.set<float>(eng::FloatKey{"Score"}, 13.f);
   }
   EXPECT_EQ(read_bytes(file), before);
 }
@@ -346,10 +346,10 @@ TEST(PrefStore, HandEditedNumbersAreRead) {
   }
   PrefStore s(file);
   EXPECT_EQ(s.warning(), "");
-  EXPECT_EQ(s.get_float("Coins", 0.f), 5000.f);
-  EXPECT_EQ(s.get_int("Sta", 0), 3);
-  EXPECT_EQ(s.get_float("Score", 0.f), 0.1f);
-  EXPECT_TRUE(std::isnan(s.get_float("Rubies", 0.f)));
+  EXPECT_EQ(s.get<float>(eng::FloatKey{"Coins"}, 0.f), 5000.f);
+  EXPECT_EQ(s.get<int>(eng::IntKey{"Sta"}, 0), 3);
+  EXPECT_EQ(s.get<float>(eng::FloatKey{"Score"}, 0.f), 0.1f);
+  EXPECT_TRUE(std::isnan(s.get<float>(eng::FloatKey{"Rubies"}, 0.f)));
 }
 
 std::string random_bytes(size_t n) {
@@ -363,7 +363,7 @@ std::string random_bytes(size_t n) {
 void make_truncated(const std::filesystem::path& file) {
   {
     PrefStore s(file);
-    for (int i = 0; i < 3000; ++i) s.set_float("key number " + std::to_string(i), static_cast<float>(i));
+    for (int i = 0; i < 3000; ++i) s.set<float>(eng::FloatKey{"key number " + std::to_string(i)}, static_cast<float>(i));
   }
   std::filesystem::resize_file(file, std::filesystem::file_size(file) / 2);
 }
@@ -409,12 +409,12 @@ TEST(PrefStore, UnreadableFileIsMovedAsideAndTheStoreStartsEmpty) {
       EXPECT_TRUE(std::regex_match(moved.filename().string(), moved_name)) << moved;
       EXPECT_EQ(read_bytes(moved), original);  // nothing lost
 
-      s.set_float("Crystals", 5.f);  // usable, and saves to a new file
+      s.set<float>(eng::FloatKey{"Crystals"}, 5.f);  // usable, and saves to a new file
     }
     EXPECT_EQ(count_files(dir.path()), 2u);
     PrefStore reopened(file);
     EXPECT_EQ(reopened.warning(), "");
-    EXPECT_EQ(reopened.get_float("Crystals", 0.f), 5.f);
+    EXPECT_EQ(reopened.get<float>(eng::FloatKey{"Crystals"}, 0.f), 5.f);
   }
 }
 
@@ -426,7 +426,7 @@ TEST(PrefStore, CrashDuringAWriteLeavesThePreviousSave) {
   constexpr int keys = 2000;
   {
     PrefStore s(file);
-    for (int i = 0; i < keys; ++i) s.set_int("key number " + std::to_string(i), i);
+    for (int i = 0; i < keys; ++i) s.set<int>(eng::IntKey{"key number " + std::to_string(i)}, i);
   }
   const std::string before = read_bytes(file);
   const auto crashed = dir / "crashed.db";
@@ -444,7 +444,7 @@ TEST(PrefStore, CrashDuringAWriteLeavesThePreviousSave) {
   PrefStore s(crashed);
   EXPECT_EQ(s.warning(), "");
   ASSERT_EQ(s.entries().size(), static_cast<size_t>(keys));
-  for (int i = 0; i < keys; i += 97) EXPECT_EQ(s.get_int("key number " + std::to_string(i), -2), i);
+  for (int i = 0; i < keys; i += 97) EXPECT_EQ(s.get<int>(eng::IntKey{"key number " + std::to_string(i)}, -2), i);
   EXPECT_FALSE(std::filesystem::exists(dir / "crashed.db-journal"));
 }
 
@@ -496,23 +496,23 @@ TEST(PrefStore, CrashDuringAFlushLeavesThePreviousSave) {
   constexpr int keys = 500;
   {
     PrefStore s(file);
-    for (int i = 0; i < keys; ++i) s.set_int("key number " + std::to_string(i), i);
+    for (int i = 0; i < keys; ++i) s.set<int>(eng::IntKey{"key number " + std::to_string(i)}, i);
   }
   {
     CrashAtCommit crash(file, crashed);
     PrefStore s(file);
-    for (int i = 0; i < keys; ++i) s.set_int("key number " + std::to_string(i), -i - 1);
+    for (int i = 0; i < keys; ++i) s.set<int>(eng::IntKey{"key number " + std::to_string(i)}, -i - 1);
     s.delete_all();
-    s.set_int("key number 0", 1000);
+    s.set<int>(eng::IntKey{"key number 0"}, 1000);
     s.flush();
     EXPECT_EQ(crash.commits_seen(), 1);
   }
-  EXPECT_EQ(PrefStore(file).get_int("key number 0", 0), 1000);
+  EXPECT_EQ(PrefStore(file).get<int>(eng::IntKey{"key number 0"}, 0), 1000);
 
   PrefStore s(crashed);
   EXPECT_EQ(s.warning(), "");
   ASSERT_EQ(s.entries().size(), static_cast<size_t>(keys));
-  for (int i = 0; i < keys; ++i) EXPECT_EQ(s.get_int("key number " + std::to_string(i), -2), i);
+  for (int i = 0; i < keys; ++i) EXPECT_EQ(s.get<int>(eng::IntKey{"key number " + std::to_string(i)}, -2), i);
 }
 
 // A journal beside an unreadable file goes with it: left behind, SQLite could roll it into the new save.
@@ -525,7 +525,7 @@ TEST(PrefStore, SideFilesMoveWithTheUnreadableFile) {
   {
     PrefStore s(file);
     ASSERT_NE(s.warning().find("moved to "), std::string::npos) << s.warning();
-    s.set_int("Sta", 1);
+    s.set<int>(eng::IntKey{"Sta"}, 1);
   }
   EXPECT_FALSE(std::filesystem::exists(journal));
   size_t moved_journals = 0;
@@ -534,7 +534,7 @@ TEST(PrefStore, SideFilesMoveWithTheUnreadableFile) {
     if (name.starts_with("save.db.unreadable-") && name.ends_with("-journal")) ++moved_journals;
   }
   EXPECT_EQ(moved_journals, 1u);
-  EXPECT_EQ(PrefStore(file).get_int("Sta", 0), 1);
+  EXPECT_EQ(PrefStore(file).get<int>(eng::IntKey{"Sta"}, 0), 1);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "game/ads/RewardedVideoOLD1.hpp"
 #include "game/ads/RewardedVideoRevive.hpp"
 #include "game/ads/RewardedVideoX2.hpp"
+#include "game/progress/keys.hpp"
 #include "game/run/pickups/DistanceCalculator1.hpp"
 #include "tests/game/game_world.hpp"
 
@@ -70,7 +71,7 @@ class AdWorld : public gametest::GameWorld {
   // Earned crystals as the run counter keeps them (it recomputes them every frame).
   void earn(float crystals) {
     counter().StartingCrystals = 0;
-    prefs().set_float("Crystals", crystals);
+    prefs().set<float>(game::keys::Crystals, crystals);
     counter().Crystals = crystals;
     counter().EarnedCrystals = crystals;
   }
@@ -334,17 +335,17 @@ TEST(OlderVideos, RewardedVideoOLD1CountsOneRewardPerShownVideo) {
 
 TEST(OlderVideos, AdNewTestPaysTenCoinsPerWatchedVideoThoughReportedTwice) {
   OlderWorld w;
-  w.prefs().set_float("Coins", 100);
+  w.prefs().set<float>(game::keys::Coins, 100);
   w.build_with("AdNewTest");
   auto& v = w.get<game::AdNewTest>("Old");
   EXPECT_FLOAT_EQ(v.counter, 100);
   w.watch([&] { v.ShowVideoAd(); });
-  EXPECT_FLOAT_EQ(w.prefs().get_float("Coins", 0), 110);
+  EXPECT_FLOAT_EQ(w.prefs().get<float>(game::keys::Coins, 0), 110);
   EXPECT_FALSE(w.shown("X2"));
   v.Reward();  // a late repeat of the report
-  EXPECT_FLOAT_EQ(w.prefs().get_float("Coins", 0), 110);
+  EXPECT_FLOAT_EQ(w.prefs().get<float>(game::keys::Coins, 0), 110);
   w.watch([&] { v.ShowVideoAd(); });
-  EXPECT_FLOAT_EQ(w.prefs().get_float("Coins", 0), 120) << "a second video adds its 10, not the owned coins again";
+  EXPECT_FLOAT_EQ(w.prefs().get<float>(game::keys::Coins, 0), 120) << "a second video adds its 10, not the owned coins again";
 }
 
 TEST(OlderVideos, OfflineTheStandInButtonShows) {

@@ -15,6 +15,7 @@
 #include "game/arena/ArenaEndScreen.hpp"
 #include "game/arena/ArenaSpawner.hpp"
 #include "game/arena/PvECoinsGiver.hpp"
+#include "game/progress/keys.hpp"
 #include "game/run/Damage.hpp"
 #include "tests/game/game_world.hpp"
 
@@ -34,7 +35,7 @@ class ArenaWorld : public gametest::GameWorld {
     sv.ads = std::make_unique<eng::SimulatedAdProvider>(*engine, s);
   }
   void load(float owned) {
-    prefs().set_float("Coins", owned);
+    prefs().set<float>(game::keys::Coins, owned);
     engine->load_scene("Arena");
     frame();
     end = &get<game::ArenaEndScreen>("Canvas");
@@ -47,7 +48,7 @@ class ArenaWorld : public gametest::GameWorld {
   }
   bool click(const std::string& path) { return engine->ui().click(find(path)); }
   std::string text(const std::string& path) { return get<eng::Text>(path).text; }
-  float coins() { return prefs().get_float("Coins", -1); }
+  float coins() { return prefs().get<float>(game::keys::Coins, -1); }
 
   game::ArenaEndScreen* end = nullptr;
   game::ArenaCrowd* crowd = nullptr;
@@ -121,7 +122,7 @@ TEST(ArenaEndVideo, ARewardReportedTwiceDoublesThePayoutOnce) {
   w.end->ShowVideoAd();
   w.run(3);
   EXPECT_EQ(w.coins(), 160);
-  EXPECT_EQ(w.prefs().get_int("Experience", 0), 300) << "the experience follows the coins won, once";
+  EXPECT_EQ(w.prefs().get<int>(game::keys::Experience, 0), 300) << "the experience follows the coins won, once";
 }
 
 TEST(ArenaEndVideo, NothingWonOffersNoVideo) {

@@ -9,6 +9,7 @@
 #include "engine/ui/text.hpp"
 #include "game/arena/PvECoinsGiver.hpp"
 #include "game/arena/PvEx2.hpp"
+#include "game/progress/keys.hpp"
 #include "tests/game/game_world.hpp"
 
 namespace {
@@ -32,7 +33,7 @@ class PayoutWorld : public gametest::GameWorld {
     fs::remove_all(dir);
   }
   void build(float owned, float payout) {
-    prefs().set_float("Coins", owned);
+    prefs().set<float>(game::keys::Coins, owned);
     spawn(R"([
       {"name": "CoinsText", "components": [{"type": "Text"}]},
       {"name": "HudText", "components": [{"type": "Text"}]},
@@ -45,10 +46,10 @@ class PayoutWorld : public gametest::GameWorld {
     get<game::PvECoinsGiver>("Admod").Rcoins = payout;
     frame();
   }
-  float saved() { return prefs().get_float("Coins", -1); }
+  float saved() { return prefs().get<float>(game::keys::Coins, -1); }
   float on_disk() {
     eng::PrefStore file(dir / "save.db");
-    return file.get_float("Coins", -1);
+    return file.get<float>(game::keys::Coins, -1);
   }
   std::string shown(const char* text) { return get<eng::Text>(text).text; }
 
@@ -75,7 +76,7 @@ TEST_P(ArenaPayout, PlainEveryFrameThenDoubledOnceAndTheTextsShowIt) {
     ASSERT_EQ(w.saved(), c.plain) << "frame " << i;
   }
   // Another writer between frames does not change what the plain payer keeps saved.
-  w.prefs().set_float("Coins", 0);
+  w.prefs().set<float>(game::keys::Coins, 0);
   w.frame();
   EXPECT_EQ(w.saved(), c.plain);
 
@@ -106,10 +107,10 @@ TEST(ArenaPayoutSave, TheFirstPlainPayoutIsOnDiskAtOnceWithItsExperienceAwardedO
   w.find("Admod").set_active(true);
   w.frame();
   EXPECT_EQ(w.on_disk(), 130) << "a crash right after the end screen keeps the coins";
-  const int experience = w.prefs().get_int("Experience", 0);
+  const int experience = w.prefs().get<int>(game::keys::Experience, 0);
   EXPECT_EQ(experience, 300);  // ten a coin won
   w.run(3);
-  EXPECT_EQ(w.prefs().get_int("Experience", 0), experience) << "later frames pay no more experience";
+  EXPECT_EQ(w.prefs().get<int>(game::keys::Experience, 0), experience) << "later frames pay no more experience";
   EXPECT_EQ(w.get<eng::Text>("CoinsText").text, "30");
 }
 

@@ -12,6 +12,7 @@
 #include "game/audio/DONT.hpp"
 #include "game/audio/MuteAudio.hpp"
 #include "game/audio/Muter.hpp"
+#include "game/progress/keys.hpp"
 #include "tests/game/game_world.hpp"
 
 namespace {
@@ -41,8 +42,8 @@ TEST(AudioSettings, SlidersWriteTheKeysAndDriveTheMixerSilentFromMinus35) {
     w.get<eng::Slider>("Canvas/AudioSettings/MusicSlider").set_value(c.music);
     w.get<eng::Slider>("Canvas/AudioSettings/SoundSlider").set_value(c.sound);
     w.frame();
-    EXPECT_FLOAT_EQ(w.prefs().get_float("musicVolume", 1), c.music);
-    EXPECT_FLOAT_EQ(w.prefs().get_float("soundVolume", 1), c.sound);
+    EXPECT_FLOAT_EQ(w.prefs().get<float>(game::keys::musicVolume, 1), c.music);
+    EXPECT_FLOAT_EQ(w.prefs().get<float>(game::keys::soundVolume, 1), c.sound);
     EXPECT_FLOAT_EQ(mixer(w, "musicVolume"), c.music_db);
     EXPECT_FLOAT_EQ(mixer(w, "soundVolume"), c.sound_db);
     EXPECT_FLOAT_EQ(w.engine->audio().group_gain(eng::AudioGroup::music),
@@ -52,8 +53,8 @@ TEST(AudioSettings, SlidersWriteTheKeysAndDriveTheMixerSilentFromMinus35) {
 
 TEST(AudioSettings, ThePanelOpensOnTheSavedVolumes) {
   gametest::GameWorld w;
-  w.prefs().set_float("musicVolume", -12);
-  w.prefs().set_float("soundVolume", -38);
+  w.prefs().set<float>(game::keys::musicVolume, -12);
+  w.prefs().set<float>(game::keys::soundVolume, -38);
   audio_panel(w);
   w.frame();
   EXPECT_FLOAT_EQ(w.get<eng::Slider>("Canvas/AudioSettings/MusicSlider").value(), -12);
@@ -78,7 +79,7 @@ TEST(AudioSettings, APanelShownAgainStartsFromWhatAnotherPanelSaved) {
   pause.set_active(true);
   w.frame();
   EXPECT_FLOAT_EQ(pause.get_component<game::AudioSettings>()->musicSlider->value(), -20);
-  EXPECT_FLOAT_EQ(w.prefs().get_float("musicVolume", 0), -20) << "the other panel does not write back its old slider";
+  EXPECT_FLOAT_EQ(w.prefs().get<float>(game::keys::musicVolume, 0), -20) << "the other panel does not write back its old slider";
   EXPECT_FLOAT_EQ(mixer(w, "musicVolume"), -20);
   EXPECT_FALSE(w.find("Canvas/PauseAudio/MuteSoundButton").active_self());
   EXPECT_TRUE(w.find("Canvas/PauseAudio/UnMuteSoundButton").active_self());
@@ -88,18 +89,18 @@ TEST(AudioSetter, FirstLaunchSavesZeroDecibelsThenLaterScenesApplyTheSavedVolume
   gametest::GameWorld w;
   w.engine->audio().set_parameter("musicVolume", -20);
   w.spawn(R"({"name": "Audio", "components": [{"type": "AudioSetter", "musicVolume": -5, "soundVolume": -5}]})");
-  EXPECT_EQ(w.prefs().get_int("SetAudio", 0), 1);
-  EXPECT_FLOAT_EQ(w.prefs().get_float("musicVolume", 1), 0);
-  EXPECT_FLOAT_EQ(w.prefs().get_float("soundVolume", 1), 0);
+  EXPECT_EQ(w.prefs().get<int>(game::keys::SetAudio, 0), 1);
+  EXPECT_FLOAT_EQ(w.prefs().get<float>(game::keys::musicVolume, 1), 0);
+  EXPECT_FLOAT_EQ(w.prefs().get<float>(game::keys::soundVolume, 1), 0);
   EXPECT_FLOAT_EQ(mixer(w, "musicVolume"), 0);
 
-  w.prefs().set_float("musicVolume", -35);
-  w.prefs().set_float("soundVolume", -7);
+  w.prefs().set<float>(game::keys::musicVolume, -35);
+  w.prefs().set<float>(game::keys::soundVolume, -7);
   w.engine->set_scene(std::make_unique<eng::Scene>(*w.engine, "Next"));
   w.spawn(R"({"name": "Audio", "components": [{"type": "AudioSetter"}]})");
   EXPECT_FLOAT_EQ(mixer(w, "musicVolume"), -80);
   EXPECT_FLOAT_EQ(mixer(w, "soundVolume"), -7);
-  EXPECT_FLOAT_EQ(w.prefs().get_float("musicVolume", 1), -35) << "the saved value stays as the player set it";
+  EXPECT_FLOAT_EQ(w.prefs().get<float>(game::keys::musicVolume, 1), -35) << "the saved value stays as the player set it";
 }
 
 TEST(MuteAudio, ButtonsSaveTheSwitchesAndShowTheOtherButtonOfThePair) {
@@ -112,14 +113,14 @@ TEST(MuteAudio, ButtonsSaveTheSwitchesAndShowTheOtherButtonOfThePair) {
   EXPECT_FALSE(shown("UnMuteMusicButton"));
   m.MuteMusicOption();
   m.MuteSoundOption();
-  EXPECT_EQ(w.prefs().get_int("MuteMusic", 0), 1);
-  EXPECT_EQ(w.prefs().get_int("MuteSound", 0), 1);
+  EXPECT_EQ(w.prefs().get<int>(game::keys::MuteMusic, 0), 1);
+  EXPECT_EQ(w.prefs().get<int>(game::keys::MuteSound, 0), 1);
   EXPECT_FALSE(shown("MuteMusicButton"));
   EXPECT_TRUE(shown("UnMuteMusicButton"));
   EXPECT_FALSE(shown("MuteSoundButton"));
   EXPECT_TRUE(shown("UnMuteSoundButton"));
   m.UnMuteSoundOption();
-  EXPECT_EQ(w.prefs().get_int("MuteSound", 1), 0);
+  EXPECT_EQ(w.prefs().get<int>(game::keys::MuteSound, 1), 0);
   EXPECT_TRUE(shown("MuteSoundButton"));
   EXPECT_FALSE(shown("UnMuteSoundButton"));
 
@@ -154,8 +155,8 @@ TEST(Muter, TheSavedSwitchesDisableOrEnableTheScenesSources) {
   for (const Case c : {Case{1, 0, false, true}, Case{0, 1, true, false}, Case{1, 1, false, false}}) {
     SCOPED_TRACE(c.mute_music * 10 + c.mute_sound);
     gametest::GameWorld w;
-    w.prefs().set_int("MuteMusic", c.mute_music);
-    w.prefs().set_int("MuteSound", c.mute_sound);
+    w.prefs().set<int>(game::keys::MuteMusic, c.mute_music);
+    w.prefs().set<int>(game::keys::MuteSound, c.mute_sound);
     w.spawn(muted_scene());
     for (const char* m : {"MenuMusic", "GameMusic", "DeathMusic", "DungeonMusic"})
       EXPECT_EQ(w.get<eng::AudioSource>(m).enabled(), c.music_on) << m;

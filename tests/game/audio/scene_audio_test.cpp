@@ -9,6 +9,7 @@
 #include "engine/input/input.hpp"
 #include "engine/input/keys.hpp"
 #include "engine/ui/button.hpp"
+#include "game/progress/keys.hpp"
 #include "game/run/CanvasButtons.hpp"
 #include "tests/support/scene_world.hpp"
 
@@ -27,7 +28,7 @@ TEST(SceneMusic, BeforeTheStartTheMenuMusicPlaysThenTheRunsMusicTakesOver) {
   for (const char* scene : {"Game", "Tutorial"}) {
     SCOPED_TRACE(scene);
     SceneWorld w;
-    w.prefs().set_int("TutorialIsFinished", 1);
+    w.prefs().set(game::keys::TutorialIsFinished, 1);
     w.load(scene);
     w.run(0.3);
     EXPECT_TRUE(plays(w, "MenuMusic"));
@@ -44,14 +45,14 @@ TEST(SceneMusic, TheMainMenuPlaysItsMusicAndAFirstStartThereSetsTheVolumes) {
   w.load("Menu");
   w.run(0.3);
   EXPECT_TRUE(plays(w, "MenuMusic"));
-  EXPECT_EQ(w.prefs().get_int("SetAudio", 0), 1);
-  EXPECT_FLOAT_EQ(w.prefs().get_float("musicVolume", -1), 0);
-  EXPECT_FLOAT_EQ(w.prefs().get_float("soundVolume", -1), 0);
+  EXPECT_EQ(w.prefs().get(game::keys::SetAudio, 0), 1);
+  EXPECT_FLOAT_EQ(w.prefs().get(game::keys::musicVolume, -1), 0);
+  EXPECT_FLOAT_EQ(w.prefs().get(game::keys::soundVolume, -1), 0);
 }
 
 struct MuteCase {
   const char* scene;
-  const char* key;
+  const game::keys::IntKey* key;
   const char* source;  // silenced by that key in that scene
 };
 
@@ -61,27 +62,27 @@ TEST_P(SavedMute, SilencesItsSourcesInEveryScene) {
   const MuteCase& c = GetParam();
   for (int muted : {0, 1}) {
     SceneWorld w;
-    w.prefs().set_int("TutorialIsFinished", 1);
-    w.prefs().set_int(c.key, muted);
+    w.prefs().set(game::keys::TutorialIsFinished, 1);
+    w.prefs().set(*c.key, muted);
     w.load(c.scene);
     w.run(0.1);
     eng::AudioSource& s = w.get<eng::AudioSource>(c.source);
-    EXPECT_EQ(s.enabled(), muted == 0) << c.key << " " << muted;
+    EXPECT_EQ(s.enabled(), muted == 0) << c.key->name() << " " << muted;
     if (std::string(c.source) == "MenuMusic") EXPECT_EQ(plays(w, c.source), muted == 0);
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, SavedMute,
-                         ::testing::Values(MuteCase{"Menu", "MuteMusic", "MenuMusic"},
-                                           MuteCase{"Menu", "MuteSound", "HitSound"},
-                                           MuteCase{"Game", "MuteMusic", "MenuMusic"},
-                                           MuteCase{"Game", "MuteSound", "HurtSound"},
-                                           MuteCase{"Tutorial", "MuteMusic", "MenuMusic"},
-                                           MuteCase{"Tutorial", "MuteMusic", "GameMusic"},
-                                           MuteCase{"Tutorial", "MuteSound", "JumpSound"},
-                                           MuteCase{"Arena", "MuteSound", "HurtSound"}),
+                         ::testing::Values(MuteCase{"Menu", &game::keys::MuteMusic, "MenuMusic"},
+                                           MuteCase{"Menu", &game::keys::MuteSound, "HitSound"},
+                                           MuteCase{"Game", &game::keys::MuteMusic, "MenuMusic"},
+                                           MuteCase{"Game", &game::keys::MuteSound, "HurtSound"},
+                                           MuteCase{"Tutorial", &game::keys::MuteMusic, "MenuMusic"},
+                                           MuteCase{"Tutorial", &game::keys::MuteMusic, "GameMusic"},
+                                           MuteCase{"Tutorial", &game::keys::MuteSound, "JumpSound"},
+                                           MuteCase{"Arena", &game::keys::MuteSound, "HurtSound"}),
                          [](const auto& i) {
-                           return std::string(i.param.scene) + "_" + i.param.key + "_" + i.param.source;
+                           return std::string(i.param.scene) + "_" + std::string(i.param.key->name()) + "_" + i.param.source;
                          });
 
 TEST(MainMenuSettings, OpensOverTheMenuSetsTheLayoutAndClosesWithEscapeWithoutQuitting) {
@@ -96,8 +97,8 @@ TEST(MainMenuSettings, OpensOverTheMenuSetsTheLayoutAndClosesWithEscapeWithoutQu
   EXPECT_TRUE(w.shown("MenuCanvas/Settings/Frame/Audio")) << "the volumes and mutes";
 
   w.get<eng::Button>("MenuCanvas/Settings/Frame/ControlsRight").click();
-  EXPECT_EQ(w.prefs().get_int("ControlsRight", 0), 1);
-  EXPECT_EQ(w.prefs().get_int("ControlsLeft", 1), 0);
+  EXPECT_EQ(w.prefs().get(game::keys::ControlsRight, 0), 1);
+  EXPECT_EQ(w.prefs().get(game::keys::ControlsLeft, 1), 0);
 
   w.engine->input().key_event(eng::Key::escape, true);
   w.frames(1);

@@ -13,6 +13,7 @@
 #include "game/combat/Enemylvl2.hpp"
 #include "game/combat/Enemylvl3.hpp"
 #include "game/combat/GrDamage.hpp"
+#include "game/progress/keys.hpp"
 #include "game/run/Damage.hpp"
 #include "tests/game/combat/combat_world.hpp"
 
@@ -64,7 +65,7 @@ TEST(EnemyTemplates, AHitSoundsOnlyWhileTheSoundsAreNotMuted) {
     for (bool muted : {false, true}) {
       SCOPED_TRACE(std::string(name) + (muted ? ", muted" : ", not muted"));
       CombatWorld w;
-      if (muted) w.prefs().set_int("MuteSound", 1);
+      if (muted) w.prefs().set<int>(game::keys::MuteSound, 1);
       w.build(0);
       game::Chaser* foe = chaser_on(w.place(name, {300, 40}));
       w.run(0.2);
@@ -78,7 +79,7 @@ TEST(EnemyTemplates, OnlyTheSecondLevelShieldIsReal) {
   for (const char* name : {"Enemylvl2", "Enemylvl3"}) {
     CombatWorld w;
     w.build(0);
-    combattest::buy(w.prefs(), "d", 1);
+    combattest::buy(w.prefs(), game::keys::DamageTiers, 1);
     eng::GameObject& e = w.place(name, {w.hero->position().x + 22, 22});
     auto* foe = static_cast<game::ShieldedChaser*>(chaser_on(e));
     w.run(1.2);  // the hero stands within shield range
@@ -135,7 +136,7 @@ TEST(CopyEncounter, AHeroThatOnlyRunsShovesTheCopyOutWhateverItsSpeed) {
     SCOPED_TRACE(std::to_string(tiers) + " speed tiers");
     CombatWorld w;
     w.build(0);
-    combattest::buy(w.prefs(), "sp", tiers);
+    combattest::buy(w.prefs(), game::keys::SpeedTiers, tiers);
     w.place("CopyEncounter", {100, 0});
     eng::GameObject& copy = w.find("CopyEncounter/Copy");
     const float exit = w.find("CopyEncounter/Exit").position().x;
@@ -155,7 +156,7 @@ TEST(CopyEncounter, TheCopyHitsAsHardAsTheHerosDamageTiers) {
   for (const Case& c : {Case{0, 1}, Case{1, 0.01f}}) {
     CombatWorld w;
     w.build(0);
-    combattest::buy(w.prefs(), "d", c.tiers);
+    combattest::buy(w.prefs(), game::keys::DamageTiers, c.tiers);
     eng::GameObject& copy = w.place("EnemyCopy", {120, 22});
     w.start_running();
     w.run(1);

@@ -9,6 +9,7 @@
 #include "engine/core/engine.hpp"
 #include "engine/physics/rigidbody2d.hpp"
 #include "engine/prefs/pref_store.hpp"
+#include "game/progress/keys.hpp"
 #include "game/progress/tier.hpp"
 #include "tests/game/world/hazards/hazard_world.hpp"
 
@@ -17,8 +18,8 @@ namespace combattest {
 inline std::string vec(eng::Vec2 v) { return "[" + std::to_string(v.x) + ", " + std::to_string(v.y) + "]"; }
 
 // Stores the flags of tiers 1 … n of a family as the shops do: floats, `value` (1 when bought).
-inline void buy(eng::PrefStore& prefs, const char* prefix, int n, float value = 1) {
-  for (int t = 1; t <= n; ++t) prefs.set_float(game::tier_key(prefix, t), value);
+inline void buy(eng::PrefStore& prefs, const game::keys::TierFlags& tiers, int n, float value = 1) {
+  for (int t = 1; t <= n; ++t) prefs.set(tiers.key(t), value);
 }
 
 class CombatWorld : public hazardtest::HazardWorld {

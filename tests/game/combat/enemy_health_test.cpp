@@ -11,6 +11,7 @@
 #include "game/combat/Enemy1.hpp"
 #include "game/combat/EnemyHealth.hpp"
 #include "game/combat/GrDamage.hpp"
+#include "game/progress/keys.hpp"
 #include "game/run/Damage.hpp"
 #include "tests/game/combat/combat_world.hpp"
 
@@ -153,8 +154,8 @@ TEST(CopyHealth, StatisticsFollowTheTiersBoughtAtCreation) {
   for (const CopyStatsCase& c : cases) {
     CombatWorld w;
     w.build_stage();
-    combattest::buy(w.prefs(), "hp", c.hp_tiers, c.flag);
-    combattest::buy(w.prefs(), "hpr", c.regen_tiers, c.flag);
+    combattest::buy(w.prefs(), game::keys::HealthTiers, c.hp_tiers, c.flag);
+    combattest::buy(w.prefs(), game::keys::HealthRegenTiers, c.regen_tiers, c.flag);
     eng::GameObject& e = w.spawn(R"({"name": "Copy", "components": [{"type": "GrDamage"}]})");
     const auto& copy = *e.get_component<game::GrDamage>();
     EXPECT_FLOAT_EQ(copy.maxhealth, c.health) << c.what;

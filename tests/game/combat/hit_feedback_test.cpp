@@ -15,6 +15,7 @@
 #include "engine/ui/slider.hpp"
 #include "game/combat/Enemy1.hpp"
 #include "game/combat/HitFeedback.hpp"
+#include "game/progress/keys.hpp"
 #include "game/run/Damage.hpp"
 #include "tests/support/scene_world.hpp"
 
@@ -22,7 +23,7 @@ namespace {
 
 struct Scene {
   explicit Scene(const char* name) {
-    e->prefs().set_int("TutorialIsFinished", 1);
+    e->prefs().set<int>(game::keys::TutorialIsFinished, 1);
     world.load(name);
     hero = s().find("Character");
     damage = hero->get_component<game::Damage>();

@@ -6,6 +6,7 @@
 #include "engine/physics/rigidbody2d.hpp"
 #include "engine/render/animator.hpp"
 #include "game/combat/MirrorCharacter2D.hpp"
+#include "game/progress/keys.hpp"
 #include "tests/game/combat/combat_world.hpp"
 
 namespace {
@@ -37,7 +38,7 @@ TEST(MirrorSpeed, TenUnitsASecondPlusHalfPerSpeedTierInWorldUnits) {
   for (const Case& c : cases) {
     CombatWorld w;
     w.build_stage();
-    combattest::buy(w.prefs(), "sp", c.tiers, c.flag);
+    combattest::buy(w.prefs(), game::keys::SpeedTiers, c.tiers, c.flag);
     eng::GameObject& m = mirror(w);
     auto* mc = m.get_component<game::MirrorCharacter2D>();
     EXPECT_FLOAT_EQ(mc->m_MaxSpeed, -c.speed) << c.what;

@@ -13,6 +13,7 @@
 #include "engine/runtime/runtime.hpp"
 #include "game/combat/Enemy1.hpp"
 #include "game/player/PlatformerCharacter2D.hpp"
+#include "game/progress/keys.hpp"
 #include "game/progress/tier.hpp"
 #include "game/run/Damage.hpp"
 #include "tests/support/scene_world.hpp"
@@ -38,7 +39,7 @@ TEST(AttackLayer, MeetsEnemiesAndGroundAndPassesThroughTheHeroAndItsOwn) {
 TEST(RunSceneFight, TheHerosLeavesKillABeetleAhead) {
   testsupport::SceneWorld w;
   eng::Engine& e = *w.engine;
-  for (int t = 1; t <= 3; ++t) e.prefs().set_float(game::tier_key("d", t), 1);  // 12 a hit
+  for (int t = 1; t <= 3; ++t) e.prefs().set(game::keys::DamageTiers.key(t), 1);  // 12 a hit
   eng::Scene& s = w.load("Game");
   eng::GameObject* hero = s.find("Character");
   ASSERT_NE(hero, nullptr);

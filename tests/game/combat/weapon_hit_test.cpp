@@ -13,6 +13,7 @@
 #include "game/combat/Enemylvl3.hpp"
 #include "game/combat/GrDamage.hpp"
 #include "game/combat/PlayerWeapon.hpp"
+#include "game/progress/keys.hpp"
 #include "tests/game/combat/combat_world.hpp"
 
 namespace {
@@ -63,7 +64,7 @@ TEST_P(PlayerWeaponHit, TakesFourHealthPerDamageTierFromItsOwnEnemy) {
   const HitCase& c = GetParam();
   CombatWorld w;
   w.build_stage();
-  combattest::buy(w.prefs(), "d", c.tiers);
+  combattest::buy(w.prefs(), game::keys::DamageTiers, c.tiers);
   // A hero far off, but within a shield range stretched to reach it, keeps a raised shield up.
   hazardtest::spawn_probe(w, "Hero", "Player", {0, 600});
   const bool chaser = c.enemy != std::string("GrDamage");
@@ -107,7 +108,7 @@ TEST(WeaponHitRules, TierFlagsAreReadAnewOnEveryHitAndOnlyAFlagOfOneCounts) {
                         {"ten tiers bought since the last hit", 10, 1, 160},
                         {"then all 25", 25, 1, 60}};
   for (const Step& s : steps) {
-    combattest::buy(w.prefs(), "d", s.tiers, s.flag);
+    combattest::buy(w.prefs(), game::keys::DamageTiers, s.tiers, s.flag);
     a.set_position({-60, 100});
     w.fly(a, 400, 0.3);
     EXPECT_FLOAT_EQ(foe->currenthealth, s.health_after) << s.what;
@@ -120,7 +121,7 @@ TEST(WeaponHitRules, TierFlagsAreReadAnewOnEveryHitAndOnlyAFlagOfOneCounts) {
 TEST(WeaponHitRules, AHitOnAnyColliderOfTheEnemyCounts) {
   CombatWorld w;
   w.build_stage();
-  combattest::buy(w.prefs(), "d", 1);
+  combattest::buy(w.prefs(), game::keys::DamageTiers, 1);
   w.spawn(R"({"name": "Foe", "layer": "Enemy", "position": [0, 100], "components": [
       {"type": "Rigidbody2D", "gravity_scale": 0},
       {"type": "Enemy1", "maxhealth": 100, "currenthealth": 100, "regenRate": 0, "speed": 0}],

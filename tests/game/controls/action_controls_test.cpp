@@ -8,6 +8,7 @@
 #include "engine/prefs/pref_store.hpp"
 #include "game/run/CanvasButtons.hpp"
 #include "game/player/PlatformerCharacter2D.hpp"
+#include "game/progress/keys.hpp"
 #include "tests/game/game_world.hpp"
 
 namespace {
@@ -17,7 +18,7 @@ using gametest::GameWorld;
 class ActionControls : public ::testing::Test {
  protected:
   void SetUp() override {
-    w.prefs().set_int("DashUnlock", 1);
+    w.prefs().set<int>(game::keys::DashUnlock, 1);
     w.spawn(gametest::hero_world("}"));
     w.spawn_template("RunCanvas");
     w.frame();

@@ -11,6 +11,7 @@
 #include "engine/ui/ui.hpp"
 #include "game/run/CanvasButtons.hpp"
 #include "game/player/PlatformerCharacter2D.hpp"
+#include "game/progress/keys.hpp"
 #include "tests/game/game_world.hpp"
 
 namespace {
@@ -60,7 +61,7 @@ class RunCanvas : public ::testing::Test {
   eng::Color tint_of(const char* layout_button) {
     return w.get<eng::Image>(std::string("Canvas/Settings/Frame/") + layout_button).color;
   }
-  int key(std::string_view k) { return w.engine->prefs().get_int(k, -1); }
+  int key(const eng::IntKey& k) { return w.engine->prefs().get(k, -1); }
   bool shown(const std::string& path) { return w.find(path).active_in_hierarchy(); }
 
   GameWorld w;
@@ -76,8 +77,8 @@ TEST_F(RunCanvas, IsTheTaggedCanvas) {
 TEST_F(RunCanvas, FreshSaveStartsLeftHandedAndStoresIt) {
   open();
   expect_layout(left_handed, "left-handed");
-  EXPECT_EQ(key("ControlsLeft"), 1);
-  EXPECT_EQ(key("ControlsRight"), 0);
+  EXPECT_EQ(key(game::keys::ControlsLeft), 1);
+  EXPECT_EQ(key(game::keys::ControlsRight), 0);
   EXPECT_EQ(canvas->ControlsLeftInt, 0) << "the copies hold what the save had";
   EXPECT_EQ(canvas->ControlsRightInt, 0);
   EXPECT_EQ(tint_of("ControlsLeft"), highlight);
@@ -88,15 +89,15 @@ TEST_F(RunCanvas, LayoutButtonsMoveTheSixButtonsAndTintTheChoice) {
   open();
   canvas->SetControlsRight();
   expect_layout(right_handed, "right-handed");
-  EXPECT_EQ(key("ControlsRight"), 1);
-  EXPECT_EQ(key("ControlsLeft"), 0);
+  EXPECT_EQ(key(game::keys::ControlsRight), 1);
+  EXPECT_EQ(key(game::keys::ControlsLeft), 0);
   EXPECT_EQ(tint_of("ControlsRight"), highlight);
   EXPECT_EQ(tint_of("ControlsLeft"), white);
 
   canvas->SetControlsLeft();
   expect_layout(left_handed, "left-handed");
-  EXPECT_EQ(key("ControlsLeft"), 1);
-  EXPECT_EQ(key("ControlsRight"), 0);
+  EXPECT_EQ(key(game::keys::ControlsLeft), 1);
+  EXPECT_EQ(key(game::keys::ControlsRight), 0);
   EXPECT_EQ(tint_of("ControlsLeft"), highlight);
   EXPECT_EQ(tint_of("ControlsRight"), white);
 }
@@ -125,15 +126,15 @@ TEST_F(RunCanvas, StoredChoiceIsAppliedAtStart) {
   const Case cases[] = {{0, 1, true}, {1, 0, false}, {1, 1, false}, {0, 0, false}, {-1, 1, true}, {-1, -1, false}};
   for (const Case& c : cases) {
     GameWorld fresh;
-    if (c.left >= 0) fresh.engine->prefs().set_int("ControlsLeft", c.left);
-    if (c.right >= 0) fresh.engine->prefs().set_int("ControlsRight", c.right);
+    if (c.left >= 0) fresh.engine->prefs().set<int>(game::keys::ControlsLeft, c.left);
+    if (c.right >= 0) fresh.engine->prefs().set<int>(game::keys::ControlsRight, c.right);
     fresh.spawn(gametest::hero_world("}"));
     fresh.spawn_template("RunCanvas");
     fresh.frame();
     const Vec2 up = fresh.get<eng::RectTransform>("Canvas/Up").anchor_min;
     EXPECT_EQ(up, (c.right_handed ? Vec2{1, 0} : Vec2{0, 0})) << "keys " << c.left << " " << c.right;
-    EXPECT_EQ(fresh.engine->prefs().get_int("ControlsRight", -1), c.right_handed ? 1 : 0);
-    EXPECT_EQ(fresh.engine->prefs().get_int("ControlsLeft", -1), c.right_handed ? 0 : 1);
+    EXPECT_EQ(fresh.engine->prefs().get<int>(game::keys::ControlsRight, -1), c.right_handed ? 1 : 0);
+    EXPECT_EQ(fresh.engine->prefs().get<int>(game::keys::ControlsLeft, -1), c.right_handed ? 0 : 1);
   }
 }
 
@@ -150,7 +151,7 @@ TEST_F(RunCanvas, OpeningMenuHidesTheRunControls) {
 TEST_F(RunCanvas, StartShowsTheRunControlsAndTheDashOnlyWhenBought) {
   for (int dash_unlock : {0, 1}) {
     GameWorld fresh;
-    fresh.engine->prefs().set_int("DashUnlock", dash_unlock);
+    fresh.engine->prefs().set<int>(game::keys::DashUnlock, dash_unlock);
     fresh.spawn(gametest::hero_world("}"));
     fresh.spawn_template("RunCanvas");
     fresh.frame();
@@ -206,10 +207,10 @@ TEST_F(RunCanvas, SettingsPanelOffersTheTwoLayouts) {
 
   ASSERT_TRUE(ui.click(w.find("Canvas/Settings/Frame/ControlsRight")));
   expect_layout(right_handed, "right-handed");
-  EXPECT_EQ(key("ControlsRight"), 1);
+  EXPECT_EQ(key(game::keys::ControlsRight), 1);
   ASSERT_TRUE(ui.click(w.find("Canvas/Settings/Frame/ControlsLeft")));
   expect_layout(left_handed, "left-handed");
-  EXPECT_EQ(key("ControlsLeft"), 1);
+  EXPECT_EQ(key(game::keys::ControlsLeft), 1);
 
   ASSERT_TRUE(ui.click(w.find("Canvas/Settings/Frame/Back")));
   EXPECT_FALSE(shown("Canvas/Settings"));

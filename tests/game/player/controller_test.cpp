@@ -6,6 +6,7 @@
 #include "game/player/BetterJump.hpp"
 #include "game/player/Jump.hpp"
 #include "game/player/Runner.hpp"
+#include "game/progress/keys.hpp"
 #include "tests/game/player/hero_fixture.hpp"
 
 namespace {
@@ -216,7 +217,7 @@ class BlockedJump : public ::testing::TestWithParam<BlockedCase> {};
 TEST_P(BlockedJump, DuringADashOrWhileDeadAJumpDoesNothingNowOrLater) {
   const BlockedCase& c = GetParam();
   HeroWorld w;
-  w.prefs().set_int("DashUnlock", 1);
+  w.prefs().set<int>(game::keys::DashUnlock, 1);
   w.build_standing();
   if (c.dashing)
     w.pc->Dash();

@@ -1,6 +1,7 @@
 // The dash, the slides, the energy charges and their refills, and the magnet timer.
 #include <gtest/gtest.h>
 
+#include "game/progress/keys.hpp"
 #include "tests/game/player/hero_fixture.hpp"
 
 namespace {
@@ -22,8 +23,8 @@ class LevelsAtCreation : public ::testing::TestWithParam<LevelCase> {};
 TEST_P(LevelsAtCreation, RefillIntervalAndMagnetDurationComeFromTheBoughtLevels) {
   const LevelCase& c = GetParam();
   HeroWorld w;
-  w.prefs().set_int("ChargeRegeneration", c.charge_regeneration);
-  w.prefs().set_int("MagnetUpgrades", c.magnet_upgrades);
+  w.prefs().set<int>(game::keys::ChargeRegeneration, c.charge_regeneration);
+  w.prefs().set<int>(game::keys::MagnetUpgrades, c.magnet_upgrades);
   // Scene values 12 and 7 show where a level keeps the scene's value.
   w.build(R"(, "EnergyRegenEvery": 12, "MagnetDuration": 7)");
   EXPECT_EQ(w.pc->ChargeRegeneration, c.charge_regeneration);
@@ -61,8 +62,8 @@ class Charges : public ::testing::TestWithParam<ChargeCase> {};
 TEST_P(Charges, FullEnergyIsTheDashPlusItsCharges) {
   const ChargeCase& c = GetParam();
   HeroWorld w;
-  w.prefs().set_int("DashUnlock", c.dash_unlock);
-  w.prefs().set_int("DashCharges", c.dash_charges);
+  w.prefs().set<int>(game::keys::DashUnlock, c.dash_unlock);
+  w.prefs().set<int>(game::keys::DashCharges, c.dash_charges);
   w.build_standing();
   EXPECT_EQ(w.pc->MaxEnergy, c.max_energy);
   EXPECT_EQ(w.pc->CurrentEnergy, c.max_energy);
@@ -75,8 +76,8 @@ INSTANTIATE_TEST_SUITE_P(Table, Charges,
 
 TEST(Charges, OneDashFromFiveChargesShowsFourFifths) {
   HeroWorld w;
-  w.prefs().set_int("DashUnlock", 1);
-  w.prefs().set_int("DashCharges", 4);
+  w.prefs().set<int>(game::keys::DashUnlock, 1);
+  w.prefs().set<int>(game::keys::DashCharges, 4);
   w.build_standing();
   w.pc->Dash();
   w.frame();
@@ -106,8 +107,8 @@ TEST(Charges, WithoutTheDashThereIsNoDashButTheSlideWorks) {
 
 TEST(Refill, AtLevelTwoAChargeReturnsAfterThirtySecondsBelowFullAndAlive) {
   HeroWorld w;
-  w.prefs().set_int("DashUnlock", 1);
-  w.prefs().set_int("ChargeRegeneration", 2);
+  w.prefs().set<int>(game::keys::DashUnlock, 1);
+  w.prefs().set<int>(game::keys::ChargeRegeneration, 2);
   w.build_standing();
   EXPECT_NEAR(w.pc->EnergyTimer, 0.2f, 1e-6f) << "full: the count stays at its starting 0.2 s";
   w.pc->Dash();
@@ -127,8 +128,8 @@ TEST(Refill, AtLevelTwoAChargeReturnsAfterThirtySecondsBelowFullAndAlive) {
 
 TEST(Refill, TimeDeadOrFullDoesNotCountAndALeafKeepsWhatWasCounted) {
   HeroWorld w;
-  w.prefs().set_int("DashUnlock", 1);
-  w.prefs().set_int("ChargeRegeneration", 2);
+  w.prefs().set<int>(game::keys::DashUnlock, 1);
+  w.prefs().set<int>(game::keys::ChargeRegeneration, 2);
   w.build_standing();
   w.pc->Dash();
   w.run(10);  // 10.2 s counted
@@ -149,7 +150,7 @@ TEST(Refill, TimeDeadOrFullDoesNotCountAndALeafKeepsWhatWasCounted) {
 
 TEST(Refill, AtLevelZeroNoTimedRefillButALeafStillAddsACharge) {
   HeroWorld w;
-  w.prefs().set_int("DashUnlock", 1);
+  w.prefs().set<int>(game::keys::DashUnlock, 1);
   w.build_standing();
   w.pc->Dash();
   w.run(61);
@@ -191,7 +192,7 @@ INSTANTIATE_TEST_SUITE_P(Table, Leaf,
 
 TEST(Dash, PushesRightEvenFacingLeftAndHoldsTheHeightThenLetsGo) {
   HeroWorld w;
-  w.prefs().set_int("DashUnlock", 1);
+  w.prefs().set<int>(game::keys::DashUnlock, 1);
   w.build_standing();
   w.set_axis(-1);
   w.run(0.1);
@@ -231,7 +232,7 @@ TEST(Dash, PushesRightEvenFacingLeftAndHoldsTheHeightThenLetsGo) {
 
 TEST(Dash, MoveLeavesTheDashImpulseAloneThenTheRunResumes) {
   HeroWorld w;
-  w.prefs().set_int("DashUnlock", 1);
+  w.prefs().set<int>(game::keys::DashUnlock, 1);
   w.build_standing();
   w.start_running();
   w.run(0.2);
@@ -244,8 +245,8 @@ TEST(Dash, MoveLeavesTheDashImpulseAloneThenTheRunResumes) {
 
 TEST(Dash, ASecondDashDuringTheTagPhaseKeepsTheTagUntilItsOwnEnd) {
   HeroWorld w;
-  w.prefs().set_int("DashUnlock", 1);
-  w.prefs().set_int("DashCharges", 1);
+  w.prefs().set<int>(game::keys::DashUnlock, 1);
+  w.prefs().set<int>(game::keys::DashCharges, 1);
   w.build_standing();
   w.pc->Dash();
   w.run(0.3);
@@ -274,7 +275,7 @@ class DashButton : public ::testing::TestWithParam<DashButtonCase> {};
 TEST_P(DashButton, ShownUsableAfterADashWhenBoughtAndRunningWhateverTheCharge) {
   const DashButtonCase& c = GetParam();
   HeroWorld w;
-  w.prefs().set_int("DashUnlock", c.dash_unlock);
+  w.prefs().set<int>(game::keys::DashUnlock, c.dash_unlock);
   w.build_standing();
   w.pc->StartRun = c.start_run;
   w.pc->CurrentEnergy = 1;  // dash once even when the dash is not bought
@@ -296,7 +297,7 @@ INSTANTIATE_TEST_SUITE_P(Table, DashButton,
 
 TEST(GroundSlide, LowColliderAndGreyedButtonForPointSixSixSecondsWithPuffs) {
   HeroWorld w;
-  w.prefs().set_int("DashUnlock", 1);
+  w.prefs().set<int>(game::keys::DashUnlock, 1);
   w.build_standing();
   w.start_running();
   w.run(0.2);
@@ -326,7 +327,7 @@ TEST(GroundSlide, LowColliderAndGreyedButtonForPointSixSixSecondsWithPuffs) {
 
 TEST(GroundSlide, EndingOnStairsKeepsTheButtonsGreyedAndTheLowCollider) {
   HeroWorld w;
-  w.prefs().set_int("DashUnlock", 1);
+  w.prefs().set<int>(game::keys::DashUnlock, 1);
   w.build_standing();
   w.pc->StartRun = false;
   w.pc->Slide();
@@ -358,7 +359,7 @@ TEST(GroundSlide, LeavingTheGroundEndsItAtOnceAndStopsTheSound) {
 
 TEST(GroundSlide, ASlideStartedDuringADashEndsOnTheFirstGroundedFrameAfterIt) {
   HeroWorld w;
-  w.prefs().set_int("DashUnlock", 1);
+  w.prefs().set<int>(game::keys::DashUnlock, 1);
   w.build_standing();
   w.start_running();
   w.pc->Dash();
@@ -400,7 +401,7 @@ TEST(AirSlide, DivesThenSlidesOnLanding) {
 
 TEST(AirSlide, ADashCancelsTheDiveAndRestoresNormalGravity) {
   HeroWorld w;
-  w.prefs().set_int("DashUnlock", 1);
+  w.prefs().set<int>(game::keys::DashUnlock, 1);
   w.build_standing();
   w.pc->Jump();
   w.run(0.15);
@@ -425,7 +426,7 @@ class Stairs : public ::testing::TestWithParam<StairsCase> {};
 TEST_P(Stairs, DisableAndEnableDashAndSlideTouchTheDashButtonOnlyWhenBought) {
   const StairsCase& c = GetParam();
   HeroWorld w;
-  w.prefs().set_int("DashUnlock", c.dash_unlock);
+  w.prefs().set<int>(game::keys::DashUnlock, c.dash_unlock);
   w.build_standing();
   w.pc->EnableDashAndSlide();
   EXPECT_EQ(w.shown("Buttons/Dash"), c.dash_touched);
@@ -444,7 +445,7 @@ INSTANTIATE_TEST_SUITE_P(Table, Stairs, ::testing::Values(StairsCase{0, false}, 
 
 TEST(Magnet, FieldOnForTheDurationThenOff) {
   HeroWorld w;
-  w.prefs().set_int("MagnetUpgrades", 2);
+  w.prefs().set<int>(game::keys::MagnetUpgrades, 2);
   w.build_standing();
   EXPECT_FALSE(w.shown("Character/Magnit"));
   w.pc->MagnetBool = true;

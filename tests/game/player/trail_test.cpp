@@ -1,6 +1,7 @@
 // The dash's after-image trail: drops, fades, the pool, facing and the clean-up after the dash.
 #include <gtest/gtest.h>
 
+#include "game/progress/keys.hpp"
 #include "tests/game/player/hero_fixture.hpp"
 
 namespace {
@@ -35,7 +36,7 @@ void expect_resting(HeroWorld& w, const char* when) {
 
 TEST(Trail, ADashDropsOneAfterImagePerFrameThatFadesOutAndReturnsToThePool) {
   HeroWorld w;
-  w.prefs().set_int("DashUnlock", 1);
+  w.prefs().set<int>(game::keys::DashUnlock, 1);
   w.build_standing();
   w.pc->Dash();
   ASSERT_EQ(dropped(w).size(), 1u) << "the first one at once: the last drop point is far away";
@@ -70,7 +71,7 @@ TEST(Trail, ADashDropsOneAfterImagePerFrameThatFadesOutAndReturnsToThePool) {
 
 TEST(Trail, AfterImagesCopyTheSpriteLayerAndFacingAndSitJustBehind) {
   HeroWorld w;
-  w.prefs().set_int("DashUnlock", 1);
+  w.prefs().set<int>(game::keys::DashUnlock, 1);
   w.build_standing();
   w.pc->Flip();  // facing left
   w.sprite->set_sprite("hero_dash");
@@ -116,8 +117,8 @@ class TrailPool : public ::testing::TestWithParam<PoolCase> {};
 TEST_P(TrailPool, SpritesAreMadeAheadOrOnDemandAndReused) {
   const int ready = GetParam().spawn_on_start;
   HeroWorld w;
-  w.prefs().set_int("DashUnlock", 1);
-  w.prefs().set_int("DashCharges", 4);
+  w.prefs().set<int>(game::keys::DashUnlock, 1);
+  w.prefs().set<int>(game::keys::DashCharges, 4);
   w.build_standing("", R"(, "spawnOnStart": )" + std::to_string(ready));
   w.start_running();
   w.trail->lastSpawnPosition = w.hero->position();  // so that enabling alone drops nothing
@@ -147,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(Table, TrailPool, ::testing::Values(PoolCase{0}, PoolCa
 
 TEST(Trail, FadesStartedBeforeTheDashEndsFinishAfterIt) {
   HeroWorld w;
-  w.prefs().set_int("DashUnlock", 1);
+  w.prefs().set<int>(game::keys::DashUnlock, 1);
   w.build_standing();
   w.pc->Dash();
   w.run(0.34);
@@ -217,8 +218,8 @@ std::vector<int> lifetimes(HeroWorld& w, int frames) {
 
 TEST(Trail, EveryAfterImageFadesForTheSameTimeWhileThePoolIsReused) {
   HeroWorld w;
-  w.prefs().set_int("DashUnlock", 1);
-  w.prefs().set_int("DashCharges", 1);
+  w.prefs().set<int>(game::keys::DashUnlock, 1);
+  w.prefs().set<int>(game::keys::DashCharges, 1);
   w.build_standing();
   w.start_running();
   w.run(0.2);

@@ -1,4 +1,5 @@
 // Purchases and refunds on the bare store: what a bad amount or a short balance does to the save.
+#include "game/progress/keys.hpp"
 #include "game/progress/purchase.hpp"
 
 #include <gtest/gtest.h>
@@ -29,47 +30,47 @@ TEST(Purchase, PaysAndWritesTogetherOnlyWhenTheBalanceCovers) {
       {"a price of 0", 30, 0, PurchaseResult::refused, 30},
       {"a negative price", 30, -5, PurchaseResult::refused, 30},
       {"a NaN price", 30, nan, PurchaseResult::refused, 30},
-      {"an infinite price", 1e30f, inf, PurchaseResult::refused, 1e30f},
+      {"an infinite price", 1e9f, inf, PurchaseResult::refused, 1e9f},
   };
   for (const Case& c : cases) {
     eng::PrefStore s;
-    s.set_float("Coins", c.balance);
-    const PurchaseResult r = game::buy(s, {"Coins", c.price}, [](eng::PrefStore& p) { p.set_float("hp1", 1); });
+    s.set<float>(game::keys::Coins, c.balance);
+    const PurchaseResult r = game::buy(s, {game::keys::Coins, c.price}, [](eng::PrefStore& p) { p.set<float>(game::keys::HealthTiers.key(1), 1); });
     EXPECT_EQ(r, c.result) << c.what;
-    EXPECT_EQ(s.get_float("Coins", -1), c.balance_after) << c.what;
-    EXPECT_EQ(s.get_float("hp1", 0), r == PurchaseResult::bought ? 1.f : 0.f) << c.what << ": item only with payment";
+    EXPECT_EQ(s.get<float>(game::keys::Coins, -1), c.balance_after) << c.what;
+    EXPECT_EQ(s.get<float>(game::keys::HealthTiers.key(1), 0), r == PurchaseResult::bought ? 1.f : 0.f) << c.what << ": item only with payment";
   }
 }
 
 TEST(Purchase, AClosedGateRefusesWithoutTouchingTheStore) {
   eng::PrefStore s;
-  s.set_float("Rubies", 100);
+  s.set<float>(game::keys::Rubies, 100);
   const auto r = game::buy(
-      s, {"Rubies", 10}, [](eng::PrefStore& p) { p.set_int("DashUnlock", 1); },
-      [](const eng::PrefStore& p) { return p.get_float("Score", 0) >= 500; });
+      s, {game::keys::Rubies, 10}, [](eng::PrefStore& p) { p.set<int>(game::keys::DashUnlock, 1); },
+      [](const eng::PrefStore& p) { return p.get<float>(game::keys::Score, 0) >= 500; });
   EXPECT_EQ(r, PurchaseResult::refused);
-  EXPECT_EQ(s.get_float("Rubies", 0), 100.f);
+  EXPECT_EQ(s.get<float>(game::keys::Rubies, 0), 100.f);
   EXPECT_FALSE(s.has("DashUnlock"));
 }
 
 TEST(Purchase, PointsNeverGoBelowZero) {
   eng::PrefStore s;
-  s.set_int("lvlpoints", 10);
-  EXPECT_EQ(game::buy_with_points(s, "lvlpoints", 10, {}), PurchaseResult::bought);
-  EXPECT_EQ(game::buy_with_points(s, "lvlpoints", 10, {}), PurchaseResult::cannot_afford);
-  EXPECT_EQ(game::buy_with_points(s, "lvlpoints", -3, {}), PurchaseResult::refused);
-  EXPECT_EQ(s.get_int("lvlpoints", -1), 0);
+  s.set<int>(game::keys::lvlpoints, 10);
+  EXPECT_EQ(game::buy_with_points(s, game::keys::lvlpoints, 10, {}), PurchaseResult::bought);
+  EXPECT_EQ(game::buy_with_points(s, game::keys::lvlpoints, 10, {}), PurchaseResult::cannot_afford);
+  EXPECT_EQ(game::buy_with_points(s, game::keys::lvlpoints, -3, {}), PurchaseResult::refused);
+  EXPECT_EQ(s.get<int>(game::keys::lvlpoints, -1), 0);
 }
 
 TEST(Refund, GivesBackWhatWasPaidAndNothingForABadAmount) {
   const float nan = std::numeric_limits<float>::quiet_NaN();
   for (const auto& [amount, back] : std::vector<std::pair<float, float>>{{40, 40}, {0, 0}, {-5, 0}, {nan, 0}}) {
     eng::PrefStore s;
-    s.set_float("Crystals", 100);
-    s.set_int("MagnetUpgrades", 2);
-    EXPECT_EQ(game::refund(s, {"Crystals", amount}, [](eng::PrefStore& p) { p.set_int("MagnetUpgrades", 0); }), back);
-    EXPECT_EQ(s.get_float("Crystals", 0), 100 + back);
-    EXPECT_EQ(s.get_int("MagnetUpgrades", -1), 0) << "the item is undone either way";
+    s.set<float>(game::keys::Crystals, 100);
+    s.set<int>(game::keys::MagnetUpgrades, 2);
+    EXPECT_EQ(game::refund(s, {game::keys::Crystals, amount}, [](eng::PrefStore& p) { p.set<int>(game::keys::MagnetUpgrades, 0); }), back);
+    EXPECT_EQ(s.get<float>(game::keys::Crystals, 0), 100 + back);
+    EXPECT_EQ(s.get<int>(game::keys::MagnetUpgrades, -1), 0) << "the item is undone either way";
   }
 }
 

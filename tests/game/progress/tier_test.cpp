@@ -19,11 +19,11 @@ class TierFlag : public ::testing::TestWithParam<TierCase> {};
 TEST_P(TierFlag, OnlyExactlyOneCounts) {
   const TierCase& c = GetParam();
   eng::PrefStore prefs;  // memory only
-  const std::string key = game::tier_key(game::keys::HealthTierPrefix, 13);
+  const eng::FloatKey key = game::keys::HealthTiers.key(13);
   if (c.write_float)
-    prefs.set_float(key, c.value);
+    prefs.set(key, c.value);
   else
-    prefs.set_int(key, static_cast<int>(c.value));
+    prefs.set(eng::IntKey{"hp13"}, static_cast<int>(c.value));  // a save edited by hand
   EXPECT_EQ(game::tier_bought(prefs, key), c.bought) << c.what;
 }
 
@@ -37,13 +37,15 @@ INSTANTIATE_TEST_SUITE_P(Values, TierFlag,
 
 TEST(TierFlagKeys, AbsentIsNotBoughtAndKeysAreFamilyPlusNumber) {
   eng::PrefStore prefs;
-  EXPECT_FALSE(game::tier_bought(prefs, "hp1"));
-  EXPECT_EQ(game::tier_key(game::keys::HealthTierPrefix, 13), "hp13");
-  EXPECT_EQ(game::tier_key(game::keys::HealthRegenTierPrefix, 25), "hpr25");
-  EXPECT_EQ(game::tier_key(game::keys::DamageTierPrefix, 1), "d1");
-  prefs.set_float("hpr1", 1);
-  EXPECT_TRUE(game::tier_bought(prefs, "hpr1"));
-  EXPECT_FALSE(game::tier_bought(prefs, "hp1")) << "families do not bleed into each other";
+  EXPECT_FALSE(game::tier_bought(prefs, game::keys::HealthTiers.key(1)));
+  EXPECT_EQ(game::keys::HealthTiers.key(13).name(), "hp13");
+  EXPECT_EQ(game::keys::HealthRegenTiers.key(25).name(), "hpr25");
+  EXPECT_EQ(game::keys::DamageTiers.key(1).name(), "d1");
+  EXPECT_EQ(game::keys::SpeedTiers.key(9).name(), "sp9");
+  EXPECT_EQ(game::keys::ResistTiers.key(25).name(), "r25");
+  prefs.set(game::keys::HealthRegenTiers.key(1), 1);
+  EXPECT_TRUE(game::tier_bought(prefs, game::keys::HealthRegenTiers.key(1)));
+  EXPECT_FALSE(game::tier_bought(prefs, game::keys::HealthTiers.key(1))) << "families do not bleed into each other";
 }
 
 }  // namespace

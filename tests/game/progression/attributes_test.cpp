@@ -6,7 +6,7 @@
 
 #include "engine/ui/button.hpp"
 #include "engine/ui/text.hpp"
-#include "game/progress/key_ranges.hpp"
+#include "game/progress/keys.hpp"
 #include "game/progression/attributes/LvlPointShower.hpp"
 #include "game/progression/attributes/attribute_bonuses.hpp"
 #include "tests/game/game_world.hpp"
@@ -68,10 +68,10 @@ class AttributeScreen : public ::testing::Test {
   std::string text(const char* name) { return w.get<eng::Text>(name).text; }
   bool pressable(const char* name) { return w.get<eng::Button>(name).interactable(); }
   void attributes(int sta, int in, int str, int dex) {
-    w.prefs().set_int("Sta", sta);
-    w.prefs().set_int("Int", in);
-    w.prefs().set_int("Str", str);
-    w.prefs().set_int("Dex", dex);
+    w.prefs().set<int>(game::keys::Sta, sta);
+    w.prefs().set<int>(game::keys::Int, in);
+    w.prefs().set<int>(game::keys::Str, str);
+    w.prefs().set<int>(game::keys::Dex, dex);
   }
 
   GameWorld w;
@@ -96,22 +96,22 @@ TEST_F(AttributeScreen, ShowsEachBonusAsTheTableSays) {
     EXPECT_EQ(text("DexText"), std::to_string(c.Dex)) << at;
     // The bonuses are saved under their own names.
     const game::AttributeBonuses b = game::attribute_bonuses(c.Sta, c.Int, c.Str, c.Dex);
-    EXPECT_EQ(w.prefs().get_float("DefensePer", -1), b.DefensePer) << at;
-    EXPECT_EQ(w.prefs().get_float("CritDamagePer", -1), b.CritDamagePer) << at;
-    EXPECT_EQ(w.prefs().get_float("HealthPer", -1), b.HealthPer) << at;
+    EXPECT_EQ(w.prefs().get<float>(game::keys::DefensePer, -1), b.DefensePer) << at;
+    EXPECT_EQ(w.prefs().get<float>(game::keys::CritDamagePer, -1), b.CritDamagePer) << at;
+    EXPECT_EQ(w.prefs().get<float>(game::keys::HealthPer, -1), b.HealthPer) << at;
   }
 }
 
 TEST_F(AttributeScreen, AStepMovesOnePointAndIsSavedAtOnce) {
-  w.prefs().set_int("lvlpoints", 3);
+  w.prefs().set<int>(game::keys::lvlpoints, 3);
   open();
   EXPECT_EQ(text("Points"), "3");
   screen->StaUpgrade();
   screen->DexUpgrade();
   screen->DexUpgrade();
-  EXPECT_EQ(w.prefs().get_int("lvlpoints", -1), 0);
-  EXPECT_EQ(w.prefs().get_int("Sta", -1), 1);
-  EXPECT_EQ(w.prefs().get_int("Dex", -1), 2);
+  EXPECT_EQ(w.prefs().get<int>(game::keys::lvlpoints, -1), 0);
+  EXPECT_EQ(w.prefs().get<int>(game::keys::Sta, -1), 1);
+  EXPECT_EQ(w.prefs().get<int>(game::keys::Dex, -1), 2);
   w.frame();
   EXPECT_EQ(text("Points"), "0");
   EXPECT_EQ(text("Speed"), "+1.0%");
@@ -119,55 +119,56 @@ TEST_F(AttributeScreen, AStepMovesOnePointAndIsSavedAtOnce) {
 }
 
 TEST_F(AttributeScreen, RapidClicksNeverSpendMoreThanThePointsHeld) {
-  w.prefs().set_int("lvlpoints", 2);
+  w.prefs().set<int>(game::keys::lvlpoints, 2);
   open();
   ASSERT_TRUE(pressable("StrButton"));
   for (int i = 0; i < 10; ++i) screen->StrUpgrade();  // all in one frame, before any refresh
-  EXPECT_EQ(w.prefs().get_int("Str", -1), 2);
-  EXPECT_EQ(w.prefs().get_int("lvlpoints", -1), 0);
+  EXPECT_EQ(w.prefs().get<int>(game::keys::Str, -1), 2);
+  EXPECT_EQ(w.prefs().get<int>(game::keys::lvlpoints, -1), 0);
   w.frame();
   EXPECT_EQ(text("Points"), "0");
 }
 
 TEST_F(AttributeScreen, WithNoPointsTheButtonsAreOffAndResetStillWorks) {
   attributes(3, 2, 0, 5);
-  w.prefs().set_int("lvlpoints", 1);
+  w.prefs().set<int>(game::keys::lvlpoints, 1);
   open();
   for (const char* b : {"StaButton", "IntButton", "StrButton", "DexButton"}) EXPECT_TRUE(pressable(b)) << b;
   screen->Reset();
-  EXPECT_EQ(w.prefs().get_int("lvlpoints", -1), 11);
-  for (const char* key : {"Sta", "Int", "Str", "Dex"}) EXPECT_EQ(w.prefs().get_int(key, -1), 0) << key;
+  EXPECT_EQ(w.prefs().get<int>(game::keys::lvlpoints, -1), 11);
+  for (const eng::IntKey* key : {&game::keys::Sta, &game::keys::Int, &game::keys::Str, &game::keys::Dex})
+    EXPECT_EQ(w.prefs().get(*key, -1), 0) << key->name();
   w.frame();
   EXPECT_EQ(text("Points"), "11");
   EXPECT_EQ(text("Defense"), "0.0%");
 
   // With no points and nothing in the attributes, nothing is pressable and a reset gives nothing.
-  w.prefs().set_int("lvlpoints", 0);
+  w.prefs().set<int>(game::keys::lvlpoints, 0);
   w.frame();
   for (const char* b : {"StaButton", "IntButton", "StrButton", "DexButton"}) EXPECT_FALSE(pressable(b)) << b;
   screen->Reset();
-  EXPECT_EQ(w.prefs().get_int("lvlpoints", -1), 0);
+  EXPECT_EQ(w.prefs().get<int>(game::keys::lvlpoints, -1), 0);
 }
 
 TEST_F(AttributeScreen, PointsSpentElsewhereOnTheSameScreenAreNotWrittenBack) {
   // The skills shop shares the screen: what it spends must not come back on the next frame.
-  w.prefs().set_int("lvlpoints", 30);
+  w.prefs().set<int>(game::keys::lvlpoints, 30);
   open();
-  w.prefs().set_int("lvlpoints", 10);  // 20 spent on a skill
+  w.prefs().set<int>(game::keys::lvlpoints, 10);  // 20 spent on a skill
   w.frame();
   w.frame();
-  EXPECT_EQ(w.prefs().get_int("lvlpoints", -1), 10);
+  EXPECT_EQ(w.prefs().get<int>(game::keys::lvlpoints, -1), 10);
   EXPECT_EQ(text("Points"), "10");
 }
 
 TEST_F(AttributeScreen, DamagedAttributeValuesCannotMakeTheResetOverflow) {
-  game::declare_key_ranges(w.prefs());
   attributes(2'000'000'000, 2'000'000'000, 2'000'000'000, -5);
-  w.prefs().set_int("lvlpoints", 999'000);
+  w.prefs().set<int>(game::keys::lvlpoints, 999'000);
   open();
   screen->Reset();
-  EXPECT_EQ(w.prefs().get_int("lvlpoints", -1), 1'000'000) << "kept within the save's range";
-  for (const char* key : {"Sta", "Int", "Str", "Dex"}) EXPECT_EQ(w.prefs().get_int(key, -1), 0) << key;
+  EXPECT_EQ(w.prefs().get<int>(game::keys::lvlpoints, -1), 1'000'000) << "kept within the save's range";
+  for (const eng::IntKey* key : {&game::keys::Sta, &game::keys::Int, &game::keys::Str, &game::keys::Dex})
+    EXPECT_EQ(w.prefs().get(*key, -1), 0) << key->name();
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ namespace keys = game::keys;
 
 struct Store {
   eng::PrefStore prefs;
-  Store() { game::declare_key_ranges(prefs); }
+  Store() { game::declare_save_keys(prefs); }
 };
 
 TEST(LevelCurve, TotalsAndTheirInverse) {
@@ -84,52 +84,52 @@ TEST(LevelProgress, BarToTheNextLevel) {
 
 TEST(RunExperience, OneRunCanCrossSeveralLevels) {
   Store s;
-  s.prefs.set_int(keys::lvlpoints, 4);  // points not yet spent stay
+  s.prefs.set<int>(keys::lvlpoints, 4);  // points not yet spent stay
   const game::ExperienceAward a = game::award_run_experience_for(s.prefs, 9500.7f);
   EXPECT_EQ(a.experience, 9500);
   EXPECT_EQ(a.level_before, 0);
   EXPECT_EQ(a.level_after, 10);
   EXPECT_EQ(a.points_added, 10);
-  EXPECT_EQ(s.prefs.get_int(keys::Experience, -1), 9500);
-  EXPECT_EQ(s.prefs.get_int(keys::lvl, -1), 10);
-  EXPECT_EQ(s.prefs.get_int(keys::lvlpoints, -1), 14);
+  EXPECT_EQ(s.prefs.get<int>(keys::Experience, -1), 9500);
+  EXPECT_EQ(s.prefs.get<int>(keys::lvl, -1), 10);
+  EXPECT_EQ(s.prefs.get<int>(keys::lvlpoints, -1), 14);
 }
 
 TEST(RunExperience, RunsAddUpAndEachLevelPaysOnce) {
   Store s;
   game::award_run_experience(s.prefs, 400);
-  EXPECT_EQ(s.prefs.get_int(keys::lvl, 0), 0);
-  EXPECT_EQ(s.prefs.get_int(keys::lvlpoints, 0), 0);
+  EXPECT_EQ(s.prefs.get<int>(keys::lvl, 0), 0);
+  EXPECT_EQ(s.prefs.get<int>(keys::lvlpoints, 0), 0);
   game::award_run_experience(s.prefs, 100);  // 500: level 1
-  EXPECT_EQ(s.prefs.get_int(keys::lvl, -1), 1);
-  EXPECT_EQ(s.prefs.get_int(keys::lvlpoints, -1), 1);
+  EXPECT_EQ(s.prefs.get<int>(keys::lvl, -1), 1);
+  EXPECT_EQ(s.prefs.get<int>(keys::lvlpoints, -1), 1);
   game::award_run_experience(s.prefs, 1);  // still level 1: no second point for it
-  EXPECT_EQ(s.prefs.get_int(keys::lvl, -1), 1);
-  EXPECT_EQ(s.prefs.get_int(keys::lvlpoints, -1), 1);
-  EXPECT_EQ(s.prefs.get_int(keys::Experience, -1), 501);
+  EXPECT_EQ(s.prefs.get<int>(keys::lvl, -1), 1);
+  EXPECT_EQ(s.prefs.get<int>(keys::lvlpoints, -1), 1);
+  EXPECT_EQ(s.prefs.get<int>(keys::Experience, -1), 501);
 }
 
 TEST(RunExperience, AStoredLevelAboveTheCurveIsKeptAndNotPaidAgain) {
   Store s;
-  s.prefs.set_int(keys::lvl, 5);              // an older save: level 5 without the experience
+  s.prefs.set<int>(keys::lvl, 5);              // an older save: level 5 without the experience
   game::award_run_experience(s.prefs, 3000);  // 3 000 is level 4 by the curve
-  EXPECT_EQ(s.prefs.get_int(keys::lvl, -1), 5);
-  EXPECT_EQ(s.prefs.get_int(keys::lvlpoints, 0), 0);
+  EXPECT_EQ(s.prefs.get<int>(keys::lvl, -1), 5);
+  EXPECT_EQ(s.prefs.get<int>(keys::lvlpoints, 0), 0);
   game::award_run_experience(s.prefs, 1500);  // 4 500: level 6, one level beyond the stored 5
-  EXPECT_EQ(s.prefs.get_int(keys::lvl, -1), 6);
-  EXPECT_EQ(s.prefs.get_int(keys::lvlpoints, -1), 1);
+  EXPECT_EQ(s.prefs.get<int>(keys::lvl, -1), 6);
+  EXPECT_EQ(s.prefs.get<int>(keys::lvlpoints, -1), 1);
 }
 
 TEST(RunExperience, TheLevelStopsAtTheCap) {
   Store s;
-  s.prefs.set_int(keys::Experience, game::experience_for_level(game::MaxLevel) - 10);
-  s.prefs.set_int(keys::lvl, game::MaxLevel - 1);
+  s.prefs.set<int>(keys::Experience, game::experience_for_level(game::MaxLevel) - 10);
+  s.prefs.set<int>(keys::lvl, game::MaxLevel - 1);
   game::award_run_experience(s.prefs, 5000);
-  EXPECT_EQ(s.prefs.get_int(keys::lvl, -1), game::MaxLevel);
-  EXPECT_EQ(s.prefs.get_int(keys::lvlpoints, -1), 1);
+  EXPECT_EQ(s.prefs.get<int>(keys::lvl, -1), game::MaxLevel);
+  EXPECT_EQ(s.prefs.get<int>(keys::lvlpoints, -1), 1);
   game::award_run_experience(s.prefs, 100000);
-  EXPECT_EQ(s.prefs.get_int(keys::lvl, -1), game::MaxLevel);
-  EXPECT_EQ(s.prefs.get_int(keys::lvlpoints, -1), 1);
+  EXPECT_EQ(s.prefs.get<int>(keys::lvl, -1), game::MaxLevel);
+  EXPECT_EQ(s.prefs.get<int>(keys::lvlpoints, -1), 1);
 }
 
 TEST(RunExperience, DistancesThatPayNothing) {
@@ -143,31 +143,31 @@ TEST(RunExperience, DistancesThatPayNothing) {
     Store s;
     const game::ExperienceAward a = game::award_run_experience_for(s.prefs, metres);
     EXPECT_EQ(a.experience, 0) << metres;
-    EXPECT_EQ(s.prefs.get_int(keys::Experience, 0), 0) << metres;
-    EXPECT_EQ(s.prefs.get_int(keys::lvl, 0), 0) << metres;
+    EXPECT_EQ(s.prefs.get<int>(keys::Experience, 0), 0) << metres;
+    EXPECT_EQ(s.prefs.get<int>(keys::lvl, 0), 0) << metres;
   }
 }
 
 TEST(RunExperience, AHugeDistanceCannotOverflowTheTotals) {
   Store s;
-  s.prefs.set_int(keys::Experience, 999'999'000);
-  s.prefs.set_int(keys::lvlpoints, 999'990);
+  s.prefs.set<int>(keys::Experience, 999'999'000);
+  s.prefs.set<int>(keys::lvlpoints, 999'990);
   game::award_run_experience(s.prefs, 3e38f);
-  EXPECT_EQ(s.prefs.get_int(keys::Experience, 0), 1'000'000'000);
-  EXPECT_GE(s.prefs.get_int(keys::lvlpoints, 0), 999'990);
-  EXPECT_LE(s.prefs.get_int(keys::lvlpoints, 0), 1'000'000);
+  EXPECT_EQ(s.prefs.get<int>(keys::Experience, 0), 1'000'000'000);
+  EXPECT_GE(s.prefs.get<int>(keys::lvlpoints, 0), 999'990);
+  EXPECT_LE(s.prefs.get<int>(keys::lvlpoints, 0), 1'000'000);
 }
 
 TEST(ArenaExperience, CoinsWonPayTenEach) {
   Store s;
   game::award_arena_experience(s.prefs, 30);
-  EXPECT_EQ(s.prefs.get_int(keys::Experience, -1), 300);
+  EXPECT_EQ(s.prefs.get<int>(keys::Experience, -1), 300);
   game::award_arena_experience(s.prefs, 20);  // 500: level 1
-  EXPECT_EQ(s.prefs.get_int(keys::lvl, -1), 1);
-  EXPECT_EQ(s.prefs.get_int(keys::lvlpoints, -1), 1);
+  EXPECT_EQ(s.prefs.get<int>(keys::lvl, -1), 1);
+  EXPECT_EQ(s.prefs.get<int>(keys::lvlpoints, -1), 1);
   game::award_arena_experience(s.prefs, -40);
   game::award_arena_experience(s.prefs, 0);
-  EXPECT_EQ(s.prefs.get_int(keys::Experience, -1), 500);
+  EXPECT_EQ(s.prefs.get<int>(keys::Experience, -1), 500);
 }
 
 TEST(RunExperience, OnlyTheTutorialPaysNothing) {

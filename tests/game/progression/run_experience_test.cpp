@@ -10,6 +10,7 @@
 #include "engine/core/scene.hpp"
 #include "engine/prefs/pref_store.hpp"
 #include "engine/ui/text.hpp"
+#include "game/progress/keys.hpp"
 #include "game/run/CanvasButtons.hpp"
 #include "game/progression/level/LevelDisplay.hpp"
 #include "game/run/Damage.hpp"
@@ -48,7 +49,7 @@ class GameOverExperience : public ::testing::Test {
     w.frame();
   }
   void die() { damage->currenthealth = 0; }
-  int experience() { return w.prefs().get_int("Experience", 0); }
+  int experience() { return w.prefs().get<int>(game::keys::Experience, 0); }
 
   GameWorld w;
   game::CanvasButtons* canvas = nullptr;
@@ -71,15 +72,15 @@ TEST_F(GameOverExperience, ARevivedRunPaysItsWholeDistanceOnceAtTheGameOver) {
   const int paid = static_cast<int>(std::floor(counter->distance));
   ASSERT_GT(paid, 600);
   EXPECT_EQ(experience(), paid);
-  EXPECT_EQ(w.prefs().get_int("lvl", -1), 1) << "500 experience is level 1";
-  EXPECT_EQ(w.prefs().get_int("lvlpoints", -1), 1);
+  EXPECT_EQ(w.prefs().get<int>(game::keys::lvl, -1), 1) << "500 experience is level 1";
+  EXPECT_EQ(w.prefs().get<int>(game::keys::lvlpoints, -1), 1);
 
   // Back and forth through the game-over settings: the panel is shown again, nothing is paid again.
   canvas->SettingsFromGameOver1();
   canvas->ReturnFromSettingsToGameOver();
   w.run(0.5);
   EXPECT_EQ(experience(), paid);
-  EXPECT_EQ(w.prefs().get_int("lvlpoints", -1), 1);
+  EXPECT_EQ(w.prefs().get<int>(game::keys::lvlpoints, -1), 1);
 }
 
 TEST_F(GameOverExperience, DecliningTheReviveOfferPaysOnce) {
@@ -97,7 +98,7 @@ TEST_F(GameOverExperience, DecliningTheReviveOfferPaysOnce) {
 }
 
 TEST_F(GameOverExperience, TheGameOverShowsTheLevelAndWhatTheRunBrought) {
-  w.prefs().set_int("Experience", 400);
+  w.prefs().set<int>(game::keys::Experience, 400);
   open();
   run_to(1200);
   damage->revived = 6;
@@ -113,7 +114,7 @@ TEST_F(GameOverExperience, TheGameOverShowsTheLevelAndWhatTheRunBrought) {
 }
 
 TEST_F(GameOverExperience, TheTutorialPaysNothing) {
-  w.prefs().set_int("TutorialIsFinished", 1);  // stay on the scene
+  w.prefs().set<int>(game::keys::TutorialIsFinished, 1);  // stay on the scene
   open("Tutorial");
   run_to(800);
   damage->revived = 6;
@@ -121,7 +122,7 @@ TEST_F(GameOverExperience, TheTutorialPaysNothing) {
   ASSERT_GE(w.run_until([&] { return shown("Canvas/GameOver"); }, 4), 0);
   w.frame();
   EXPECT_EQ(experience(), 0);
-  EXPECT_EQ(w.prefs().get_int("lvl", 0), 0);
+  EXPECT_EQ(w.prefs().get<int>(game::keys::lvl, 0), 0);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui.hpp"
+#include "game/progress/keys.hpp"
 #include "tests/game/game_world.hpp"
 
 namespace {
@@ -29,7 +30,7 @@ class StatsScene : public ::testing::Test {
     return done;
   }
   bool shown(const std::string& path) { return w.find(path).active_in_hierarchy(); }
-  int key(const char* k) { return w.prefs().get_int(k, 0); }
+  int key(const eng::IntKey& k) { return w.prefs().get(k, 0); }
   void press(eng::Key k) {
     w.engine->input().key_event(k, true);
     w.frame();
@@ -82,14 +83,14 @@ TEST_F(StatsScene, AnUprightWindowStacksAllThreePagesAndAWideOneGoesBackToTabs) 
 }
 
 TEST_F(StatsScene, AttributeStepsAndTheirResetBehindTheDialog) {
-  w.prefs().set_int("lvlpoints", 2);
+  w.prefs().set<int>(game::keys::lvlpoints, 2);
   open();
   click("Canvas/TopBar/AttributesTab");
   ASSERT_TRUE(click(attributes + "StaButton"));
   ASSERT_TRUE(click(attributes + "DexButton"));
-  EXPECT_EQ(key("Sta"), 1);
-  EXPECT_EQ(key("Dex"), 1);
-  EXPECT_EQ(key("lvlpoints"), 0);
+  EXPECT_EQ(key(game::keys::Sta), 1);
+  EXPECT_EQ(key(game::keys::Dex), 1);
+  EXPECT_EQ(key(game::keys::lvlpoints), 0);
   EXPECT_FALSE(click(attributes + "StrButton")) << "no point left: the button is off";
   EXPECT_EQ(w.get<eng::Text>(attributes + "HealthPer1").text, "+2%");
   EXPECT_EQ(w.get<eng::Text>("Canvas/Level/PointsText").text, "0 points to spend");
@@ -101,52 +102,52 @@ TEST_F(StatsScene, AttributeStepsAndTheirResetBehindTheDialog) {
   press(eng::Key::escape);
   EXPECT_FALSE(shown("Canvas/ConfirmAttributes"));
   EXPECT_EQ(w.scene().name(), "Stats") << "Escape closed the dialog, not the screen";
-  EXPECT_EQ(key("Sta"), 1);
+  EXPECT_EQ(key(game::keys::Sta), 1);
   ASSERT_TRUE(click(attributes + "Reset"));
   ASSERT_TRUE(click("Canvas/ConfirmAttributes/Frame/Confirm"));
-  EXPECT_EQ(key("Sta"), 0);
-  EXPECT_EQ(key("Dex"), 0);
-  EXPECT_EQ(key("lvlpoints"), 2);
+  EXPECT_EQ(key(game::keys::Sta), 0);
+  EXPECT_EQ(key(game::keys::Dex), 0);
+  EXPECT_EQ(key(game::keys::lvlpoints), 2);
 }
 
 TEST_F(StatsScene, SkillsAndAttributesShareThePoints) {
-  w.prefs().set_int("lvlpoints", 11);
+  w.prefs().set<int>(game::keys::lvlpoints, 11);
   open();
   click("Canvas/TopBar/SkillsTab");
   ASSERT_TRUE(click(skills + "Invisibility/InvisPanelLvl0to1/InvisButtonBuyLvl1"));
-  EXPECT_EQ(key("InvisLvl"), 1);
-  EXPECT_EQ(key("lvlpoints"), 1);
+  EXPECT_EQ(key(game::keys::InvisLvl), 1);
+  EXPECT_EQ(key(game::keys::lvlpoints), 1);
   w.run(0.2);
-  EXPECT_EQ(key("lvlpoints"), 1) << "the attribute screen on the same scene does not write its old count back";
+  EXPECT_EQ(key(game::keys::lvlpoints), 1) << "the attribute screen on the same scene does not write its old count back";
   EXPECT_EQ(w.get<eng::Text>(skills + "Points").text, "1");
   EXPECT_EQ(w.get<eng::Text>(skills + "Wall/WallPanelLvl0to1/WallButtonBuyLvl1/Text").text, "Need 19")
       << "a button off for want of points says how many more";
   click("Canvas/TopBar/AttributesTab");
   ASSERT_TRUE(click(attributes + "IntButton"));
-  EXPECT_EQ(key("lvlpoints"), 0);
+  EXPECT_EQ(key(game::keys::lvlpoints), 0);
   click("Canvas/TopBar/SkillsTab");
   ASSERT_TRUE(click(skills + "Reset"));
   ASSERT_TRUE(click("Canvas/ConfirmSkills/Frame/Confirm"));
-  EXPECT_EQ(key("InvisLvl"), 0);
-  EXPECT_EQ(key("lvlpoints"), 10) << "the skill's points back; the attribute's stay spent";
-  EXPECT_EQ(key("Int"), 1);
+  EXPECT_EQ(key(game::keys::InvisLvl), 0);
+  EXPECT_EQ(key(game::keys::lvlpoints), 10) << "the skill's points back; the attribute's stay spent";
+  EXPECT_EQ(key(game::keys::Int), 1);
 }
 
 TEST_F(StatsScene, TheStatsShopRefundAsksFirst) {
-  w.prefs().set_int("NeverTired", 1);
-  w.prefs().set_int("usedlvlpoints", 50);
-  w.prefs().set_int("Upgrades", 12);
-  w.prefs().set_float("boughtEnergy", 20);
+  w.prefs().set<int>(game::keys::NeverTired, 1);
+  w.prefs().set<int>(game::keys::usedlvlpoints, 50);
+  w.prefs().set<int>(game::keys::Upgrades, 12);
+  w.prefs().set<float>(game::keys::boughtEnergy, 20);
   open();
   click("Canvas/TopBar/SkillsTab");
   const std::string refund = skills + "NeverTired/NeverTiredPanelBought/BackToNormalButtonBuy";
   EXPECT_EQ(w.get<eng::Text>(refund + "/Text").text, "+120");
   ASSERT_TRUE(click(refund));
-  EXPECT_EQ(w.prefs().get_float("Coins", 0), 0) << "nothing before the confirm";
+  EXPECT_EQ(w.prefs().get<float>(game::keys::Coins, 0), 0) << "nothing before the confirm";
   ASSERT_TRUE(click("Canvas/ConfirmStatsRefund/Frame/Confirm"));
-  EXPECT_EQ(w.prefs().get_float("Coins", 0), 120);
-  EXPECT_EQ(w.prefs().get_float("boughtEnergy", -1), 0);
-  EXPECT_EQ(key("Upgrades"), 0);
+  EXPECT_EQ(w.prefs().get<float>(game::keys::Coins, 0), 120);
+  EXPECT_EQ(w.prefs().get<float>(game::keys::boughtEnergy, -1), 0);
+  EXPECT_EQ(key(game::keys::Upgrades), 0);
 }
 
 TEST_F(StatsScene, WaysBackToTheMenuAndTheShop) {

@@ -4,6 +4,7 @@
 #include "engine/audio/audio_source.hpp"
 #include "engine/ui/slider.hpp"
 #include "engine/ui/text.hpp"
+#include "game/progress/keys.hpp"
 #include "game/scenes/ExitStats.hpp"
 #include "game/scenes/PlaySceneLoader.hpp"
 #include "game/scenes/SceneLoader.hpp"
@@ -100,7 +101,7 @@ TEST_F(Loaders, LoadLevelStatsPicksTheScreenByLevel) {
   for (const auto& [level, scene] :
        std::vector<std::pair<int, std::string>>{{59, "StatsShop"}, {60, "StatsShopAfterLvl60"}}) {
     GameWorld world;
-    world.prefs().set_int("lvl", level);
+    world.prefs().set<int>(game::keys::lvl, level);
     world.spawn(R"({"name": "L", "components": [{"type": "SceneLoader"}]})");
     EXPECT_EQ(world.get<game::SceneLoader>("L").lvl, level) << "read at creation";
     world.get<game::SceneLoader>("L").LoadLevelStats();

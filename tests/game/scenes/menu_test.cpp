@@ -10,6 +10,7 @@
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui.hpp"
+#include "game/progress/keys.hpp"
 #include "game/scenes/MenuButtons.hpp"
 #include "tests/game/game_world.hpp"
 
@@ -20,7 +21,7 @@ using eng::PointerEvent;
 class Menu : public ::testing::Test {
  protected:
   void SetUp() override {
-    w.prefs().set_int("TutorialIsFinished", 1);  // play goes to the run, not the tutorial
+    w.prefs().set<int>(game::keys::TutorialIsFinished, 1);  // play goes to the run, not the tutorial
     w.engine->load_scene("Menu");
     w.frame();
   }
@@ -98,10 +99,10 @@ TEST_F(Menu, EnterPlaysAndEscapeQuits) {
 }
 
 TEST_F(Menu, ShowsTheBestDistanceAndTheCurrenciesOwned) {
-  w.prefs().set_float("Score", 851.7f);
-  w.prefs().set_float("Crystals", 120);
-  w.prefs().set_float("Rubies", 7);
-  w.prefs().set_float("Coins", 3.5f);
+  w.prefs().set<float>(game::keys::Score, 851.7f);
+  w.prefs().set<float>(game::keys::Crystals, 120);
+  w.prefs().set<float>(game::keys::Rubies, 7);
+  w.prefs().set<float>(game::keys::Coins, 3.5f);
   w.frame();
   EXPECT_EQ(w.get<eng::Text>("MenuCanvas/Totals/Best/Value").text, "Best: 851 m");
   EXPECT_EQ(w.get<eng::Text>("MenuCanvas/Totals/Crystals/Value").text, "120");
@@ -127,7 +128,7 @@ TEST(ShopScreens, EachLoadsAndHasAButtonBackToTheMenu) {
 
 TEST(ShopScreens, TheHubsPlayButtonLoadsTheRunBehindTheLoadingScreen) {
   gametest::GameWorld w;
-  w.prefs().set_int("TutorialIsFinished", 1);
+  w.prefs().set<int>(game::keys::TutorialIsFinished, 1);
   w.engine->load_scene("MainShop");
   w.frame();
   ASSERT_TRUE(w.engine->ui().click(w.find("Canvas/Play")));

@@ -7,6 +7,7 @@
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/ui.hpp"
+#include "game/progress/keys.hpp"
 #include "tests/support/scene_world.hpp"
 
 namespace {
@@ -21,7 +22,7 @@ TEST_P(RunFraming, ThreeSecondsAheadAndTheGroundNearTheBottom) {
   const Window win = GetParam();
   testsupport::SceneWorld w;
   w.engine->ui().set_screen_size(win.w, win.h);
-  w.prefs().set_int("TutorialIsFinished", 1);
+  w.prefs().set(game::keys::TutorialIsFinished, 1);
   w.load("Game");
   w.run(0.5);
   const eng::Camera* cam = eng::Camera::main(w.scene());

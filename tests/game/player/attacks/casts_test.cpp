@@ -9,6 +9,7 @@
 #include "engine/render/animator.hpp"
 #include "game/player/attacks/ProjectilePlayersCast.hpp"
 #include "game/player/attacks/ProjectilePlayersCastFromAir.hpp"
+#include "game/progress/keys.hpp"
 #include "tests/game/player/attacks/attack_scene.hpp"
 
 namespace {
@@ -186,7 +187,7 @@ class FireballOwned : public ::testing::TestWithParam<FireballCase> {};
 TEST_P(FireballOwned, DecidesWhatTheGroundCastThrows) {
   const FireballCase c = GetParam();
   AttackScene w;
-  w.prefs().set_float("BoughtFireball", c.bought);
+  w.prefs().set<float>(game::keys::BoughtFireball, c.bought);
   w.load();
   w.start_run();
   w.tap(Key::f);

@@ -7,6 +7,7 @@
 #include "game/combat/Enemy1.hpp"
 #include "game/player/attacks/ExplosionScript.hpp"
 #include "game/player/attacks/LeafExplosionScript.hpp"
+#include "game/progress/keys.hpp"
 #include "tests/game/player/hero_fixture.hpp"
 
 namespace {
@@ -67,14 +68,14 @@ class ExplosionSound : public ::testing::TestWithParam<int> {};
 TEST_P(ExplosionSound, SilentWhileSoundsAreMuted) {
   const int mute = GetParam();
   HeroWorld w;
-  if (mute >= 0) w.prefs().set_int("MuteSound", mute);
+  if (mute >= 0) w.prefs().set<int>(game::keys::MuteSound, mute);
   w.build_standing();
   eng::GameObject& e = w.scene().instantiate(w.engine->content().template_named("Explosion"), {300, 200});
   w.frame();
   auto& script = *e.get_component<game::ExplosionScript>();
   auto& sound = *e.get_component<eng::AudioSource>();
   EXPECT_EQ(script.Sound.get(), &sound);
-  EXPECT_EQ(script.MuteSound, mute < 0 ? 0 : mute);
+  EXPECT_EQ(script.MuteSound, mute == 1 ? 1 : 0) << "a stray 2 reads as not muted";
   EXPECT_EQ(sound.enabled(), mute != 1) << "MuteSound " << mute;
   EXPECT_EQ(sound.is_playing(), mute != 1) << "MuteSound " << mute;
 }
@@ -87,7 +88,7 @@ class LeafPickUpBurst : public ::testing::TestWithParam<int> {};
 TEST_P(LeafPickUpBurst, BurstsAtTheTopLeafLevel) {
   const int level = GetParam();
   HeroWorld w;
-  w.prefs().set_int("LeafUpgrades", level);
+  w.prefs().set<int>(game::keys::LeafUpgrades, level);
   w.build_standing();
   w.scene().instantiate(w.engine->content().template_named("Leaf"), {40, 22});
   w.start_running();
@@ -104,7 +105,7 @@ class ExplosionHit : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(ExplosionHit, HurtsAnEnemyInsideOnceWhileItsColliderIsOn) {
   HeroWorld w;
-  for (int i = 1; i <= 3; ++i) w.prefs().set_float("d" + std::to_string(i), 1);
+  for (int i = 1; i <= 3; ++i) w.prefs().set(game::keys::DamageTiers.key(i), 1);
   w.build_standing();
   eng::GameObject& enemy = w.spawn(R"({"name": "Beetle", "layer": "Enemy", "position": [200, 10], "components": [
       {"type": "Rigidbody2D", "gravity_scale": 80, "constraints": ["freeze_rotation"]},

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/player/attacks/AlphaSkill.hpp"
+#include "game/progress/keys.hpp"
 #include "tests/game/player/attacks/attack_scene.hpp"
 
 namespace {
@@ -14,8 +15,8 @@ class KnifeSkillLocked : public ::testing::TestWithParam<float> {};
 
 TEST_P(KnifeSkillLocked, ButtonHiddenAndInertWithoutTheTenthDamageTier) {
   AttackScene w;
-  if (GetParam() >= 0) w.prefs().set_float("d10", GetParam());
-  w.prefs().set_float("d9", 1);  // a lower tier unlocks nothing
+  if (GetParam() >= 0) w.prefs().set<float>(game::keys::DamageTiers.key(10), GetParam());
+  w.prefs().set<float>(game::keys::DamageTiers.key(9), 1);  // a lower tier unlocks nothing
   w.load();
   w.start_run();
   auto& skill = w.get<game::AlphaSkill>("Character");
@@ -33,7 +34,7 @@ INSTANTIATE_TEST_SUITE_P(Table, KnifeSkillLocked, ::testing::Values(-1.f, 0.f, 2
 class KnifeSkill : public ::testing::Test {
  protected:
   void SetUp() override {
-    w.prefs().set_float("d10", 1);
+    w.prefs().set<float>(game::keys::DamageTiers.key(10), 1);
     w.load();
     skill = &w.get<game::AlphaSkill>("Character");
     button = &w.get<eng::Button>("Canvas/Skill");

@@ -6,6 +6,7 @@
 #include "game/player/attacks/AlphaSkill.hpp"
 #include "game/player/attacks/ProjectilePlayersCast.hpp"
 #include "game/player/attacks/ProjectilePlayersCastFromAir.hpp"
+#include "game/progress/keys.hpp"
 #include "tests/game/player/hero_fixture.hpp"
 
 namespace {
@@ -15,7 +16,7 @@ using herotest::HeroWorld;
 class RemovedHero : public ::testing::Test {
  protected:
   void SetUp() override {
-    w.prefs().set_float("d10", 1);
+    w.prefs().set<float>(game::keys::DamageTiers.key(10), 1);
     w.build_standing();
     w.spawn(R"([
       {"name": "Controls", "children": [

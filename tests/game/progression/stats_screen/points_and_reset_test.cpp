@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/text.hpp"
+#include "game/progress/keys.hpp"
 #include "game/progression/stats_screen/LvlBaseStats.hpp"
 #include "game/progression/stats_screen/Reset.hpp"
 #include "game/screen/ConfirmPanel.hpp"
@@ -14,7 +15,7 @@ using gametest::GameWorld;
 TEST(LvlBaseStats, ReadsAndShowsTheUnspentPointsWhenItsScreenOpens) {
   for (const auto& [stored, shown] : std::vector<std::pair<int, const char*>>{{7, "7"}, {-1, "default"}}) {
     GameWorld w;
-    if (stored >= 0) w.prefs().set_int("lvlpoints", stored);
+    if (stored >= 0) w.prefs().set<int>(game::keys::lvlpoints, stored);
     w.spawn(R"({"name": "Canvas", "layer": "UI", "components": [{"type": "Canvas"}], "children": [
       {"name": "Points", "layer": "UI", "components": [{"type": "RectTransform"}, {"type": "Text", "text": ""}]},
       {"name": "Reader", "components": [{"type": "LvlBaseStats", "lvlpoints": 3, "PointsT": "Canvas/Points"}]}]})");
@@ -28,10 +29,10 @@ TEST(LvlBaseStats, ReadsAndShowsTheUnspentPointsWhenItsScreenOpens) {
 struct ResetScreen : ::testing::Test {
   GameWorld w;
   void SetUp() override {
-    w.prefs().set_float("Coins", 450.f);
-    w.prefs().set_float("Score", 1200.f);
-    w.prefs().set_float("hp1", 1.f);
-    w.prefs().set_int("lvl", 12);
+    w.prefs().set<float>(game::keys::Coins, 450.f);
+    w.prefs().set<float>(game::keys::Score, 1200.f);
+    w.prefs().set<float>(game::keys::HealthTiers.key(1), 1.f);
+    w.prefs().set<int>(game::keys::lvl, 12);
     w.spawn(R"({"name": "Canvas", "layer": "UI", "components": [{"type": "Canvas"}], "children": [
       {"name": "Money", "layer": "UI", "components": [{"type": "RectTransform"}, {"type": "Text", "text": "450"}]},
       {"template": "ConfirmPanel", "name": "Dialog"},
@@ -40,16 +41,16 @@ struct ResetScreen : ::testing::Test {
     w.frame();
   }
   void expect_untouched() {
-    EXPECT_EQ(w.prefs().get_float("Coins", -1), 450.f);
-    EXPECT_EQ(w.prefs().get_float("Score", -1), 1200.f);
+    EXPECT_EQ(w.prefs().get<float>(game::keys::Coins, -1), 450.f);
+    EXPECT_EQ(w.prefs().get<float>(game::keys::Score, -1), 1200.f);
     EXPECT_EQ(w.get<eng::Text>("Canvas/Money").text, "450");
   }
   void expect_reset() {
-    EXPECT_EQ(w.prefs().get_float("Coins", -1), 0.f);
-    EXPECT_EQ(w.prefs().get_float("Score", -1), 0.f);
+    EXPECT_EQ(w.prefs().get<float>(game::keys::Coins, -1), 0.f);
+    EXPECT_EQ(w.prefs().get<float>(game::keys::Score, -1), 0.f);
     EXPECT_EQ(w.get<eng::Text>("Canvas/Money").text, "0");
-    EXPECT_EQ(w.prefs().get_float("hp1", 0), 1.f) << "tiers stay";
-    EXPECT_EQ(w.prefs().get_int("lvl", 0), 12) << "levels stay";
+    EXPECT_EQ(w.prefs().get<float>(game::keys::HealthTiers.key(1), 0), 1.f) << "tiers stay";
+    EXPECT_EQ(w.prefs().get<int>(game::keys::lvl, 0), 12) << "levels stay";
   }
   game::ConfirmPanel& dialog() { return w.get<game::ConfirmPanel>("Canvas/Dialog"); }
 };

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/ui/text.hpp"
+#include "game/progress/keys.hpp"
 #include "game/progress/tier.hpp"
 #include "game/progress/tier_damage.hpp"
 #include "game/progression/stats_screen/BaseStatsSettler.hpp"
@@ -13,8 +14,10 @@
 
 namespace {
 
+namespace keys = game::keys;
+
 struct Flags {
-  const char* prefix;
+  const game::keys::TierFlags* family;
   std::vector<int> tiers;
   float value = 1;
 };
@@ -29,7 +32,7 @@ struct Panel {
   gametest::GameWorld w;
   explicit Panel(const std::vector<Flags>& flags) {
     for (const Flags& f : flags)
-      for (int n : f.tiers) w.prefs().set_float(game::tier_key(f.prefix, n), f.value);
+      for (int n : f.tiers) w.prefs().set(f.family->key(n), f.value);
     w.spawn(R"({"name": "Canvas", "layer": "UI", "components": [{"type": "Canvas"}],
                 "children": [{"template": "StatsPanel"}]})");
     w.frame();
@@ -45,15 +48,15 @@ TEST(StatsScreen, TotalsFromTheBoughtTiers) {
   };
   const Case cases[] = {
       {{}, "100", "3.0", "0.0%", "10", "100%"},
-      {{{"r", {1}}}, "100", "3.0", "20.0%", "10", "100%"},
-      {{{"r", all()}}, "100", "3.0", "99.6%", "10", "100%"},
-      {{{"hpr", all()}}, "100", "33.0", "0.0%", "10", "100%"},
-      {{{"hpr", {7}}}, "100", "4.2", "0.0%", "10", "100%"},
-      {{{"sp", all()}}, "100", "3.0", "0.0%", "10", "225%"},
-      {{{"hp", {1, 2, 3}}, {"d", {4, 25}}}, "220", "3.0", "0.0%", "18", "100%"},
-      {{{"hp", all()}, {"d", all()}}, "1100", "3.0", "0.0%", "110", "100%"},
+      {{{&keys::ResistTiers, {1}}}, "100", "3.0", "20.0%", "10", "100%"},
+      {{{&keys::ResistTiers, all()}}, "100", "3.0", "99.6%", "10", "100%"},
+      {{{&keys::HealthRegenTiers, all()}}, "100", "33.0", "0.0%", "10", "100%"},
+      {{{&keys::HealthRegenTiers, {7}}}, "100", "4.2", "0.0%", "10", "100%"},
+      {{{&keys::SpeedTiers, all()}}, "100", "3.0", "0.0%", "10", "225%"},
+      {{{&keys::HealthTiers, {1, 2, 3}}, {&keys::DamageTiers, {4, 25}}}, "220", "3.0", "0.0%", "18", "100%"},
+      {{{&keys::HealthTiers, all()}, {&keys::DamageTiers, all()}}, "1100", "3.0", "0.0%", "110", "100%"},
       // Only exactly 1 counts.
-      {{{"hp", {1, 2}, 2.f}, {"r", {1}, 0.5f}, {"sp", {3}, 2.f}}, "100", "3.0", "0.0%", "10", "100%"},
+      {{{&keys::HealthTiers, {1, 2}, 2.f}, {&keys::ResistTiers, {1}, 0.5f}, {&keys::SpeedTiers, {3}, 2.f}}, "100", "3.0", "0.0%", "10", "100%"},
   };
   for (const Case& c : cases) {
     Panel p(c.flags);
@@ -68,14 +71,14 @@ TEST(StatsScreen, TotalsFromTheBoughtTiers) {
 
 TEST(StatsScreen, ResistanceIsTheShareHazardsReallyTakeOff) {
   const std::vector<int> some = {1, 4, 9, 16, 25};
-  Panel p({{"r", some}});
+  Panel p({{&keys::ResistTiers, some}});
   const game::TierScaledDamage hit = game::scale_by_tiers(p.w.prefs(), 100, 0, true);
   EXPECT_FLOAT_EQ(100 - hit.damagefin, p.show().damagefin);
 }
 
 TEST(StatsScreen, TotalsAreTakenWhenTheScreenOpens) {
-  Panel p({{"hp", {1}}});
-  p.w.prefs().set_float("hp2", 1);
+  Panel p({{&keys::HealthTiers, {1}}});
+  p.w.prefs().set<float>(game::keys::HealthTiers.key(2), 1);
   p.w.run(0.2);
   EXPECT_EQ(p.text("Health"), "140");
   EXPECT_EQ(game::StatsShow::enhancement, 0) << "the last flag read is sp25, absent";
@@ -96,15 +99,15 @@ TEST(BaseStats, SeededOnlyWhenTheStoredBaseHealthReadsZero) {
   };
   for (const Case& c : cases) {
     gametest::GameWorld w;
-    if (c.health >= 0) w.prefs().set_float("BaseHealth", c.health);
-    if (c.energy >= 0) w.prefs().set_float("BaseEnergy", c.energy);
-    if (c.damage >= 0) w.prefs().set_float("BaseDamage", c.damage);
+    if (c.health >= 0) w.prefs().set<float>(game::keys::BaseHealth, c.health);
+    if (c.energy >= 0) w.prefs().set<float>(game::keys::BaseEnergy, c.energy);
+    if (c.damage >= 0) w.prefs().set<float>(game::keys::BaseDamage, c.damage);
     w.spawn(R"({"name": "Seed", "components": [{"type": "BaseStatsSettler", "BaseHealth": )" +
             std::to_string(c.settler_default) + "}]}");
     w.frame();
-    EXPECT_EQ(w.prefs().get_float("BaseHealth", -1), c.want_health) << c.stored;
-    EXPECT_EQ(w.prefs().get_float("BaseEnergy", -1), c.want_energy) << c.stored;
-    EXPECT_EQ(w.prefs().get_float("BaseDamage", -1), c.want_damage) << c.stored;
+    EXPECT_EQ(w.prefs().get<float>(game::keys::BaseHealth, -1), c.want_health) << c.stored;
+    EXPECT_EQ(w.prefs().get<float>(game::keys::BaseEnergy, -1), c.want_energy) << c.stored;
+    EXPECT_EQ(w.prefs().get<float>(game::keys::BaseDamage, -1), c.want_damage) << c.stored;
     // The fields keep what was read, not what was written.
     EXPECT_EQ(w.get<game::BaseStatsSettler>("Seed").BaseHealth, c.health >= 0 ? c.health : c.settler_default)
         << c.stored;

@@ -8,10 +8,12 @@
 #include "engine/ui/button.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui.hpp"
+#include "game/progress/keys.hpp"
 #include "game/screen/ConfirmPanel.hpp"
 #include "game/progression/stats_shop/StatsShop.hpp"
 #include "game/progression/stats_shop/StatsShopAfterLvl60.hpp"
 #include "tests/game/game_world.hpp"
+#include "tests/game/save_key_names.hpp"
 
 namespace {
 
@@ -23,7 +25,7 @@ struct StatsScreen {
   gametest::GameWorld w;
   std::string scene;
   explicit StatsScreen(std::string name, float coins = -1) : scene(std::move(name)) {
-    if (coins >= 0) w.prefs().set_float("Coins", coins);
+    if (coins >= 0) w.prefs().set<float>(game::keys::Coins, coins);
     open();
   }
   void open() {
@@ -40,8 +42,8 @@ struct StatsScreen {
   }
   std::string total(int i) { return w.get<eng::Text>(std::string("Canvas/Body/") + rows[i] + "/" + totals[i]).text; }
   bool click(int i) { return w.engine->ui().click(button_object(i)); }
-  float coins() { return w.prefs().get_float("Coins", -1); }
-  float bought(const char* key) { return w.prefs().get_float(key, -1); }
+  float coins() { return w.prefs().get<float>(game::keys::Coins, -1); }
+  float bought(const char* key) { return w.prefs().get(gametest::float_key(key), -1); }
 };
 
 TEST(StatsShop, EachStepCostsAndAddsWhatItsScreenSells) {
@@ -74,7 +76,7 @@ TEST(StatsShop, EachStepCostsAndAddsWhatItsScreenSells) {
     ASSERT_TRUE(s.click(c.row)) << c.scene << c.row;
     EXPECT_EQ(s.coins(), 1000 - c.price) << c.scene << c.row;
     EXPECT_EQ(s.bought(c.key), c.step) << c.scene << c.row;
-    EXPECT_EQ(s.w.prefs().get_int("Upgrades", -1), c.upgrades) << c.scene << c.row;
+    EXPECT_EQ(s.w.prefs().get<int>(game::keys::Upgrades, -1), c.upgrades) << c.scene << c.row;
   }
 }
 
@@ -86,7 +88,7 @@ TEST(StatsShop, BalanceDisablesWhatItNoLongerCovers) {
   small.w.frame();
   EXPECT_EQ(small.all_enabled(), std::vector<bool>(5, false));
   // More coins while the screen is open do not enable a button again during this visit.
-  small.w.prefs().set_float("Coins", 500);
+  small.w.prefs().set<float>(game::keys::Coins, 500);
   small.w.frame();
   EXPECT_EQ(small.all_enabled(), std::vector<bool>(5, false));
 
@@ -99,7 +101,7 @@ TEST(StatsShop, BalanceDisablesWhatItNoLongerCovers) {
 TEST(StatsShop, SpeedAndResistanceStopAtTheirCaps) {
   for (bool never_tired : {false, true}) {
     StatsScreen s("StatsShop", 20000);
-    s.w.prefs().set_int("NeverTired", never_tired ? 1 : 0);
+    s.w.prefs().set<int>(game::keys::NeverTired, never_tired ? 1 : 0);
     s.open();
     for (int i = 0; i < 100; ++i) s.shop().UpgradeSpeed();
     for (int i = 0; i < 85; ++i) s.shop().UpgradeResist();
@@ -116,8 +118,8 @@ TEST(StatsShop, SpeedAndResistanceStopAtTheirCaps) {
 
 TEST(StatsShop, NeverTiredSellsNoEnergyAndShowsItAsNothing) {
   StatsScreen s("StatsShop", 1000);
-  s.w.prefs().set_int("NeverTired", 1);
-  s.w.prefs().set_float("boughtEnergy", 30);
+  s.w.prefs().set<int>(game::keys::NeverTired, 1);
+  s.w.prefs().set<float>(game::keys::boughtEnergy, 30);
   s.open();
   EXPECT_EQ(s.total(1), "0");
   EXPECT_FALSE(s.enabled(1));
@@ -136,9 +138,9 @@ TEST(StatsShop, TotalsAreTheBaseValuesPlusWhatWasBought) {
   EXPECT_EQ(s.total(3), "10");
   EXPECT_EQ(s.total(4), "100%");
   EXPECT_EQ(s.w.get<eng::Text>("Canvas/Wallet/CoinsT").text, "0");
-  s.w.prefs().set_float("boughtHealth", 250);
-  s.w.prefs().set_float("boughtDamage", 7);
-  s.w.prefs().set_float("boughtSpeed", 12);
+  s.w.prefs().set<float>(game::keys::boughtHealth, 250);
+  s.w.prefs().set<float>(game::keys::boughtDamage, 7);
+  s.w.prefs().set<float>(game::keys::boughtSpeed, 12);
   s.w.frame();
   EXPECT_EQ(s.total(0), "350");
   EXPECT_EQ(s.total(3), "17");
@@ -150,7 +152,7 @@ TEST(StatsShop, RefundGivesEveryCoinBackOnlyOnceConfirmed) {
   // 250 coins in a mix: health 10, energy 10, damage 10 ×3, resist 100, speed 100.
   for (int i : {0, 1, 3, 3, 3, 2, 4}) s.click(i);
   ASSERT_EQ(s.coins(), 50);
-  ASSERT_EQ(s.w.prefs().get_int("Upgrades", 0), 25);
+  ASSERT_EQ(s.w.prefs().get<int>(game::keys::Upgrades, 0), 25);
   s.w.frame();
   ASSERT_EQ(s.all_enabled(), (std::vector<bool>{true, true, false, true, false}));
 
@@ -163,7 +165,7 @@ TEST(StatsShop, RefundGivesEveryCoinBackOnlyOnceConfirmed) {
   ASSERT_TRUE(s.w.engine->ui().click(s.w.find("Canvas/Reset")));
   ASSERT_TRUE(s.w.engine->ui().click(s.w.find("Canvas/ResetConfirm/Frame/Confirm")));
   EXPECT_EQ(s.coins(), 300);
-  EXPECT_EQ(s.w.prefs().get_int("Upgrades", -1), 0);
+  EXPECT_EQ(s.w.prefs().get<int>(game::keys::Upgrades, -1), 0);
   for (const char* k : {"boughtHealth", "boughtEnergy", "boughtResist", "boughtDamage", "boughtSpeed"})
     EXPECT_EQ(s.bought(k), 0) << k;
   EXPECT_EQ(s.all_enabled(), std::vector<bool>(5, true));
@@ -177,7 +179,7 @@ TEST(StatsShop, RapidClicksNeverPayMoreThanTheBalance) {
   s.shop().UpgradeDamage();
   EXPECT_EQ(s.coins(), 0);
   EXPECT_EQ(s.bought("boughtHealth"), 10);
-  EXPECT_EQ(s.w.prefs().get_int("Upgrades", -1), 1);
+  EXPECT_EQ(s.w.prefs().get<int>(game::keys::Upgrades, -1), 1);
   EXPECT_FALSE(s.w.prefs().has("boughtDamage"));
 }
 

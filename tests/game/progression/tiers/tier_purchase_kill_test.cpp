@@ -11,6 +11,7 @@
 #include "engine/core/scene.hpp"
 #include "engine/prefs/pref_store.hpp"
 #include "engine/ui/ui.hpp"
+#include "game/progress/keys.hpp"
 #include "tests/support/scene_world.hpp"
 
 namespace {
@@ -23,7 +24,7 @@ namespace fs = std::filesystem;
   auto* world =
       new testsupport::SceneWorld(testsupport::WorldOptions().saved_in(dir));  // never destroyed: the process is killed
   eng::Engine* engine = world->engine.get();
-  engine->prefs().set_float("Coins", 30);
+  engine->prefs().set<float>(game::keys::Coins, 30);
   engine->prefs().flush();
   engine->load_scene("ResistShop");
   engine->frame(1.0 / 60);
@@ -48,8 +49,8 @@ TEST(TierPurchase, AKillRightAfterABuyKeepsTheTierAndItsPayment) {
     ASSERT_TRUE(WIFEXITED(status));
     {
       eng::PrefStore saved(dir / "save.db");
-      EXPECT_EQ(saved.get_float("Coins", -1), c.coins) << "bought: " << c.buy;
-      EXPECT_EQ(saved.get_float("r1", -1), c.buy ? 1.f : -1.f) << "bought: " << c.buy;
+      EXPECT_EQ(saved.get<float>(game::keys::Coins, -1), c.coins) << "bought: " << c.buy;
+      EXPECT_EQ(saved.get<float>(game::keys::ResistTiers.key(1), -1), c.buy ? 1.f : -1.f) << "bought: " << c.buy;
     }
     fs::remove_all(dir);
   }

@@ -9,6 +9,7 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui.hpp"
+#include "game/progress/keys.hpp"
 #include "game/progress/tier.hpp"
 #include "game/screen/ConfirmPanel.hpp"
 #include "game/progression/tiers/tier_prices.hpp"
@@ -23,18 +24,19 @@ struct ShopScene {
   const char* scene;
   const char* cls;
   const char* prefix;
+  const game::keys::TierFlags& family;
 };
-const ShopScene shops[] = {{"HPShop", "HPShop", "hp"},
-                           {"Speed", "SpeedShop", "sp"},
-                           {"DamageShop", "DamageShop", "d"},
-                           {"ResistShop", "ResistShop", "r"},
-                           {"RegenShop", "HPregenShop", "hpr"}};
+const ShopScene shops[] = {{"HPShop", "HPShop", "hp", game::keys::HealthTiers},
+                           {"Speed", "SpeedShop", "sp", game::keys::SpeedTiers},
+                           {"DamageShop", "DamageShop", "d", game::keys::DamageTiers},
+                           {"ResistShop", "ResistShop", "r", game::keys::ResistTiers},
+                           {"RegenShop", "HPregenShop", "hpr", game::keys::HealthRegenTiers}};
 
 struct TierScreen {
   gametest::GameWorld w;
   const ShopScene& s;
   explicit TierScreen(const ShopScene& shop, float coins = 0) : s(shop) {
-    if (coins) w.prefs().set_float("Coins", coins);
+    if (coins) w.prefs().set<float>(game::keys::Coins, coins);
     open();
   }
   void open() {
@@ -50,7 +52,7 @@ struct TierScreen {
   eng::GameObject& buy_object(int n) { return w.find(tier(n) + "Buy"); }
   eng::Button& buy_button(int n) { return *buy_object(n).get_component<eng::Button>(); }
   std::string price_text(int n) { return w.get<eng::Text>(tier(n) + "Price").text; }
-  std::string key(int n) const { return game::tier_key(s.prefix, n); }
+  eng::FloatKey key(int n) const { return s.family.key(n); }
   // The tiers whose buy button a player could press now.
   std::vector<int> enabled() {
     std::vector<int> on;
@@ -59,7 +61,7 @@ struct TierScreen {
     return on;
   }
   bool click_buy(int n) { return w.engine->ui().click(buy_object(n)); }
-  float coins() { return w.prefs().get_float("Coins", -1); }
+  float coins() { return w.prefs().get<float>(game::keys::Coins, -1); }
 };
 
 std::vector<int> all_tiers() {
@@ -110,8 +112,8 @@ TEST(TierShops, EnableExactlyTheTiersForSaleThatTheBalanceCovers) {
   for (const ShopScene& s : shops)
     for (const Case& c : cases) {
       TierScreen t(s);
-      t.w.prefs().set_float("Coins", c.coins);
-      for (auto [n, v] : c.flags) t.w.prefs().set_float(t.key(n), v);
+      t.w.prefs().set<float>(game::keys::Coins, c.coins);
+      for (auto [n, v] : c.flags) t.w.prefs().set<float>(t.key(n), v);
       t.open();
       EXPECT_EQ(t.enabled(), c.enabled) << s.scene << " with " << c.coins << " coins";
     }
@@ -120,7 +122,7 @@ TEST(TierShops, EnableExactlyTheTiersForSaleThatTheBalanceCovers) {
 TEST(TierShops, AStrayFlagShowsItsButtonAndPriceButNeverEnables) {
   for (const ShopScene& s : shops) {
     TierScreen t(s, 50000);
-    t.w.prefs().set_float(t.key(4), 2.f);
+    t.w.prefs().set<float>(t.key(4), 2.f);
     t.open();
     t.w.run(0.2);
     EXPECT_TRUE(t.buy_object(4).active_in_hierarchy()) << s.scene;
@@ -128,7 +130,7 @@ TEST(TierShops, AStrayFlagShowsItsButtonAndPriceButNeverEnables) {
     EXPECT_EQ(t.price_text(4), "200") << s.scene;
     t.shop().buy(4);  // even called directly it buys nothing
     EXPECT_EQ(t.coins(), 50000) << s.scene;
-    EXPECT_EQ(t.w.prefs().entries().at(t.key(4)), eng::PrefStore::Value(2.f)) << s.scene;
+    EXPECT_EQ(t.w.prefs().entries().at(std::string(t.key(4).name())), eng::PrefStore::Value(2.f)) << s.scene;
   }
 }
 
@@ -139,7 +141,7 @@ TEST(TierShops, ThirtyCoinsBuyTierOneAndLeaveFive) {
     ASSERT_TRUE(t.click_buy(1));
     EXPECT_EQ(t.coins(), 5) << s.scene;
     EXPECT_EQ(t.shop().moneyAmount, 5) << s.scene;
-    EXPECT_EQ(t.w.prefs().get_float(t.key(1), 0), 1) << s.scene;
+    EXPECT_EQ(t.w.prefs().get<float>(t.key(1), 0), 1) << s.scene;
     EXPECT_EQ(t.price_text(1), "Sold") << s.scene;
     EXPECT_FALSE(t.buy_object(1).active_in_hierarchy()) << "gone at once: " << s.scene;
     t.w.frame();
@@ -153,7 +155,7 @@ TEST(TierShops, AnyTierCanBeBoughtFirst) {
   TierScreen t(shops[3], 20000);
   ASSERT_TRUE(t.click_buy(25));
   EXPECT_EQ(t.coins(), 0);
-  EXPECT_EQ(t.w.prefs().get_float("r25", 0), 1);
+  EXPECT_EQ(t.w.prefs().get<float>(game::keys::ResistTiers.key(25), 0), 1);
   t.w.frame();
   EXPECT_TRUE(t.enabled().empty());
 }
@@ -168,7 +170,7 @@ TEST(TierShops, RapidClicksNeverPayTwiceOrGoBelowZero) {
   // A tier the balance no longer covers, called straight (its button is disabled).
   t.shop().buy(2);
   EXPECT_EQ(t.coins(), 35);
-  EXPECT_EQ(t.w.prefs().get_float("hp2", 0), 0);
+  EXPECT_EQ(t.w.prefs().get<float>(game::keys::HealthTiers.key(2), 0), 0);
   t.shop().buy(3);
   EXPECT_EQ(t.coins(), 35);
   EXPECT_FALSE(t.w.prefs().has("hp3"));
@@ -189,7 +191,7 @@ TEST(TierShops, LeavingAnyWayKeepsBothTheTierAndItsPayment) {
   ASSERT_TRUE(t.click_buy(3));
   t.w.engine->load_scene("Menu");  // not through exitShop
   t.w.frame();
-  EXPECT_EQ(t.w.prefs().get_float("d3", 0), 1);
+  EXPECT_EQ(t.w.prefs().get<float>(game::keys::DamageTiers.key(3), 0), 1);
   EXPECT_EQ(t.coins(), 0);
 }
 
@@ -202,7 +204,7 @@ TEST(TierShops, ExitShopGoesToTheShopWithTheBalanceAsStored) {
   t.w.frame();
   EXPECT_EQ(t.w.scene().name(), "MainShop");
   EXPECT_EQ(t.coins(), 25);
-  EXPECT_EQ(t.w.prefs().get_float("hpr2", 0), 1);
+  EXPECT_EQ(t.w.prefs().get<float>(game::keys::HealthRegenTiers.key(2), 0), 1);
 }
 
 TEST(TierShops, EscapeWithTheResetDialogOpenCancelsItAndStays) {
@@ -227,10 +229,10 @@ TEST(TierShops, ResetDeletesEverythingOnlyOnceConfirmed) {
   for (const ShopScene& s : shops) {
     TierScreen t(s, 700);
     ASSERT_TRUE(t.click_buy(5));
-    t.w.prefs().set_float("Crystals", 40);
-    t.w.prefs().set_int("MuteMusic", 1);
-    t.w.prefs().set_int("TutorialIsFinished", 1);
-    t.w.prefs().set_float("sp9", 1);
+    t.w.prefs().set<float>(game::keys::Crystals, 40);
+    t.w.prefs().set<int>(game::keys::MuteMusic, 1);
+    t.w.prefs().set<int>(game::keys::TutorialIsFinished, 1);
+    t.w.prefs().set<float>(game::keys::SpeedTiers.key(9), 1);
     auto& dialog = t.w.get<game::ConfirmPanel>("Canvas/ResetConfirm");
 
     ASSERT_TRUE(t.w.engine->ui().click(t.w.find("Canvas/Reset")));
@@ -238,7 +240,7 @@ TEST(TierShops, ResetDeletesEverythingOnlyOnceConfirmed) {
     EXPECT_NE(dialog.warning.find("ALL saved progress"), std::string::npos);
     ASSERT_TRUE(t.w.engine->ui().click(t.w.find("Canvas/ResetConfirm/Frame/Cancel")));
     EXPECT_FALSE(dialog.is_open());
-    EXPECT_EQ(t.w.prefs().get_float("Crystals", 0), 40) << "cancelled: " << s.scene;
+    EXPECT_EQ(t.w.prefs().get<float>(game::keys::Crystals, 0), 40) << "cancelled: " << s.scene;
 
     ASSERT_TRUE(t.w.engine->ui().click(t.w.find("Canvas/Reset")));
     ASSERT_TRUE(t.w.engine->ui().click(t.w.find("Canvas/ResetConfirm/Frame/Confirm")));

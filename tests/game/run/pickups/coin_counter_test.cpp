@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/ui/text.hpp"
+#include "game/progress/keys.hpp"
 #include "game/run/pickups/DistanceCalculator.hpp"
 #include "tests/game/game_world.hpp"
 
@@ -43,16 +44,16 @@ class CoinCounter : public ::testing::TestWithParam<CoinCase> {};
 TEST_P(CoinCounter, PaysTheSquareOfTheDistanceOnTopOfTheCoinsOwned) {
   const CoinCase& c = GetParam();
   CoinWorld w;
-  w.prefs().set_float("Coins", 300);
+  w.prefs().set<float>(game::keys::Coins, 300);
   w.build();
   EXPECT_EQ(w.counter->counter, 300.f);
   w.run_to(c.metres);
   w.frame();
   for (const char* t : {"D1", "D2", "D3"}) EXPECT_EQ(w.text(t), c.distance_text) << c.what << ", " << t;
   for (const char* t : {"C1", "C2", "C3"}) EXPECT_EQ(w.text(t), c.coins_text) << c.what << ", " << t;
-  EXPECT_NEAR(w.prefs().get_float("Coins", 0), 300 + c.coins_on_top, 1e-3) << c.what;
+  EXPECT_NEAR(w.prefs().get<float>(game::keys::Coins, 0), 300 + c.coins_on_top, 1e-3) << c.what;
   w.frame();
-  EXPECT_NEAR(w.prefs().get_float("Coins", 0), 300 + c.coins_on_top, 1e-3) << "never added twice";
+  EXPECT_NEAR(w.prefs().get<float>(game::keys::Coins, 0), 300 + c.coins_on_top, 1e-3) << "never added twice";
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, CoinCounter,
@@ -64,14 +65,14 @@ INSTANTIATE_TEST_SUITE_P(Table, CoinCounter,
 
 TEST(CoinCounter, RaisesTheBestDistanceButNeverLowersIt) {
   CoinWorld w;
-  w.prefs().set_float("Score", 40);
+  w.prefs().set<float>(game::keys::Score, 40);
   w.build();
   w.run_to(50);
   w.frame();
-  EXPECT_NEAR(w.prefs().get_float("Score", 0), 50, 1e-3);
+  EXPECT_NEAR(w.prefs().get<float>(game::keys::Score, 0), 50, 1e-3);
   w.run_to(20);
   w.frame();
-  EXPECT_NEAR(w.prefs().get_float("Score", 0), 50, 1e-3);
+  EXPECT_NEAR(w.prefs().get<float>(game::keys::Score, 0), 50, 1e-3);
 }
 
 TEST(CoinCounter, AFirstRunKeepsTheScenesCount) {
@@ -80,7 +81,7 @@ TEST(CoinCounter, AFirstRunKeepsTheScenesCount) {
   EXPECT_EQ(w.counter->counter, 0.f);
   w.run_to(10);
   w.frame();
-  EXPECT_NEAR(w.prefs().get_float("Coins", -1), 1, 1e-3);
+  EXPECT_NEAR(w.prefs().get<float>(game::keys::Coins, -1), 1, 1e-3);
 }
 
 }  // namespace

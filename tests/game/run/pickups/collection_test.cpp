@@ -8,6 +8,7 @@
 #include "engine/audio/audio.hpp"
 #include "engine/physics/rigidbody2d.hpp"
 #include "game/player/PlatformerCharacter2D.hpp"
+#include "game/progress/keys.hpp"
 #include "tests/game/run/pickups/pickup_world.hpp"
 
 namespace {
@@ -47,7 +48,7 @@ class Collection : public ::testing::TestWithParam<std::tuple<PickupCase, HeroCa
 TEST_P(Collection, TheHeroTouchingAPickupCollectsItOnce) {
   const auto& [pickup, hero] = GetParam();
   PickupWorld w;
-  w.prefs().set_int("DashUnlock", 1);
+  w.prefs().set<int>(game::keys::DashUnlock, 1);
   w.build_run();
   w.pc->CurrentEnergy = 0;
   // Low enough for the sliding hero's collider as well as the standing one.
@@ -91,7 +92,7 @@ class NotTheHero : public ::testing::TestWithParam<PickupCase> {};
 TEST_P(NotTheHero, AnotherBodyLeavesThePickUpWhereItIs) {
   const PickupCase& pickup = GetParam();
   PickupWorld w;
-  w.prefs().set_int("DashUnlock", 1);
+  w.prefs().set<int>(game::keys::DashUnlock, 1);
   w.build_run();
   w.pc->CurrentEnergy = 0;
   eng::Ref<eng::GameObject> item = &w.place(pickup.name, 150, 60);
@@ -103,7 +104,7 @@ TEST_P(NotTheHero, AnotherBodyLeavesThePickUpWhereItIs) {
   ASSERT_GT(w.find("Rock").position().x, 200.f) << "the rock went through the pick-up";
   EXPECT_FALSE(PickupWorld::gone(item)) << pickup.name;
   EXPECT_EQ(pickup.got(w), 0.f) << pickup.name;
-  EXPECT_EQ(w.prefs().get_int("TutorialIsFinished", 0), pickup.name == std::string("FirstRuby") ? 1 : 0)
+  EXPECT_EQ(w.prefs().get<int>(game::keys::TutorialIsFinished, 0), pickup.name == std::string("FirstRuby") ? 1 : 0)
       << "the tutorial's ruby counts any touch";
 }
 
@@ -113,10 +114,10 @@ TEST(Collection, TheTutorialsRubyMarksTheTutorialDone) {
   PickupWorld w;
   w.build_run();
   eng::Ref<eng::GameObject> ruby = &w.place("FirstRuby", 60, 20);
-  EXPECT_EQ(w.prefs().get_int("TutorialIsFinished", 0), 0);
+  EXPECT_EQ(w.prefs().get<int>(game::keys::TutorialIsFinished, 0), 0);
   w.start_running();
   ASSERT_GE(w.run_until([&] { return PickupWorld::gone(ruby); }, 2), 0);
-  EXPECT_EQ(w.prefs().get_int("TutorialIsFinished", 0), 1);
+  EXPECT_EQ(w.prefs().get<int>(game::keys::TutorialIsFinished, 0), 1);
 }
 
 TEST(Collection, WithoutARunCounterAPickUpIsStillTaken) {

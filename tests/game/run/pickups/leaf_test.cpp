@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/player/PlatformerCharacter2D.hpp"
+#include "game/progress/keys.hpp"
 #include "game/run/pickups/LeafScript.hpp"
 #include "tests/game/run/pickups/pickup_world.hpp"
 
@@ -23,9 +24,9 @@ class LeafPickUp : public ::testing::TestWithParam<LeafCase> {};
 TEST_P(LeafPickUp, RefillsOneChargeOrTwoWhileTheBonusIsOnFromLevelFour) {
   const LeafCase& c = GetParam();
   PickupWorld w;
-  w.prefs().set_int("DashUnlock", 1);
-  w.prefs().set_int("DashCharges", 4);
-  w.prefs().set_int("X2Upgrades", c.x2_level);
+  w.prefs().set<int>(game::keys::DashUnlock, 1);
+  w.prefs().set<int>(game::keys::DashCharges, 4);
+  w.prefs().set<int>(game::keys::X2Upgrades, c.x2_level);
   w.build_run();
   ASSERT_EQ(w.pc->DistanceCalculator1.get(), w.counter) << "the hero found the run counter";
   w.counter->X2Bonus = c.bonus;
@@ -55,7 +56,7 @@ class LeafBurst : public ::testing::TestWithParam<BurstCase> {};
 TEST_P(LeafBurst, OnlyFromLevelSixAndOnlyWhenThereIsOne) {
   const BurstCase& c = GetParam();
   PickupWorld w;
-  w.prefs().set_int("LeafUpgrades", c.leaf_level);
+  w.prefs().set<int>(game::keys::LeafUpgrades, c.leaf_level);
   w.build_run();
   eng::GameObject& leaf = w.place("Leaf", w.hero->position().x, w.hero->position().y);
   auto* script = leaf.get_component<game::LeafScript>();

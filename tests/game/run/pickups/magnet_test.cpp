@@ -6,6 +6,7 @@
 
 #include "engine/physics/rigidbody2d.hpp"
 #include "game/player/PlatformerCharacter2D.hpp"
+#include "game/progress/keys.hpp"
 #include "tests/game/run/pickups/pickup_world.hpp"
 
 namespace {
@@ -36,8 +37,8 @@ class MagnetPickUp : public ::testing::TestWithParam<DoublingCase> {};
 TEST_P(MagnetPickUp, LastsItsDurationOrTwiceThatWithTheBonusFromLevelFour) {
   const DoublingCase& c = GetParam();
   PickupWorld w;
-  w.prefs().set_int("MagnetUpgrades", 2);  // 13 s
-  w.prefs().set_int("X2Upgrades", c.x2_level);
+  w.prefs().set<int>(game::keys::MagnetUpgrades, 2);  // 13 s
+  w.prefs().set<int>(game::keys::X2Upgrades, c.x2_level);
   w.build_run();
   w.counter->X2Bonus = c.bonus;
   w.counter->X2Duration = 1000;  // the bonus outlasts the test
@@ -66,8 +67,8 @@ class SecondMagnet : public ::testing::TestWithParam<SecondCase> {};
 TEST_P(SecondMagnet, RestartsANormalMagnetButNeverShortensADoubledOne) {
   const SecondCase& c = GetParam();
   PickupWorld w;
-  w.prefs().set_int("MagnetUpgrades", 2);  // 13 s
-  w.prefs().set_int("X2Upgrades", 4);
+  w.prefs().set<int>(game::keys::MagnetUpgrades, 2);  // 13 s
+  w.prefs().set<int>(game::keys::X2Upgrades, 4);
   w.build_run();
   w.counter->X2Duration = 1000;
   w.counter->X2Bonus = c.first_doubled;
@@ -100,7 +101,7 @@ class MagnetField : public ::testing::TestWithParam<AttractionCase> {};
 TEST_P(MagnetField, DrawsInWhatTheMagnetLevelAllows) {
   const AttractionCase& c = GetParam();
   PickupWorld w;
-  w.prefs().set_int("MagnetUpgrades", c.magnet_level);
+  w.prefs().set<int>(game::keys::MagnetUpgrades, c.magnet_level);
   w.build_run();
   w.pc->MagnetDuration = 1000;
   w.pc->MagnetBool = true;

@@ -9,6 +9,7 @@
 #include "engine/prefs/pref_store.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/slider.hpp"
+#include "game/progress/keys.hpp"
 #include "tests/game/run/pickups/pickup_world.hpp"
 
 namespace {
@@ -54,9 +55,9 @@ class CounterWorld : public gametest::GameWorld {
 
 TEST(RunCounter, CreationReadsTheTotalsAndShowsTheBestDistance) {
   CounterWorld w;
-  w.prefs().set_float("Crystals", 340);
-  w.prefs().set_float("Rubies", 12);
-  w.prefs().set_float("Score", 850.4f);
+  w.prefs().set<float>(game::keys::Crystals, 340);
+  w.prefs().set<float>(game::keys::Rubies, 12);
+  w.prefs().set<float>(game::keys::Score, 850.4f);
   w.build();
   EXPECT_EQ(w.counter->StartingCrystals, 340.f);
   EXPECT_EQ(w.counter->StartingRubies, 12.f);
@@ -83,7 +84,7 @@ class BonusDuration : public ::testing::TestWithParam<DurationCase> {};
 TEST_P(BonusDuration, ComesFromTheDoubleRewardLevel) {
   const DurationCase& c = GetParam();
   CounterWorld w;
-  w.prefs().set_int("X2Upgrades", c.level);
+  w.prefs().set<int>(game::keys::X2Upgrades, c.level);
   w.build(R"(, "X2Duration": 7)");  // the scene's value shows where a level keeps it
   EXPECT_EQ(w.counter->X2Upgrades, c.level);
   EXPECT_EQ(w.counter->X2Duration, c.duration) << "level " << c.level;
@@ -96,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(Table, BonusDuration,
 
 TEST(RunCounter, DistanceIsMetresFromTheStartAndRaisesTheBest) {
   CounterWorld w;
-  w.prefs().set_float("Score", 100);
+  w.prefs().set<float>(game::keys::Score, 100);
   w.build();
   w.frame();
   EXPECT_EQ(w.counter->distance, 0.f);
@@ -106,12 +107,12 @@ TEST(RunCounter, DistanceIsMetresFromTheStartAndRaisesTheBest) {
   EXPECT_NEAR(w.counter->distance, 123.4f, 1e-3);
   EXPECT_EQ(w.text("Distance"), "123 m");
   EXPECT_EQ(w.text("GMDistance"), "123 m");
-  EXPECT_NEAR(w.prefs().get_float("Score", 0), 123.4f, 1e-3);
+  EXPECT_NEAR(w.prefs().get<float>(game::keys::Score, 0), 123.4f, 1e-3);
   w.run_to(50);  // put back (the tutorial's spikes do that)
   w.frame();
   EXPECT_EQ(w.text("Distance"), "123 m") << "the count never runs backwards";
   EXPECT_NEAR(w.counter->Score, 123.4f, 1e-3) << "the best distance never goes down";
-  EXPECT_NEAR(w.prefs().get_float("Score", 0), 123.4f, 1e-3);
+  EXPECT_NEAR(w.prefs().get<float>(game::keys::Score, 0), 123.4f, 1e-3);
   EXPECT_EQ(w.counter->OldScore, 100.f) << "the record the run set out to beat";
 }
 
@@ -121,20 +122,20 @@ TEST(RunCounter, BehindTheStartTheDistanceReadsNeverMinusZero) {
   w.run_to(-0.3f);
   w.frame();
   EXPECT_EQ(w.text("Distance"), "0 m");
-  EXPECT_EQ(w.prefs().get_float("Score", -1), -1.f) << "no best distance written for running back";
+  EXPECT_EQ(w.prefs().get<float>(game::keys::Score, -1), -1.f) << "no best distance written for running back";
 }
 
 TEST(RunCounter, TotalsAreWrittenEveryFrame) {
   CounterWorld w;
-  w.prefs().set_float("Crystals", 100);
-  w.prefs().set_float("Rubies", 10);
+  w.prefs().set<float>(game::keys::Crystals, 100);
+  w.prefs().set<float>(game::keys::Rubies, 10);
   w.build();
   for (int i = 1; i <= 5; ++i) {
     w.counter->SetCrystal(1);
     w.counter->SetRuby(1);
     w.frame();
-    EXPECT_EQ(w.prefs().get_float("Crystals", 0), 100.f + i) << "frame " << i;
-    EXPECT_EQ(w.prefs().get_float("Rubies", 0), 10.f + i) << "frame " << i;
+    EXPECT_EQ(w.prefs().get<float>(game::keys::Crystals, 0), 100.f + i) << "frame " << i;
+    EXPECT_EQ(w.prefs().get<float>(game::keys::Rubies, 0), 10.f + i) << "frame " << i;
   }
   EXPECT_EQ(w.text("Crystals"), "5");
   EXPECT_EQ(w.text("GMCrystals"), "5");
@@ -143,7 +144,7 @@ TEST(RunCounter, TotalsAreWrittenEveryFrame) {
   // A revive paid in crystals lowers the starting total; the next frame writes what is left.
   w.counter->StartingCrystals -= 50;
   w.frame();
-  EXPECT_EQ(w.prefs().get_float("Crystals", 0), 55.f);
+  EXPECT_EQ(w.prefs().get<float>(game::keys::Crystals, 0), 55.f);
   EXPECT_EQ(w.counter->Crystals, 55.f);
 }
 
@@ -155,7 +156,7 @@ TEST(RunCounter, WhatARunCollectedIsKeptWhenTheSceneIsLeft) {
     CounterWorld w;
     w.restart(testsupport::WorldOptions().saved_in(dir));
     w.empty_scene("Game");
-    w.prefs().set_float("Crystals", 20);
+    w.prefs().set<float>(game::keys::Crystals, 20);
     w.build();
     w.run_to(42);
     w.counter->SetCrystal(3);
@@ -164,9 +165,9 @@ TEST(RunCounter, WhatARunCollectedIsKeptWhenTheSceneIsLeft) {
     // Left half-way, with no game over: the next scene starts from the written totals.
     w.engine->set_scene(std::make_unique<eng::Scene>(*w.engine, "Menu"));
     eng::PrefStore file(dir / "save.db");
-    EXPECT_EQ(file.get_float("Crystals", 0), 23.f);
-    EXPECT_EQ(file.get_float("Rubies", 0), 2.f);
-    EXPECT_EQ(file.get_float("Score", 0), 42.f);
+    EXPECT_EQ(file.get<float>(game::keys::Crystals, 0), 23.f);
+    EXPECT_EQ(file.get<float>(game::keys::Rubies, 0), 2.f);
+    EXPECT_EQ(file.get<float>(game::keys::Score, 0), 42.f);
   }
   std::filesystem::remove_all(dir);
 }
@@ -183,7 +184,7 @@ class DoubleReward : public ::testing::TestWithParam<RewardCase> {};
 TEST_P(DoubleReward, CrystalsDoubleWhileOnRubiesFromLevelThree) {
   const RewardCase& c = GetParam();
   CounterWorld w;
-  w.prefs().set_int("X2Upgrades", c.level);
+  w.prefs().set<int>(game::keys::X2Upgrades, c.level);
   w.build();
   w.counter->X2Bonus = c.bonus;
   w.counter->SetCrystal(1);
@@ -199,7 +200,7 @@ INSTANTIATE_TEST_SUITE_P(Table, DoubleReward,
 
 TEST(DoubleReward, APickedUpCrystalAndRubyCountDoubleWhileTheBonusIsOn) {
   PickupWorld w;
-  w.prefs().set_int("X2Upgrades", 3);
+  w.prefs().set<int>(game::keys::X2Upgrades, 3);
   w.build_run();
   eng::Ref<eng::GameObject> bonus = &w.place("X2", 40, 20);
   eng::Ref<eng::GameObject> crystal = &w.place("Crystal2", 80, 20);
@@ -245,8 +246,8 @@ TEST(DoubleReward, ASecondBonusGivesTheFullTimeFromWhenItIsTaken) {
 
 TEST(DoubleReward, TheVideoDoublesThisRunsEarningsAndTheNextFrameSavesThem) {
   CounterWorld w;
-  w.prefs().set_float("Crystals", 500);
-  w.prefs().set_float("Rubies", 40);
+  w.prefs().set<float>(game::keys::Crystals, 500);
+  w.prefs().set<float>(game::keys::Rubies, 40);
   w.build();
   w.counter->SetCrystal(60);
   w.counter->SetRuby(3);
@@ -255,8 +256,8 @@ TEST(DoubleReward, TheVideoDoublesThisRunsEarningsAndTheNextFrameSavesThem) {
   EXPECT_EQ(w.counter->EarnedCrystals, 120.f);
   EXPECT_EQ(w.counter->EarnedRubies, 6.f);
   w.frame();
-  EXPECT_EQ(w.prefs().get_float("Crystals", 0), 620.f);
-  EXPECT_EQ(w.prefs().get_float("Rubies", 0), 46.f);
+  EXPECT_EQ(w.prefs().get<float>(game::keys::Crystals, 0), 620.f);
+  EXPECT_EQ(w.prefs().get<float>(game::keys::Rubies, 0), 46.f);
   EXPECT_EQ(w.text("GMCrystals"), "120");
   EXPECT_EQ(w.text("GMRubies"), "6");
 }
@@ -275,7 +276,7 @@ class RecordDisplay : public ::testing::TestWithParam<RecordCase> {};
 TEST_P(RecordDisplay, ShowsTheBestDistanceThisRunAgainstItAndTheRecordInOrange) {
   const RecordCase& c = GetParam();
   CounterWorld w;
-  w.prefs().set_float("Score", c.old_best);
+  w.prefs().set<float>(game::keys::Score, c.old_best);
   w.build();
   w.run_to(c.run);
   w.frame();
@@ -297,7 +298,7 @@ INSTANTIATE_TEST_SUITE_P(Table, RecordDisplay,
 
 TEST(RecordDisplay, TheGameOverPanelFillsItWhenItIsShown) {
   PickupWorld w;
-  w.prefs().set_float("Score", 400);
+  w.prefs().set<float>(game::keys::Score, 400);
   w.spawn(R"([{"name": "GameOver", "active": false}, {"name": "Bar", "components": [{"type": "Slider"}]}])");
   w.build_run(R"(, "ScoreSlider": "Bar")");
   w.damage->GameOver = &w.find("GameOver");

@@ -12,6 +12,7 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/slider.hpp"
 #include "game/player/PlatformerCharacter2D.hpp"
+#include "game/progress/keys.hpp"
 #include "game/run/pickups/CrystalScript.hpp"
 #include "game/run/pickups/FirstRuby.hpp"
 #include "game/run/pickups/LeafScript.hpp"
@@ -173,7 +174,7 @@ TEST_F(GameSceneCounter, AdmobCarriesTheCounterWithEveryReadOut) {
 }
 
 TEST_F(GameSceneCounter, TheRunStartsAtNoughtMetresAndTheDistanceGrowsWithTheHero) {
-  e->prefs().set_float("Score", 850);
+  e->prefs().set<float>(game::keys::Score, 850);
   load();
   EXPECT_EQ(text("Canvas/Menu/BestText"), "Best: 850 m");
   run(0.2);

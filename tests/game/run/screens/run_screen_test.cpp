@@ -14,6 +14,7 @@
 #include "engine/ui/text.hpp"
 #include "game/run/CanvasButtons.hpp"
 #include "game/player/PlatformerCharacter2D.hpp"
+#include "game/progress/keys.hpp"
 #include "game/run/Damage.hpp"
 #include "game/run/GameOverScript.hpp"
 #include "game/run/ReviveScript.hpp"
@@ -184,7 +185,7 @@ TEST_F(RunScreen, SettingsButtonsOfEachPlaceCallTheirPanel) {
 }
 
 TEST_F(RunScreen, GameOverShowsTheRunAndTheRecordOnce) {
-  w.prefs().set_float("Score", 200);
+  w.prefs().set<float>(game::keys::Score, 200);
   open();
   canvas->StartRun();
   w.find("Admob").set_position({1400 + 25000, 0});  // far past the record
@@ -223,7 +224,7 @@ TEST_F(RunScreen, GameOverShowsTheRunAndTheRecordOnce) {
 }
 
 TEST_F(RunScreen, GameOverBelowTheRecordLeavesTheCupPlain) {
-  w.prefs().set_float("Score", 500);
+  w.prefs().set<float>(game::keys::Score, 500);
   open();
   w.find("Admob").set_position({1400 + 1000, 0});
   w.frame();
@@ -244,8 +245,8 @@ class ReviveOffer : public RunScreen, public ::testing::WithParamInterface<Offer
 
 TEST_P(ReviveOffer, ShowsThisRevivesPricesAndDimsWhatCannotBePaid) {
   const Offer& o = GetParam();
-  w.prefs().set_float("Crystals", o.crystals);
-  w.prefs().set_float("Rubies", o.rubies);
+  w.prefs().set<float>(game::keys::Crystals, o.crystals);
+  w.prefs().set<float>(game::keys::Rubies, o.rubies);
   open();
   canvas->StartRun();
   damage->revived = o.revived;
@@ -278,7 +279,7 @@ INSTANTIATE_TEST_SUITE_P(Prices, ReviveOffer,
                                            Offer{5, 0, 25, {{"Button25R", true}}}));
 
 TEST_F(RunScreen, PayingLowersTheStartingTotalAndRevives) {
-  w.prefs().set_float("Rubies", 12);
+  w.prefs().set<float>(game::keys::Rubies, 12);
   open();
   canvas->StartRun();
   counter->EarnedRubies = 2;
@@ -292,11 +293,11 @@ TEST_F(RunScreen, PayingLowersTheStartingTotalAndRevives) {
   EXPECT_TRUE(shown("Canvas/CrystalsText"));
   EXPECT_TRUE(shown("Canvas/RubiesText"));
   w.frame();
-  EXPECT_EQ(w.prefs().get_float("Rubies", -1), 9);
+  EXPECT_EQ(w.prefs().get<float>(game::keys::Rubies, -1), 9);
 }
 
 TEST_F(RunScreen, APaymentTheBalanceNoLongerCoversIsRefused) {
-  w.prefs().set_float("Crystals", 600);
+  w.prefs().set<float>(game::keys::Crystals, 600);
   open();
   canvas->StartRun();
   damage->revived = 1;
@@ -312,11 +313,11 @@ TEST_F(RunScreen, APaymentTheBalanceNoLongerCoversIsRefused) {
   EXPECT_TRUE(shown("Canvas/RevivePanel")) << "the offer stays open";
   EXPECT_FALSE(button.interactable());
   w.frame();
-  EXPECT_EQ(w.prefs().get_float("Crystals", -1), 200);
+  EXPECT_EQ(w.prefs().get<float>(game::keys::Crystals, -1), 200);
 }
 
 TEST_F(RunScreen, TheVideoReviveIsFree) {
-  w.prefs().set_float("Rubies", 1);
+  w.prefs().set<float>(game::keys::Rubies, 1);
   open();
   canvas->StartRun();
   die_and_wait_for_offer();
@@ -349,7 +350,7 @@ TEST_F(RunScreen, SkipGivesTheRubyMarksTheTutorialDoneAndHidesPause) {
     counter->X2Upgrades = c.level;
     canvas->Skip();
     EXPECT_EQ(counter->EarnedRubies, c.rubies);
-    EXPECT_EQ(w.prefs().get_int("TutorialIsFinished", 0), 1);
+    EXPECT_EQ(w.prefs().get<int>(game::keys::TutorialIsFinished, 0), 1);
     EXPECT_FALSE(shown("Canvas/Pause"));
     w.engine.swap(fresh.engine);
   }
@@ -397,12 +398,12 @@ TEST_F(RunScreen, LosingFocusPausesARunAndWritesTheSave) {
     game::pause_for_focus_loss(*w.engine);
     EXPECT_NE(time_scale(), 0) << "the opening menu is not a run";
     canvas->StartRun();
-    w.prefs().set_float("Crystals", 42);
+    w.prefs().set<float>(game::keys::Crystals, 42);
     game::pause_for_focus_loss(*w.engine);
     EXPECT_EQ(time_scale(), 0);
     EXPECT_TRUE(shown("Canvas/PausePanel"));
     eng::PrefStore on_disk(dir / "save.db");
-    EXPECT_EQ(on_disk.get_float("Crystals", -1), 42) << "written when the focus went";
+    EXPECT_EQ(on_disk.get<float>(game::keys::Crystals, -1), 42) << "written when the focus went";
     game::pause_for_focus_loss(*w.engine);  // again while paused: stays paused, nothing toggles
     EXPECT_TRUE(shown("Canvas/PausePanel"));
     w.engine.reset();

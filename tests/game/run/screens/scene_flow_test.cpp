@@ -9,6 +9,7 @@
 #include "engine/data/content.hpp"
 #include "engine/prefs/pref_store.hpp"
 #include "engine/ui/button.hpp"
+#include "game/progress/keys.hpp"
 #include "game/run/CanvasButtons.hpp"
 #include "game/player/PlatformerCharacter2D.hpp"
 #include "game/run/Damage.hpp"
@@ -31,7 +32,7 @@ TEST(TutorialStarter, ARunReachedByPlayingGoesToTheTutorialUntilItIsDone) {
     SCOPED_TRACE(c.name);
     testsupport::SceneWorld world;
     eng::Engine* e = world.engine.get();
-    if (c.finished >= 0) e->prefs().set_int("TutorialIsFinished", c.finished);
+    if (c.finished >= 0) e->prefs().set<int>(game::keys::TutorialIsFinished, c.finished);
     if (c.after_playing) {
       e->set_scene(std::make_unique<eng::Scene>(*e, "Before"));
       e->frame(1.0 / 60);
@@ -67,7 +68,7 @@ TEST(Tutorial, TheCourseTeachesWithSpikesTheFirstRubyAndEndsAtTheFinish) {
   // later the stats screen is asked for.
   for (int i = 0; i < 30; ++i) e->frame(1.0 / 60);
   s.find("Canvas")->get_component<game::CanvasButtons>()->StartRun();
-  e->prefs().set_int("TutorialIsFinished", 0);
+  e->prefs().set<int>(game::keys::TutorialIsFinished, 0);
   eng::GameObject* hero = s.find("Character");
   hero->set_position({3300, 22});
   for (int i = 0; i < 60; ++i) e->frame(1.0 / 60);
@@ -130,8 +131,8 @@ namespace {
 TEST(RunSession, RunDeathReviveGameOverMenu) {
   testsupport::SceneWorld world;
   eng::Engine* e = world.engine.get();
-  e->prefs().set_int("TutorialIsFinished", 1);
-  e->prefs().set_float("Rubies", 4);
+  e->prefs().set<int>(game::keys::TutorialIsFinished, 1);
+  e->prefs().set<float>(game::keys::Rubies, 4);
   e->load_scene("Game");
   eng::Scene& s = *e->scene();
   auto frames = [&](double seconds) {
@@ -161,7 +162,7 @@ TEST(RunSession, RunDeathReviveGameOverMenu) {
   EXPECT_EQ(health->revived, 1);
   EXPECT_FALSE(shown("Canvas/RevivePanel"));
   frames(1);
-  EXPECT_FLOAT_EQ(e->prefs().get_float("Rubies", -1), 1);
+  EXPECT_FLOAT_EQ(e->prefs().get<float>(game::keys::Rubies, -1), 1);
 
   health->currenthealth = 0;
   frames(2.2);
@@ -195,7 +196,7 @@ TEST(Tutorial, EachSpikeIsPassedWithItsMove) {
       SCOPED_TRACE(std::string(c.spike) + (act ? ", with its move" : ", running on"));
       testsupport::SceneWorld world;
       eng::Engine* e = world.engine.get();
-      e->prefs().set_int("TutorialIsFinished", 1);
+      e->prefs().set<int>(game::keys::TutorialIsFinished, 1);
       e->load_scene("Tutorial");
       eng::Scene& s = *e->scene();
       for (int i = 0; i < 30; ++i) e->frame(1.0 / 60);
@@ -227,7 +228,7 @@ TEST(RunSession, PausePanelLeavesForAFreshRunOrTheMenu) {
     SCOPED_TRACE(button);
     testsupport::SceneWorld world;
     eng::Engine* e = world.engine.get();
-    e->prefs().set_int("TutorialIsFinished", 1);
+    e->prefs().set<int>(game::keys::TutorialIsFinished, 1);
     e->load_scene("Game");
     auto frames = [&](double seconds) {
       for (int i = 0; i < static_cast<int>(seconds * 60); ++i) e->frame(1.0 / 60);

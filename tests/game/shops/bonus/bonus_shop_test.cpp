@@ -7,6 +7,7 @@
 #include "engine/ui/slider.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui.hpp"
+#include "game/progress/keys.hpp"
 #include "game/shops/bonus/BonusLevelStatus.hpp"
 #include "game/shops/bonus/BonusShop.hpp"
 #include "tests/game/game_world.hpp"
@@ -16,14 +17,14 @@ namespace {
 using game::BonusShop;
 using Bonus = BonusShop::Bonus;
 const std::array<std::string, 3> Names{"Magnet", "Leaf", "X2"};
-const std::array<std::string, 3> Keys{"MagnetUpgrades", "LeafUpgrades", "X2Upgrades"};
+const std::array<eng::IntKey, 3> Keys{game::keys::MagnetUpgrades, game::keys::LeafUpgrades, game::keys::X2Upgrades};
 constexpr float AllSixLevels = 50 + 200 + 500 + 2000 + 5000 + 10000;
 
 class BonusTab : public ::testing::Test {
  protected:
   void load(float crystals, float score) {
-    w.prefs().set_float("Crystals", crystals);
-    w.prefs().set_float("Score", score);
+    w.prefs().set<float>(game::keys::Crystals, crystals);
+    w.prefs().set<float>(game::keys::Score, score);
     w.engine->load_scene("MainShop");
     w.frame();
     ASSERT_TRUE(w.engine->ui().click(w.find("Canvas/BonusesTab")));
@@ -34,15 +35,15 @@ class BonusTab : public ::testing::Test {
   eng::Button& buy_button(int b, int n) { return w.get<eng::Button>(window(b, n) + "/Frame/Buy"); }
   // Taps the bonus's Upgrade button, waits for the window, taps Buy.
   bool buy_by_taps(int b) {
-    const int level = w.prefs().get_int(Keys[b], 0);
+    const int level = w.prefs().get(Keys[b], 0);
     if (!w.engine->ui().click(w.find("Canvas/BonusesShop/" + Names[b] + "/Upgrade"))) return false;
     w.run(0.4);
     if (!w.engine->ui().click(w.find(window(b, level + 1) + "/Frame/Buy"))) return false;
     w.run(0.4);
     return true;
   }
-  float crystals() { return w.prefs().get_float("Crystals", 0); }
-  float wasted() { return w.prefs().get_float("WastedCrystals", 0); }
+  float crystals() { return w.prefs().get<float>(game::keys::Crystals, 0); }
+  float wasted() { return w.prefs().get<float>(game::keys::WastedCrystals, 0); }
   gametest::GameWorld w;
 };
 
@@ -72,7 +73,7 @@ TEST_F(BonusTab, BuyingMagnetLevel1) {
   ASSERT_TRUE(buy_by_taps(0));
   EXPECT_EQ(crystals(), 70);
   EXPECT_EQ(wasted(), 50);
-  EXPECT_EQ(w.prefs().get_int("MagnetUpgrades", 0), 1);
+  EXPECT_EQ(w.prefs().get<int>(game::keys::MagnetUpgrades, 0), 1);
   EXPECT_EQ(w.get<eng::Slider>("Canvas/BonusesShop/Magnet/Bar").value(), 1);
   EXPECT_EQ(w.get<eng::Text>("Canvas/BonusesShop/Magnet/Of").text, "1 of 6");
   EXPECT_FALSE(w.find(window(0, 1)).active_self()) << "the window of the level bought closes";
@@ -96,11 +97,11 @@ TEST_F(BonusTab, APurchaseOutOfOrderOrBelowItsGateTakesNothing) {
            {0, 1, 50, 49},      // the best run one metre short
        }) {
     load(c.crystals, c.score);
-    w.prefs().set_int("LeafUpgrades", c.owned);
+    w.prefs().set<int>(game::keys::LeafUpgrades, c.owned);
     EXPECT_FALSE(shop().buy_level(Bonus::Leaf, c.level)) << c.owned << " owned, level " << c.level;
     EXPECT_EQ(crystals(), c.crystals);
     EXPECT_EQ(wasted(), 0);
-    EXPECT_EQ(w.prefs().get_int("LeafUpgrades", 0), c.owned);
+    EXPECT_EQ(w.prefs().get<int>(game::keys::LeafUpgrades, 0), c.owned);
   }
 }
 
@@ -114,7 +115,7 @@ TEST_F(BonusTab, ADoubleTapOnBuyPaysOnce) {
   w.frame();
   w.engine->ui().click(buy);
   w.run(0.5);
-  EXPECT_EQ(w.prefs().get_int("X2Upgrades", 0), 1);
+  EXPECT_EQ(w.prefs().get<int>(game::keys::X2Upgrades, 0), 1);
   EXPECT_EQ(crystals(), 950);
   EXPECT_EQ(wasted(), 50);
 }
@@ -126,7 +127,7 @@ TEST_F(BonusTab, BuyingEveryLevelThenResettingGivesEverythingBack) {
   EXPECT_EQ(crystals(), 7);
   EXPECT_EQ(wasted(), 3 * AllSixLevels);
   for (int b = 0; b < 3; ++b) {
-    EXPECT_EQ(w.prefs().get_int(Keys[b], 0), 6);
+    EXPECT_EQ(w.prefs().get(Keys[b], 0), 6);
     EXPECT_FALSE(w.get<eng::Button>("Canvas/BonusesShop/" + Names[b] + "/Upgrade").interactable()) << "bought out";
   }
   shop().Resset();
@@ -134,7 +135,7 @@ TEST_F(BonusTab, BuyingEveryLevelThenResettingGivesEverythingBack) {
   EXPECT_EQ(crystals(), 3 * AllSixLevels + 7);
   EXPECT_EQ(wasted(), 0);
   for (int b = 0; b < 3; ++b) {
-    EXPECT_EQ(w.prefs().get_int(Keys[b], -1), 0);
+    EXPECT_EQ(w.prefs().get(Keys[b], -1), 0);
     EXPECT_EQ(w.get<eng::Slider>("Canvas/BonusesShop/" + Names[b] + "/Bar").value(), 0);
     EXPECT_TRUE(w.get<eng::Button>("Canvas/BonusesShop/" + Names[b] + "/Upgrade").interactable())
         << "open to buy again";
@@ -145,7 +146,7 @@ TEST_F(BonusTab, BuyingEveryLevelThenResettingGivesEverythingBack) {
 
 TEST_F(BonusTab, AtLevel6TheOpenButtonIsLockedAndTheInformationShowsLevel6) {
   load(0, 0);
-  w.prefs().set_int("LeafUpgrades", 6);
+  w.prefs().set<int>(game::keys::LeafUpgrades, 6);
   w.frame();
   EXPECT_FALSE(w.get<eng::Button>("Canvas/BonusesShop/Leaf/Upgrade").interactable());
   shop().class_info().operation("OpenPUWLeaf")->call(shop());
@@ -172,21 +173,21 @@ TEST(BonusTexts, EachLevelHasItsDescription) {
 }
 
 TEST_F(BonusTab, TheResetButtonAsksFirstAndOnlyTheConfirmResets) {
-  w.prefs().set_int("MagnetUpgrades", 2);
-  w.prefs().set_float("WastedCrystals", 250);
+  w.prefs().set<int>(game::keys::MagnetUpgrades, 2);
+  w.prefs().set<float>(game::keys::WastedCrystals, 250);
   load(10, 300);
   ASSERT_TRUE(w.engine->ui().click(w.find("Canvas/BonusesShop/Reset")));
   w.frame();
   ASSERT_TRUE(w.find("Canvas/ResetBonuses").active_self());
   ASSERT_TRUE(w.engine->ui().click(w.find("Canvas/ResetBonuses/Frame/Cancel")));
   w.frame();
-  EXPECT_EQ(w.prefs().get_int("MagnetUpgrades", 0), 2) << "cancelled";
+  EXPECT_EQ(w.prefs().get<int>(game::keys::MagnetUpgrades, 0), 2) << "cancelled";
   EXPECT_EQ(crystals(), 10);
   ASSERT_TRUE(w.engine->ui().click(w.find("Canvas/BonusesShop/Reset")));
   w.frame();
   ASSERT_TRUE(w.engine->ui().click(w.find("Canvas/ResetBonuses/Frame/Confirm")));
   w.frame();
-  EXPECT_EQ(w.prefs().get_int("MagnetUpgrades", -1), 0);
+  EXPECT_EQ(w.prefs().get<int>(game::keys::MagnetUpgrades, -1), 0);
   EXPECT_EQ(crystals(), 260);
   EXPECT_EQ(wasted(), 0);
 }
@@ -195,7 +196,7 @@ TEST_F(BonusTab, TheTestGrantSetsTheBestDistanceTo2000EvenWhenItWasHigher) {
   load(5, 3500);
   shop().AddCrystalsAndScore();
   EXPECT_EQ(crystals(), 1005);
-  EXPECT_EQ(w.prefs().get_float("Score", 0), 2000);
+  EXPECT_EQ(w.prefs().get<float>(game::keys::Score, 0), 2000);
 }
 
 TEST(BonusStatus, SaysWhyALevelCannotBeBoughtYet) {
@@ -212,10 +213,10 @@ TEST(BonusStatus, SaysWhyALevelCannotBeBoughtYet) {
            {3, 4, 1999, 500, "Needs 2000 crystals"},
            {3, 4, 2000, 500, "2000 crystals"},
        }) {
-    w.prefs().set_int("MagnetUpgrades", c.owned);
-    w.prefs().set_float("Crystals", c.crystals);
-    w.prefs().set_float("Score", c.score);
-    EXPECT_EQ(game::BonusLevelStatus::status(w.prefs(), "MagnetUpgrades", c.level), c.says);
+    w.prefs().set<int>(game::keys::MagnetUpgrades, c.owned);
+    w.prefs().set<float>(game::keys::Crystals, c.crystals);
+    w.prefs().set<float>(game::keys::Score, c.score);
+    EXPECT_EQ(game::BonusLevelStatus::status(w.prefs(), game::keys::MagnetUpgrades, c.level), c.says);
   }
 }
 

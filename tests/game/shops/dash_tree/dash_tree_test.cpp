@@ -8,6 +8,7 @@
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui.hpp"
+#include "game/progress/keys.hpp"
 #include "game/shops/dash_tree/ManaDashTree.hpp"
 #include "game/shops/dash_tree/dash_nodes.hpp"
 #include "tests/game/game_world.hpp"
@@ -20,8 +21,8 @@ using game::dash_tree::Nodes;
 class DashTree : public ::testing::Test {
  protected:
   void load(float rubies, float score) {
-    w.prefs().set_float("Rubies", rubies);
-    w.prefs().set_float("Score", score);
+    w.prefs().set<float>(game::keys::Rubies, rubies);
+    w.prefs().set<float>(game::keys::Score, score);
     w.engine->load_scene("dShop");
     w.frame();
   }
@@ -40,8 +41,8 @@ class DashTree : public ::testing::Test {
     w.run(0.4);
     return true;
   }
-  float rubies() { return w.prefs().get_float("Rubies", 0); }
-  float wasted() { return w.prefs().get_float("WastedRubies", 0); }
+  float rubies() { return w.prefs().get<float>(game::keys::Rubies, 0); }
+  float wasted() { return w.prefs().get<float>(game::keys::WastedRubies, 0); }
   gametest::GameWorld w;
 };
 
@@ -54,7 +55,7 @@ TEST_F(DashTree, WithoutTheDashOnlyTheDashIsOfferedForOneRubyAndNoDistance) {
     EXPECT_FALSE(call(std::string(Nodes[i].name)).interactable()) << Nodes[i].name;
     EXPECT_FALSE(buy(std::string(Nodes[i].name)).interactable()) << Nodes[i].name;
   }
-  w.prefs().set_float("Rubies", 0);
+  w.prefs().set<float>(game::keys::Rubies, 0);
   w.frame();
   EXPECT_TRUE(red("DashUnlock"));
   EXPECT_FALSE(buy("DashUnlock").interactable());
@@ -68,31 +69,31 @@ TEST_F(DashTree, ANodeIsBuyableAtExactlyItsPriceAndDistance) {
     const game::dash_tree::Node& n = Nodes[i];
     const std::string name(n.name);
     w.prefs().delete_all();
-    w.prefs().set_int("DashUnlock", 1);
-    w.prefs().set_int(std::string(n.key), n.level - 1);
+    w.prefs().set<int>(game::keys::DashUnlock, 1);
+    w.prefs().set(n.key, n.level - 1);
     load(n.price, n.distance);
     EXPECT_TRUE(call(name).interactable()) << name;
     EXPECT_TRUE(green(name)) << name;
     EXPECT_TRUE(buy(name).interactable()) << name;
-    w.prefs().set_float("Score", n.distance - 1);
+    w.prefs().set<float>(game::keys::Score, n.distance - 1);
     w.frame();
     EXPECT_TRUE(red(name)) << name;
     EXPECT_FALSE(buy(name).interactable()) << name;
     EXPECT_EQ(w.get<eng::Text>(node(name + "Status")).text,
               "Run " + std::to_string(static_cast<int>(n.distance)) + " m to unlock")
         << name;
-    if (n.level == 1 && n.key != "DashCharges") {
-      const std::string stick = n.key == "SelfPreservation" ? "SelfPreservationStick" : "ChargeRegenerationStick";
+    if (n.level == 1 && n.key.name() != "DashCharges") {
+      const std::string stick = n.key.name() == "SelfPreservation" ? "SelfPreservationStick" : "ChargeRegenerationStick";
       EXPECT_EQ(w.get<eng::Image>("Canvas/Tree/" + stick).color, ManaDashTree::CannotBuyTint) << stick;
     }
   }
 }
 
 TEST_F(DashTree, BuyingTheFirstChargeOffersTheSecondOnTheNextFrame) {
-  w.prefs().set_int("DashUnlock", 1);
+  w.prefs().set<int>(game::keys::DashUnlock, 1);
   load(20, 200);
   ASSERT_TRUE(buy_by_taps("DashCharges1"));
-  EXPECT_EQ(w.prefs().get_int("DashCharges", 0), 1);
+  EXPECT_EQ(w.prefs().get<int>(game::keys::DashCharges, 0), 1);
   EXPECT_EQ(rubies(), 15);
   EXPECT_EQ(wasted(), 5);
   EXPECT_TRUE(bought("DashCharges1"));
@@ -116,9 +117,9 @@ TEST_F(DashTree, APurchaseOutOfOrderOrBelowItsGateTakesNothing) {
            {1, 0, "DashUnlock", 100, 0},            // the dash twice
        }) {
     w.prefs().delete_all();
-    w.prefs().set_int("DashUnlock", c.unlock);
+    w.prefs().set<int>(game::keys::DashUnlock, c.unlock);
     const game::dash_tree::Node& n = Nodes[static_cast<size_t>(game::dash_tree::node_index(c.node))];
-    if (c.node != "DashUnlock") w.prefs().set_int(std::string(n.key), c.level);
+    if (c.node != "DashUnlock") w.prefs().set(n.key, c.level);
     load(c.rubies, c.score);
     EXPECT_FALSE(tree().buy_node(game::dash_tree::node_index(c.node))) << c.node;
     EXPECT_EQ(rubies(), c.rubies) << c.node;
@@ -144,18 +145,19 @@ TEST_F(DashTree, TheWholeTreeCosts711AndTheResetGivesThemAllBack) {
   for (const auto& n : Nodes) ASSERT_TRUE(buy_by_taps(std::string(n.name))) << n.name;
   EXPECT_EQ(rubies(), 3);
   EXPECT_EQ(wasted(), 711);
-  EXPECT_EQ(w.prefs().get_int("DashUnlock", 0), 1);
-  EXPECT_EQ(w.prefs().get_int("DashCharges", 0), 4);
-  EXPECT_EQ(w.prefs().get_int("SelfPreservation", 0), 5);
-  EXPECT_EQ(w.prefs().get_int("ChargeRegeneration", 0), 4);
+  EXPECT_EQ(w.prefs().get<int>(game::keys::DashUnlock, 0), 1);
+  EXPECT_EQ(w.prefs().get<int>(game::keys::DashCharges, 0), 4);
+  EXPECT_EQ(w.prefs().get<int>(game::keys::SelfPreservation, 0), 5);
+  EXPECT_EQ(w.prefs().get<int>(game::keys::ChargeRegeneration, 0), 4);
   for (const auto& n : Nodes) EXPECT_TRUE(bought(std::string(n.name))) << n.name;
 
   tree().Resset();
   w.frame();
   EXPECT_EQ(rubies(), 714);
   EXPECT_EQ(wasted(), 0);
-  for (const char* key : {"DashUnlock", "DashCharges", "SelfPreservation", "ChargeRegeneration"})
-    EXPECT_EQ(w.prefs().get_int(key, -1), 0) << key;
+  for (const eng::IntKey* key : {&game::keys::DashUnlock, &game::keys::DashCharges, &game::keys::SelfPreservation,
+                                 &game::keys::ChargeRegeneration})
+    EXPECT_EQ(w.prefs().get(*key, -1), 0) << key->name();
   // The screen shows the reset at once: nothing owned, only the dash on offer.
   for (size_t i = 0; i < Nodes.size(); ++i) {
     const std::string name(Nodes[i].name);
@@ -167,9 +169,9 @@ TEST_F(DashTree, TheWholeTreeCosts711AndTheResetGivesThemAllBack) {
 }
 
 TEST_F(DashTree, TheResetButtonAsksFirstAndOnlyTheConfirmResets) {
-  w.prefs().set_int("DashUnlock", 1);
-  w.prefs().set_int("DashCharges", 2);
-  w.prefs().set_float("WastedRubies", 21);
+  w.prefs().set<int>(game::keys::DashUnlock, 1);
+  w.prefs().set<int>(game::keys::DashCharges, 2);
+  w.prefs().set<float>(game::keys::WastedRubies, 21);
   load(4, 300);
   ASSERT_TRUE(w.engine->ui().click(w.find("Canvas/Reset")));
   w.frame();
@@ -177,14 +179,14 @@ TEST_F(DashTree, TheResetButtonAsksFirstAndOnlyTheConfirmResets) {
   EXPECT_EQ(rubies(), 4) << "nothing before the answer";
   ASSERT_TRUE(w.engine->ui().click(w.find("Canvas/ResetTree/Frame/Cancel")));
   w.frame();
-  EXPECT_EQ(w.prefs().get_int("DashCharges", 0), 2) << "cancelled";
+  EXPECT_EQ(w.prefs().get<int>(game::keys::DashCharges, 0), 2) << "cancelled";
   EXPECT_EQ(rubies(), 4);
   ASSERT_TRUE(w.engine->ui().click(w.find("Canvas/Reset")));
   w.frame();
   ASSERT_TRUE(w.engine->ui().click(w.find("Canvas/ResetTree/Frame/Confirm")));
   w.frame();
-  EXPECT_EQ(w.prefs().get_int("DashCharges", -1), 0);
-  EXPECT_EQ(w.prefs().get_int("DashUnlock", -1), 0);
+  EXPECT_EQ(w.prefs().get<int>(game::keys::DashCharges, -1), 0);
+  EXPECT_EQ(w.prefs().get<int>(game::keys::DashUnlock, -1), 0);
   EXPECT_EQ(rubies(), 25);
   EXPECT_EQ(wasted(), 0);
 }
@@ -193,7 +195,7 @@ TEST_F(DashTree, TheTestGrantSetsTheBestDistanceTo2000EvenWhenItWasHigher) {
   load(2, 4000);
   tree().AddRubiesAndScore();
   EXPECT_EQ(rubies(), 52);
-  EXPECT_EQ(w.prefs().get_float("Score", 0), 2000);
+  EXPECT_EQ(w.prefs().get<float>(game::keys::Score, 0), 2000);
 }
 
 TEST_F(DashTree, TheArrowsGuideToTheDashUntilItIsOwned) {
@@ -205,14 +207,14 @@ TEST_F(DashTree, TheArrowsGuideToTheDashUntilItIsOwned) {
   EXPECT_TRUE(w.find("Canvas/Windows/DashUnlockPUW/Frame/Arrow2").active_self());
 
   gametest::GameWorld owned;
-  owned.prefs().set_int("DashUnlock", 1);
+  owned.prefs().set<int>(game::keys::DashUnlock, 1);
   owned.engine->load_scene("dShop");
   owned.frame();
   EXPECT_FALSE(owned.find("Canvas/BuyDashForcer").active_self()) << "gone at once";
 }
 
 TEST_F(DashTree, ABoughtNodeLeadsToItsDescription) {
-  w.prefs().set_int("DashUnlock", 1);
+  w.prefs().set<int>(game::keys::DashUnlock, 1);
   load(0, 0);
   ASSERT_TRUE(w.engine->ui().click(w.find(node("DashUnlock/Bought"))));
   EXPECT_TRUE(w.find("Canvas/Windows/BDashUnlockPUW").active_self());
@@ -235,10 +237,10 @@ TEST(DashNodeStatus, SaysWhyANodeIsLocked) {
            {1, 3, 0, 0, "DashCharges3", "Bought"},
            {1, 0, 0, 0, "DashUnlock", "Bought"},
        }) {
-    w.prefs().set_int("DashUnlock", c.unlock);
-    w.prefs().set_int("DashCharges", c.charges);
-    w.prefs().set_float("Rubies", c.rubies);
-    w.prefs().set_float("Score", c.score);
+    w.prefs().set<int>(game::keys::DashUnlock, c.unlock);
+    w.prefs().set<int>(game::keys::DashCharges, c.charges);
+    w.prefs().set<float>(game::keys::Rubies, c.rubies);
+    w.prefs().set<float>(game::keys::Score, c.score);
     const auto& n = Nodes[static_cast<size_t>(game::dash_tree::node_index(c.node))];
     EXPECT_EQ(game::dash_tree::node_status(w.prefs(), n), c.says) << c.node;
   }
@@ -289,7 +291,7 @@ namespace {
 // On an upright window the larger nodes take a finger where they are drawn.
 TEST(DashTreeLayout, AnUprightNodeOpensItsWindowUnderAFinger) {
   gametest::GameWorld w;
-  w.prefs().set_float("Rubies", 5);
+  w.prefs().set<float>(game::keys::Rubies, 5);
   w.engine->load_scene("dShop");
   w.engine->ui().set_screen_size(720, 1280);
   w.frame();

@@ -5,6 +5,7 @@
 #include "engine/render/animator.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui.hpp"
+#include "game/progress/keys.hpp"
 #include "game/shops/navigation/GoSpeedShop.hpp"
 #include "game/shops/navigation/GodShop.hpp"
 #include "game/shops/navigation/Goshop.hpp"
@@ -47,7 +48,7 @@ TEST(ShopHub, TheStatsShopButtonPicksTheLaterShopFromLevel60) {
   for (const auto& [level, scene] :
        std::vector<std::pair<int, std::string>>{{59, "StatsShop"}, {60, "StatsShopAfterLvl60"}}) {
     GameWorld w;
-    w.prefs().set_int("lvl", level);
+    w.prefs().set<int>(game::keys::lvl, level);
     open(w, "MainShop");
     ASSERT_TRUE(w.engine->ui().click(w.find("Canvas/CharactersShop/Statsshop")));
     EXPECT_EQ(next_scene(w, "MainShop"), scene) << "level " << level;
@@ -97,7 +98,7 @@ TEST(ShopHub, EscapeClosesAnOpenWindowInsteadOfLeaving) {
 
 TEST(ShopHub, TheDashTreeAndTheRunAreReachedFromTheHubAndTheTree) {
   GameWorld w;
-  w.prefs().set_int("TutorialIsFinished", 1);
+  w.prefs().set<int>(game::keys::TutorialIsFinished, 1);
   open(w, "dShop");
   ASSERT_TRUE(w.engine->ui().click(w.find("Canvas/Play")));
   w.frame();
@@ -122,7 +123,7 @@ TEST(ShopNavigation, EachOperationChangesToItsScene) {
   };
   for (size_t i = 0; i < cases.size(); ++i) {
     GameWorld w;
-    w.prefs().set_int("TutorialIsFinished", 1);
+    w.prefs().set<int>(game::keys::TutorialIsFinished, 1);
     eng::GameObject& o = w.spawn(R"({"name": "Nav", "components": [
       {"type": "GoSpeedShop"}, {"type": "GodShop"}, {"type": "Goshop"}]})");
     cases[i].first(o);
@@ -154,7 +155,7 @@ TEST(ShopNavigation, ASceneThatDoesNotExistIsReportedAndTheGameStays) {
 
 TEST(GameOverPanel, ItsShopButtonOpensTheHubFromAFrozenRun) {
   GameWorld w;
-  w.prefs().set_int("TutorialIsFinished", 1);
+  w.prefs().set<int>(game::keys::TutorialIsFinished, 1);
   open(w, "Game");
   w.find("Canvas/GameOver").set_active(true);
   w.engine->time().time_scale = 0;
@@ -200,16 +201,16 @@ TEST_F(ShopHubTabs, SwitchingTwiceToTheSameShopLeavesTheSameObjectsActive) {
 
 TEST(ShopReadouts, ShowTheSavedBalancesWholeAndFollowAPurchase) {
   GameWorld w;
-  w.prefs().set_float("Crystals", 1234.6f);
-  w.prefs().set_float("Rubies", 7);
-  w.prefs().set_float("Coins", 41.2f);
-  w.prefs().set_float("Score", 250.4f);
+  w.prefs().set<float>(game::keys::Crystals, 1234.6f);
+  w.prefs().set<float>(game::keys::Rubies, 7);
+  w.prefs().set<float>(game::keys::Coins, 41.2f);
+  w.prefs().set<float>(game::keys::Score, 250.4f);
   open(w, "MainShop");
   EXPECT_EQ(w.get<eng::Text>("Canvas/Crystals").text, "1235");
   EXPECT_EQ(w.get<eng::Text>("Canvas/Rubies").text, "7");
   EXPECT_EQ(w.get<eng::Text>("Canvas/Coins").text, "41");
   EXPECT_EQ(w.get<eng::Text>("Canvas/Best").text, "250");
-  w.prefs().set_float("Crystals", 34.6f);  // a purchase on this screen
+  w.prefs().set<float>(game::keys::Crystals, 34.6f);  // a purchase on this screen
   w.frame();
   EXPECT_EQ(w.get<eng::Text>("Canvas/Crystals").text, "35");
 }
@@ -223,8 +224,8 @@ TEST(StatsShopHint, AnimatesExactlyWhenTheCoinsBuyAnUpgradeThere) {
   for (const Case& c : std::vector<Case>{
            {10, 59, true}, {9, 59, false}, {99, 60, false}, {100, 60, true}, {100, 0, true}, {0, 0, false}}) {
     GameWorld w;
-    w.prefs().set_float("Coins", c.coins);
-    w.prefs().set_int("lvl", c.level);
+    w.prefs().set<float>(game::keys::Coins, c.coins);
+    w.prefs().set<int>(game::keys::lvl, c.level);
     open(w, "MainShop");
     w.run(0.3);
     eng::GameObject& hint = w.find("Canvas/CharactersShop/Statsshop/Text");
@@ -236,7 +237,7 @@ TEST(StatsShopHint, AnimatesExactlyWhenTheCoinsBuyAnUpgradeThere) {
 TEST(SoldSwitch, ShowsTheSoldLookOnlyForAFlagOfExactly1) {
   for (const auto& [flag, sold] : std::vector<std::pair<float, bool>>{{1, true}, {0, false}, {2, false}, {-1, false}}) {
     GameWorld w;
-    w.prefs().set_float("issold", flag);
+    w.prefs().set<float>(game::keys::issold, flag);
     w.spawn(R"([{"name": "Sold", "active": false}, {"name": "Unsold", "active": true},
                 {"name": "Item", "components": [{"type": "GrassSHOPP", "enc1": "Sold", "enc0": "Unsold"}]}])");
     w.frame();

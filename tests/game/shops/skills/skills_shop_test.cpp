@@ -8,8 +8,10 @@
 
 #include "engine/ui/button.hpp"
 #include "engine/ui/text.hpp"
+#include "game/progress/keys.hpp"
 #include "game/shops/skills/SkillsShop.hpp"
 #include "tests/game/game_world.hpp"
+#include "tests/game/save_key_names.hpp"
 
 namespace {
 
@@ -48,7 +50,7 @@ class SkillsShopTest : public ::testing::Test {
   }
   bool pressable(const char* b) { return w.get<eng::Button>(b).interactable(); }
   bool shown(const char* p) { return w.find(p).active_self(); }
-  int key(const char* k) { return w.prefs().get_int(k, 0); }  // absent reads as 0, as the game reads it
+  int key(const char* k) { return w.prefs().get(gametest::int_key(k), 0); }  // absent reads as 0, as the game reads it
 
   GameWorld w;
   game::SkillsShop* shop = nullptr;
@@ -97,8 +99,8 @@ class EachPurchase : public SkillsShopTest, public ::testing::WithParamInterface
 
 TEST_P(EachPurchase, IsOfferedBoughtAndThenClosed) {
   const Purchase& p = GetParam();
-  w.prefs().set_int("lvlpoints", p.points);
-  for (const auto& [k, v] : p.before) w.prefs().set_int(k, v);
+  w.prefs().set<int>(game::keys::lvlpoints, p.points);
+  for (const auto& [k, v] : p.before) w.prefs().set(gametest::int_key(k), v);
   open();
   ASSERT_TRUE(pressable(p.button));
   p.buy(*shop);
@@ -123,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(Skills, EachPurchase, ::testing::ValuesIn(purchases), [
 });
 
 TEST_F(SkillsShopTest, TenPointsBuyInvisibilityOneAndTheNextFrameOffersLevelTwoDisabled) {
-  w.prefs().set_int("lvlpoints", 10);
+  w.prefs().set<int>(game::keys::lvlpoints, 10);
   open();
   EXPECT_TRUE(shown("InvisPanelLvl0to1"));
   EXPECT_FALSE(shown("InvisPanelLvl1to2"));
@@ -137,15 +139,15 @@ TEST_F(SkillsShopTest, TenPointsBuyInvisibilityOneAndTheNextFrameOffersLevelTwoD
   EXPECT_TRUE(shown("InvisPanelLvl1to2"));
   EXPECT_FALSE(pressable("InvisButtonBuyLvl2"));
   // Level two needs level one: bought straight from 0 it is refused.
-  w.prefs().set_int("lvlpoints", 100);
-  w.prefs().set_int("WallLvl", 0);
+  w.prefs().set<int>(game::keys::lvlpoints, 100);
+  w.prefs().set<int>(game::keys::WallLvl, 0);
   op(*shop, "UpgradeWallToLvl2");
   EXPECT_EQ(key("WallLvl"), 0);
   EXPECT_EQ(key("lvlpoints"), 100);
 }
 
 TEST_F(SkillsShopTest, PricesGateTheButtons) {
-  w.prefs().set_int("lvlpoints", 19);
+  w.prefs().set<int>(game::keys::lvlpoints, 19);
   open();
   EXPECT_TRUE(pressable("InvisButtonBuyLvl1"));
   EXPECT_FALSE(pressable("WallButtonBuyLvl1"));
@@ -159,7 +161,7 @@ TEST_F(SkillsShopTest, PricesGateTheButtons) {
 }
 
 TEST_F(SkillsShopTest, FireAndIceExcludeEachOtherUntilTheReset) {
-  w.prefs().set_int("lvlpoints", 100);
+  w.prefs().set<int>(game::keys::lvlpoints, 100);
   open();
   EXPECT_FALSE(shown("IceAttackPanelForbidden"));
   EXPECT_FALSE(shown("FireAttackPanelForbidden"));
@@ -189,7 +191,7 @@ TEST_F(SkillsShopTest, FireAndIceExcludeEachOtherUntilTheReset) {
 }
 
 TEST_F(SkillsShopTest, ResetGivesBackEverySkillsPointsAndOnlyThose) {
-  w.prefs().set_int("lvlpoints", 200);
+  w.prefs().set<int>(game::keys::lvlpoints, 200);
   open();
   op(*shop, "UpgradeInvisToLvl1");
   op(*shop, "UpgradeInvisToLvl2");
@@ -198,7 +200,7 @@ TEST_F(SkillsShopTest, ResetGivesBackEverySkillsPointsAndOnlyThose) {
   op(*shop, "UpgradeIceAttack");
   EXPECT_EQ(key("lvlpoints"), 200 - 10 - 10 - 20 - 50 - 20);
   EXPECT_EQ(key("usedlvlpoints"), 110);
-  w.prefs().set_int("Sta", 7);  // points in the attributes are not the shop's to give back
+  w.prefs().set<int>(game::keys::Sta, 7);  // points in the attributes are not the shop's to give back
   shop->ResetLvlPoints();
   EXPECT_EQ(key("lvlpoints"), 200);
   for (const char* k : {"usedlvlpoints", "InvisLvl", "WallLvl", "NeverTired", "FireAttack", "IceAttack"})
@@ -209,7 +211,7 @@ TEST_F(SkillsShopTest, ResetGivesBackEverySkillsPointsAndOnlyThose) {
 }
 
 TEST_F(SkillsShopTest, RapidClicksNeverOverdrawThePoints) {
-  w.prefs().set_int("lvlpoints", 25);
+  w.prefs().set<int>(game::keys::lvlpoints, 25);
   open();
   for (int i = 0; i < 5; ++i) {  // all in one frame
     op(*shop, "UpgradeWallToLvl1");
@@ -249,15 +251,15 @@ class OpeningRefund : public SkillsShopTest, public ::testing::WithParamInterfac
 
 TEST_P(OpeningRefund, TurnsCoinLevelsBackIntoCoinsOnce) {
   const CoinRefund& c = GetParam();
-  w.prefs().set_float("Coins", 100);
-  for (const auto& [k, v] : c.save) w.prefs().set_int(k, v);
+  w.prefs().set<float>(game::keys::Coins, 100);
+  for (const auto& [k, v] : c.save) w.prefs().set(gametest::int_key(k), v);
   open();
-  EXPECT_EQ(w.prefs().get_float("Coins", -1), c.coins_after);
+  EXPECT_EQ(w.prefs().get<float>(game::keys::Coins, -1), c.coins_after);
   for (const auto& [k, v] : c.after) EXPECT_EQ(key(k), v) << k;
   // Once per opening: the next frames give nothing more.
   w.frame();
   w.frame();
-  EXPECT_EQ(w.prefs().get_float("Coins", -1), c.coins_after);
+  EXPECT_EQ(w.prefs().get<float>(game::keys::Coins, -1), c.coins_after);
 }
 
 INSTANTIATE_TEST_SUITE_P(Saves, OpeningRefund, ::testing::ValuesIn(coin_refunds), [](const auto& info) {
@@ -268,29 +270,29 @@ INSTANTIATE_TEST_SUITE_P(Saves, OpeningRefund, ::testing::ValuesIn(coin_refunds)
 });
 
 TEST_F(SkillsShopTest, TheStatsShopRefundGivesBackItsCoinsAndClearsItsStats) {
-  w.prefs().set_float("Coins", 40);
-  w.prefs().set_int("Upgrades", 25);
+  w.prefs().set<float>(game::keys::Coins, 40);
+  w.prefs().set<int>(game::keys::Upgrades, 25);
   for (const char* k : {"boughtHealth", "boughtEnergy", "boughtResist", "boughtDamage", "boughtSpeed"})
-    w.prefs().set_float(k, 3);
-  w.prefs().set_int("NeverTired", 1);
-  w.prefs().set_int("usedlvlpoints", 50);  // bought with points: no opening refund
+    w.prefs().set(gametest::float_key(k), 3);
+  w.prefs().set<int>(game::keys::NeverTired, 1);
+  w.prefs().set<int>(game::keys::usedlvlpoints, 50);  // bought with points: no opening refund
   open();
   EXPECT_TRUE(shown("NeverTiredPanelBought"));
   EXPECT_FALSE(shown("NeverTiredPanel"));
   EXPECT_TRUE(pressable("BackToNormalButtonBuy"));
   shop->ResetForNeverTired();
-  EXPECT_EQ(w.prefs().get_float("Coins", -1), 290);
+  EXPECT_EQ(w.prefs().get<float>(game::keys::Coins, -1), 290);
   EXPECT_EQ(key("Upgrades"), 0);
   for (const char* k : {"boughtHealth", "boughtEnergy", "boughtResist", "boughtDamage", "boughtSpeed"})
-    EXPECT_EQ(w.prefs().get_float(k, -1), 0) << k;
+    EXPECT_EQ(w.prefs().get(gametest::float_key(k), -1), 0) << k;
   w.frame();
   EXPECT_FALSE(pressable("BackToNormalButtonBuy")) << "nothing left to refund";
   shop->ResetForNeverTired();  // again: nothing more comes back
-  EXPECT_EQ(w.prefs().get_float("Coins", -1), 290);
+  EXPECT_EQ(w.prefs().get<float>(game::keys::Coins, -1), 290);
 }
 
 TEST_F(SkillsShopTest, WithoutNeverTiredTheRefundButtonStaysOff) {
-  w.prefs().set_int("Upgrades", 5);
+  w.prefs().set<int>(game::keys::Upgrades, 5);
   open();
   EXPECT_FALSE(pressable("BackToNormalButtonBuy"));
   EXPECT_TRUE(shown("NeverTiredPanel"));

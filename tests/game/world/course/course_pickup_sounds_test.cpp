@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/audio/audio.hpp"
+#include "game/progress/keys.hpp"
 #include "tests/game/run/pickups/pickup_world.hpp"
 
 namespace {
@@ -17,8 +18,8 @@ TEST(CoursePickups, SoundOnlyWhileTheSoundsAreNotMuted) {
     for (bool muted : {false, true}) {
       SCOPED_TRACE(std::string(name) + (muted ? ", muted" : ", not muted"));
       PickupWorld w;
-      w.prefs().set_int("DashUnlock", 1);
-      if (muted) w.prefs().set_int("MuteSound", 1);
+      w.prefs().set<int>(game::keys::DashUnlock, 1);
+      if (muted) w.prefs().set<int>(game::keys::MuteSound, 1);
       w.build_run();
       w.pc->CurrentEnergy = 0;
       eng::Ref<eng::GameObject> item = &w.place(name, 80, 8);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/prefs/pref_store.hpp"
+#include "game/progress/keys.hpp"
 #include "game/world/course/RandomBonus.hpp"
 #include "tests/game/game_world.hpp"
 
@@ -97,9 +98,9 @@ TEST(BonusSpawn, ChancesFollowTheBonusShopsLevels) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.magnet << " " << c.leaf << " " << c.x2);
     GameWorld w;
-    w.prefs().set_int("MagnetUpgrades", c.magnet);
-    w.prefs().set_int("LeafUpgrades", c.leaf);
-    w.prefs().set_int("X2Upgrades", c.x2);
+    w.prefs().set<int>(game::keys::MagnetUpgrades, c.magnet);
+    w.prefs().set<int>(game::keys::LeafUpgrades, c.leaf);
+    w.prefs().set<int>(game::keys::X2Upgrades, c.x2);
     auto& b = *w.spawn(R"({"name": "BonusSpawn", "components": [{"type": "RandomBonus"}]})")
                    .get_component<game::RandomBonus>();
     EXPECT_EQ(b.MagnetUpgrades, c.magnet);
@@ -123,7 +124,7 @@ TEST(BonusSpawn, ALevelOutsideEveryRowKeepsTheChanceSetInData) {
 
 TEST(BonusSpawn, PlacesAtMostOneBonusInTheChainsOrder) {
   GameWorld w;
-  w.prefs().set_int("LeafUpgrades", 6);  // 40 % leaf, then 10 % magnet, then 10 % double reward
+  w.prefs().set<int>(game::keys::LeafUpgrades, 6);  // 40 % leaf, then 10 % magnet, then 10 % double reward
   const char* point = R"({"name": "BonusSpawn", "components": [{"type": "RandomBonus", "Leaf": "Platform",
     "Magnet": "Ground", "X2": "JumpPorohy"}]})";
   constexpr int times = 4000;

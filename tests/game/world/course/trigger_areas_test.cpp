@@ -8,6 +8,7 @@
 #include "engine/physics/box_collider2d.hpp"
 #include "engine/prefs/pref_store.hpp"
 #include "game/player/PlatformerCharacter2D.hpp"
+#include "game/progress/keys.hpp"
 #include "game/world/course/MapActivator.hpp"
 #include "game/world/course/NewLevel.hpp"
 #include "game/world/course/NewStart.hpp"
@@ -49,7 +50,7 @@ TEST_F(Switches, AnythingButTheHeroChangesNothing) {
   EXPECT_FALSE(w.find("Resist").active_self());
   EXPECT_TRUE(w.find("Grasshopper").active_self());
   EXPECT_FALSE(w.find("GameOver").active_self());
-  EXPECT_FLOAT_EQ(w.prefs().get_float("Lvl2", 0), 0);
+  EXPECT_FLOAT_EQ(w.prefs().get<float>(game::keys::Lvl2, 0), 0);
 }
 
 TEST_F(Switches, TheHeroSwitchesWhatEachAreaNames) {
@@ -65,7 +66,7 @@ TEST_F(Switches, TheHeroSwitchesWhatEachAreaNames) {
   EXPECT_TRUE(w.find("Flies").active_self());
 
   w.get<game::NewLevel>("Areas").on_trigger_enter(hero);
-  EXPECT_FLOAT_EQ(w.prefs().get_float("Lvl2", 0), 1);
+  EXPECT_FLOAT_EQ(w.prefs().get<float>(game::keys::Lvl2, 0), 1);
   for (const char* off : {"Grasshopper", "Pause", "Distance", "Coins"}) EXPECT_FALSE(w.find(off).active_self()) << off;
   EXPECT_TRUE(w.find("GameOver").active_self());
 }

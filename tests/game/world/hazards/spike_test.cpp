@@ -1,5 +1,6 @@
 // Spikes: the hero is hurt unless the escape dash fires, a dash or a breaker breaks them, and a
 // broken spike drops crystals (and perhaps a ruby) by the leaf upgrades bought.
+#include "game/progress/keys.hpp"
 #include "game/world/hazards/Spike.hpp"
 
 #include <gtest/gtest.h>
@@ -30,7 +31,7 @@ TEST(Spike, EscapeDashChanceFollowsTheDashTreeLevelAndNeedsEnergy) {
   };
   for (const EscapeCase& c : cases) {
     HazardWorld w;
-    w.prefs().set_int("SelfPreservation", c.self_preservation);
+    w.prefs().set<int>(game::keys::SelfPreservation, c.self_preservation);
     w.build(0);
     auto& spike = *w.spawn(R"({"name": "Spike", "layer": "Hazard", "position": [300, 8], "components": [
         {"type": "BoxCollider2D", "size": [56, 14], "is_trigger": true}, {"type": "Spike"}]})")
@@ -54,7 +55,7 @@ TEST(Spike, EscapeDashChanceFollowsTheDashTreeLevelAndNeedsEnergy) {
 
 TEST(Spike, EscapeDashCarriesTheRunningHeroThroughUnharmed) {
   HazardWorld w;
-  w.prefs().set_int("SelfPreservation", 5);
+  w.prefs().set<int>(game::keys::SelfPreservation, 5);
   w.build(0);
   w.pc->CurrentEnergy = 2;
   w.place("Spike", {150, 0});
@@ -69,7 +70,7 @@ TEST(Spike, EscapeDashCarriesTheRunningHeroThroughUnharmed) {
 
 TEST(Spike, WithoutEnergyTheEscapeLevelDoesNotHelp) {
   HazardWorld w;
-  w.prefs().set_int("SelfPreservation", 5);
+  w.prefs().set<int>(game::keys::SelfPreservation, 5);
   w.build(0);
   w.pc->CurrentEnergy = 0;
   w.place("Spike", {150, 0});
@@ -147,7 +148,7 @@ TEST(Spike, DropsFollowTheLeafUpgrades) {
   constexpr int spikes = 200;
   for (const DropCase& c : cases) {
     HazardWorld w;
-    w.prefs().set_int("LeafUpgrades", c.leaf_upgrades);
+    w.prefs().set<int>(game::keys::LeafUpgrades, c.leaf_upgrades);
     const eng::Template& c1 = pickup(w, "Crystal1");
     const eng::Template& c2 = pickup(w, "Crystal2");
     const eng::Template& c3 = pickup(w, "Crystal3");
@@ -212,7 +213,7 @@ TEST(Spike, LeafLevelDefaultsToTheFieldWhenNeverBought) {
   for (const auto& o : w.scene().objects()) rubies += o->name() == "Ruby";
   EXPECT_GT(rubies, 0) << "no key stored: the scene's level 6 counts";
 
-  w.prefs().set_int("LeafUpgrades", 2);
+  w.prefs().set<int>(game::keys::LeafUpgrades, 2);
   auto* spike = w.spawn(R"({"name": "Spike", "components": [{"type": "Spike", "LeafUpgrades": 6}]})")
                     .get_component<game::Spike>();
   spike->Break();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/physics/collider2d.hpp"
+#include "game/progress/keys.hpp"
 #include "game/progress/tier_damage.hpp"
 #include "game/world/hazards/DamageHazard.hpp"
 #include "tests/game/world/hazards/hazard_world.hpp"
@@ -16,8 +17,8 @@ namespace {
 using hazardtest::HazardWorld;
 
 // Stores flags as the shops do: floats, 1 when bought.
-void buy(eng::PrefStore& prefs, const char* prefix, int from, int to, float value = 1) {
-  for (int n = from; n <= to; ++n) prefs.set_float(game::tier_key(prefix, n), value);
+void buy(eng::PrefStore& prefs, const game::keys::TierFlags& tiers, int from, int to, float value = 1) {
+  for (int n = from; n <= to; ++n) prefs.set(tiers.key(n), value);
 }
 
 float sum_of_factors() {
@@ -26,23 +27,24 @@ float sum_of_factors() {
   return s;
 }
 
+using Flags = std::vector<std::pair<eng::FloatKey, float>>;
+
 struct TierCase {
   const char* what;
   const char* type;
   std::string extra_fields;                          // more fields of the hazard's entry
-  std::vector<std::pair<std::string, float>> flags;  // float keys stored before the hazard exists
+  Flags flags;  // tier flags stored before the hazard exists
   float damage;                                      // after the health tiers
   float damagefin;                                   // dealt on contact
   float tolerance;                                   // 0: as exact as single precision allows
 };
 
-std::vector<std::pair<std::string, float>> tiers(const char* prefix, int from, int to, float value = 1) {
-  std::vector<std::pair<std::string, float>> out;
-  for (int n = from; n <= to; ++n) out.emplace_back(game::tier_key(prefix, n), value);
+Flags tiers(const game::keys::TierFlags& family, int from, int to, float value = 1) {
+  Flags out;
+  for (int n = from; n <= to; ++n) out.emplace_back(family.key(n), value);
   return out;
 }
-std::vector<std::pair<std::string, float>> operator+(std::vector<std::pair<std::string, float>> a,
-                                                     const std::vector<std::pair<std::string, float>>& b) {
+Flags operator+(Flags a, const Flags& b) {
   a.insert(a.end(), b.begin(), b.end());
   return a;
 }
@@ -57,29 +59,29 @@ const TierCase tier_cases[] = {
     {"no tiers", "MudTouchDamage", "", {}, 99, 99, 0},
     {"no tiers", "FlyToxicDamage", "", {}, 40, 40, 0},
     {"no tiers", "SkyCloudDamage", "", {}, 1500, 1500, 0},
-    {"hp1, hp2 and r1", "CloudDamage", "", tiers("hp", 1, 2) + tiers("r", 1, 1), 27, 21.6f, 0},
-    {"all health tiers", "CloudDamage", "", tiers("hp", 1, 25), 165, 165, 0},
-    {"all health tiers", "CloudDamage10dmg", "", tiers("hp", 1, 25), 110, 110, 0},
-    {"all health tiers", "CloudDamagelvl2", "", tiers("hp", 1, 25), 440, 440, 0},
-    {"all health tiers", "CloudDamagelvl3", "", tiers("hp", 1, 25), 1100, 1100, 0},
+    {"hp1, hp2 and r1", "CloudDamage", "", tiers(game::keys::HealthTiers, 1, 2) + tiers(game::keys::ResistTiers, 1, 1), 27, 21.6f, 0},
+    {"all health tiers", "CloudDamage", "", tiers(game::keys::HealthTiers, 1, 25), 165, 165, 0},
+    {"all health tiers", "CloudDamage10dmg", "", tiers(game::keys::HealthTiers, 1, 25), 110, 110, 0},
+    {"all health tiers", "CloudDamagelvl2", "", tiers(game::keys::HealthTiers, 1, 25), 440, 440, 0},
+    {"all health tiers", "CloudDamagelvl3", "", tiers(game::keys::HealthTiers, 1, 25), 1100, 1100, 0},
     // 99 + 25 × 39.600002, added one tier at a time in single precision.
-    {"all health tiers", "MudTouchDamage", "", tiers("hp", 1, 25), 1089, 1089, 1e-3f},
-    {"all health tiers", "FlyToxicDamage", "", tiers("hp", 1, 25), 440, 440, 0},
-    {"all health tiers, samedamage 10", "FlyToxicDamage", R"(, "samedamage": 10)", tiers("hp", 1, 25), 140, 140, 0},
-    {"a base set in the scene keeps the class's step", "CloudDamage", R"(, "damage": 50)", tiers("hp", 1, 1), 56, 56,
+    {"all health tiers", "MudTouchDamage", "", tiers(game::keys::HealthTiers, 1, 25), 1089, 1089, 1e-3f},
+    {"all health tiers", "FlyToxicDamage", "", tiers(game::keys::HealthTiers, 1, 25), 440, 440, 0},
+    {"all health tiers, samedamage 10", "FlyToxicDamage", R"(, "samedamage": 10)", tiers(game::keys::HealthTiers, 1, 25), 140, 140, 0},
+    {"a base set in the scene keeps the class's step", "CloudDamage", R"(, "damage": 50)", tiers(game::keys::HealthTiers, 1, 1), 56, 56,
      0},
-    {"only the 13th health tier", "CloudDamagelvl3", "", tiers("hp", 13, 13), 140, 140, 0},
-    {"flags of 2 and 0.5 are not bought", "CloudDamage", "", tiers("hp", 1, 3, 2) + tiers("r", 1, 3, 0.5f), 15, 15, 0},
-    {"the sky cloud ignores tiers", "SkyCloudDamage", "", tiers("hp", 1, 25) + tiers("r", 1, 25), 1500, 1500, 0},
-    {"all resist tiers", "CloudDamage", "", tiers("r", 1, 25), 15, 15 * leftover, 1e-5f},
-    {"all resist tiers", "CloudDamagelvl3", "", tiers("r", 1, 25), 100, 100 * leftover, 1e-4f},
+    {"only the 13th health tier", "CloudDamagelvl3", "", tiers(game::keys::HealthTiers, 13, 13), 140, 140, 0},
+    {"flags of 2 and 0.5 are not bought", "CloudDamage", "", tiers(game::keys::HealthTiers, 1, 3, 2) + tiers(game::keys::ResistTiers, 1, 3, 0.5f), 15, 15, 0},
+    {"the sky cloud ignores tiers", "SkyCloudDamage", "", tiers(game::keys::HealthTiers, 1, 25) + tiers(game::keys::ResistTiers, 1, 25), 1500, 1500, 0},
+    {"all resist tiers", "CloudDamage", "", tiers(game::keys::ResistTiers, 1, 25), 15, 15 * leftover, 1e-5f},
+    {"all resist tiers", "CloudDamagelvl3", "", tiers(game::keys::ResistTiers, 1, 25), 100, 100 * leftover, 1e-4f},
     {"a subset of resist tiers removes the sum of its factors", "CloudDamage10dmg", "",
-     tiers("r", 2, 2) + tiers("r", 25, 25), 10, 10 - 10 * (0.16f + 0.0009436f), 1e-5f},
-    {"resist comes off the health-scaled damage", "CloudDamage10dmg", "", tiers("hp", 1, 25) + tiers("r", 1, 1), 110,
+     tiers(game::keys::ResistTiers, 2, 2) + tiers(game::keys::ResistTiers, 25, 25), 10, 10 - 10 * (0.16f + 0.0009436f), 1e-5f},
+    {"resist comes off the health-scaled damage", "CloudDamage10dmg", "", tiers(game::keys::HealthTiers, 1, 25) + tiers(game::keys::ResistTiers, 1, 1), 110,
      88, 1e-4f},
-    {"everything bought", "CloudDamage", "", tiers("hp", 1, 25) + tiers("r", 1, 25), 165, 165 * leftover, 1e-4f},
-    {"resists count for the flies too", "FlyToxicDamage", "", tiers("r", 1, 1), 40, 32, 0},
-    {"resists count for the mud too", "MudTouchDamage", "", tiers("r", 1, 1), 99, 79.2f, 1e-4f},
+    {"everything bought", "CloudDamage", "", tiers(game::keys::HealthTiers, 1, 25) + tiers(game::keys::ResistTiers, 1, 25), 165, 165 * leftover, 1e-4f},
+    {"resists count for the flies too", "FlyToxicDamage", "", tiers(game::keys::ResistTiers, 1, 1), 40, 32, 0},
+    {"resists count for the mud too", "MudTouchDamage", "", tiers(game::keys::ResistTiers, 1, 1), 99, 79.2f, 1e-4f},
 };
 
 class TierScaling : public ::testing::TestWithParam<TierCase> {};
@@ -87,7 +89,7 @@ class TierScaling : public ::testing::TestWithParam<TierCase> {};
 TEST_P(TierScaling, DamageAtCreationFollowsTheBoughtTiers) {
   const TierCase& c = GetParam();
   HazardWorld w;
-  for (const auto& [key, value] : c.flags) w.prefs().set_float(key, value);
+  for (const auto& [key, value] : c.flags) w.prefs().set(key, value);
   eng::GameObject& o =
       w.spawn(std::string(R"({"name": "Hazard", "components": [{"type": ")") + c.type + "\"" + c.extra_fields + "}]}");
   auto* h = dynamic_cast<game::DamageHazard*>(o.get_component(c.type));
@@ -117,7 +119,7 @@ TEST(TierScalingRules, EveryResistTierTakesAboutFourFifthsOfThePreviousOne) {
 
 TEST(TierScalingRules, AllResistsLetTheHeroSurviveAStormCloud) {
   HazardWorld w;
-  buy(w.prefs(), "r", 1, 25);
+  buy(w.prefs(), game::keys::ResistTiers, 1, 25);
   w.build(0);
   w.place("Cloud", {120, 20});
   w.start_running();
@@ -130,7 +132,7 @@ TEST(TierScalingRules, AllResistsLetTheHeroSurviveAStormCloud) {
 TEST(TierScalingRules, FlagsCountWhenTheHazardIsCreatedNotLater) {
   HazardWorld w;
   auto* first = w.spawn(R"({"name": "A", "components": [{"type": "CloudDamage"}]})").get_component<game::CloudDamage>();
-  buy(w.prefs(), "hp", 1, 1);
+  buy(w.prefs(), game::keys::HealthTiers, 1, 1);
   w.frame();
   EXPECT_EQ(first->damagefin, 15) << "a purchase does not change a hazard that exists";
   auto* second =
@@ -143,8 +145,8 @@ TEST(TierScalingRules, EnhancementHoldsTheLastFlagReadByItsClass) {
   game::CloudDamage::enhancement = -7;
   game::CloudDamage10dmg::enhancement = -7;
   game::SkyCloudDamage::enhancement = -7;
-  w.prefs().set_float("hp25", 1);
-  w.prefs().set_float("r25", 0.5f);
+  w.prefs().set<float>(game::keys::HealthTiers.key(25), 1);
+  w.prefs().set<float>(game::keys::ResistTiers.key(25), 0.5f);
   auto& o = w.spawn(R"({"name": "A", "components": [{"type": "CloudDamage"}, {"type": "SkyCloudDamage"}]})");
   EXPECT_EQ(game::CloudDamage::enhancement, 0.5f) << "r25 is read last";
   EXPECT_EQ(game::CloudDamage10dmg::enhancement, -7) << "one value per class";
@@ -154,8 +156,8 @@ TEST(TierScalingRules, EnhancementHoldsTheLastFlagReadByItsClass) {
 
 TEST(TierScalingRules, SharedHelperMatchesTheHazards) {
   eng::PrefStore prefs;
-  buy(prefs, "hp", 1, 2);
-  buy(prefs, "r", 1, 1);
+  buy(prefs, game::keys::HealthTiers, 1, 2);
+  buy(prefs, game::keys::ResistTiers, 1, 1);
   const game::TierScaledDamage d = game::scale_by_tiers(prefs, 15, 6, true);
   EXPECT_EQ(d.damage, 27);
   EXPECT_FLOAT_EQ(d.damagefin, 21.6f);
@@ -194,7 +196,7 @@ TEST(WeaponHit, TakesFourHealthPerBoughtDamageTierAfterARefreshCall) {
   };
   for (const Case& c : cases) {
     eng::PrefStore prefs;
-    for (auto [n, v] : c.flags) prefs.set_float(game::tier_key("d", n), v);
+    for (auto [n, v] : c.flags) prefs.set(game::keys::DamageTiers.key(n), v);
     Enemy e;
     e.hit(prefs);
     EXPECT_EQ(e.health, c.health_after) << c.what;
@@ -209,7 +211,7 @@ TEST(WeaponHit, ReadsTheFlagsOnEveryHit) {
   eng::PrefStore prefs;
   Enemy e;
   e.hit(prefs);
-  prefs.set_float("d1", 1);
+  prefs.set<float>(game::keys::DamageTiers.key(1), 1);
   e.hit(prefs);
   EXPECT_EQ(e.health, 146);
 }

@@ -10,6 +10,7 @@
 #include "engine/physics/rigidbody2d.hpp"
 #include "engine/render/animator.hpp"
 #include "game/player/PlatformerCharacter2D.hpp"
+#include "game/progress/keys.hpp"
 #include "game/world/mobs/MoovingPlatform.hpp"
 #include "game/world/mobs/ObstacleChecker.hpp"
 #include "game/world/mobs/PlatformScript.hpp"
@@ -82,7 +83,7 @@ TEST(Spring, SoundsUnlessTheSoundsAreMuted) {
   for (bool muted : {false, true}) {
     SCOPED_TRACE(muted);
     HazardWorld w;
-    if (muted) w.prefs().set_int("MuteSound", 1);
+    if (muted) w.prefs().set<int>(game::keys::MuteSound, 1);
     w.build(0);
     eng::GameObject& spring = w.place("Spring", {200, 0});
     w.hero->set_position({200, 40});

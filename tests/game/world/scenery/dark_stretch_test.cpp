@@ -12,13 +12,14 @@
 #include "engine/prefs/pref_store.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "game/player/PlatformerCharacter2D.hpp"
+#include "game/progress/keys.hpp"
 #include "tests/support/scene_world.hpp"
 
 namespace {
 
 struct RunScene {
   explicit RunScene(const char* scene = "Game", bool music_muted = false) {
-    if (music_muted) e->prefs().set_int("MuteMusic", 1);
+    if (music_muted) e->prefs().set<int>(game::keys::MuteMusic, 1);
     world.load(scene);
     hero = e->scene()->find("Character");
     pc = hero->get_component<game::PlatformerCharacter2D>();
