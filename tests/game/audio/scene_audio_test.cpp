@@ -68,7 +68,9 @@ TEST_P(SavedMute, SilencesItsSourcesInEveryScene) {
     w.run(0.1);
     eng::AudioSource& s = w.get<eng::AudioSource>(c.source);
     EXPECT_EQ(s.enabled(), muted == 0) << c.key->name() << " " << muted;
-    if (std::string(c.source) == "MenuMusic") EXPECT_EQ(plays(w, c.source), muted == 0);
+    if (std::string(c.source) == "MenuMusic") {
+      EXPECT_EQ(plays(w, c.source), muted == 0);
+    }
   }
 }
 
