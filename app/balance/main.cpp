@@ -13,6 +13,8 @@
 #include "engine/prefs/pref_store.hpp"
 #include "game/progress/keys.hpp"
 #include "game/bot/campaign.hpp"
+#include "game/bot/section_trial.hpp"
+#include <nlohmann/json.hpp>
 #include "game/bot/skill.hpp"
 
 namespace {
@@ -20,7 +22,8 @@ namespace {
 int usage(const std::string& why) {
   std::cerr << "voskari_balance: " << why
             << "\nusage: voskari_balance --skill expert|good|casual [--seed N] [--days D] [--runs R] [--out FILE]"
-               " [--no-shop] [--coins C]\n";
+               " [--no-shop] [--coins C] [--content DIR]\n"
+               "       voskari_balance --skill S --sections TRIES   (each section on its own)\n";
   return 2;
 }
 
@@ -39,8 +42,8 @@ bool number(const std::string& s, long long lo, long long hi, long long& out) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string skill_name, out_file = "-";
-  long long seed = 1, days = 14, runs = 10, coins = 0;
+  std::string skill_name, out_file = "-", content;
+  long long seed = 1, days = 14, runs = 10, coins = 0, tries = 0;
   bool shop = true;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
@@ -61,6 +64,10 @@ int main(int argc, char** argv) {
       if (!value(0, 10'000'000, coins)) return usage("--coins takes 0 … 10000000");
     } else if (a == "--out" && i + 1 < argc) {
       out_file = argv[++i];
+    } else if (a == "--content" && i + 1 < argc) {
+      content = argv[++i];
+    } else if (a == "--sections") {
+      if (!value(1, 1000, tries)) return usage("--sections takes the tries per section, 1 … 1000");
     } else if (a == "--no-shop") {
       shop = false;
     } else {
@@ -74,6 +81,7 @@ int main(int argc, char** argv) {
     o.headless = true;
     o.scene = "Menu";
     o.seed = static_cast<uint64_t>(seed);
+    if (!content.empty()) o.content_dir = content;
     voskari::Session session(o, /*audio_device=*/false);
     std::ofstream file;
     if (out_file != "-") {
@@ -81,6 +89,23 @@ int main(int argc, char** argv) {
       if (!file) return usage("--out: cannot write '" + out_file + "'");
     }
     std::ostream& out = out_file == "-" ? std::cout : file;
+    if (tries) {
+      // Each section on its own, `tries` times: passed or what stopped the bot, and its actions.
+      game::bot::RunBot bot(*skill, static_cast<uint64_t>(seed));
+      for (const std::string& name : game::bot::course_sections(session.engine()))
+        for (long long t = 0; t < tries; ++t) {
+          const game::bot::SectionTrial r = game::bot::try_section(session.engine(), bot, name);
+          nlohmann::json acts = nlohmann::json::array();
+          for (const game::bot::Action& a : r.actions)
+            acts.push_back({{"what", a.what}, {"x", a.hero_x}, {"best_x", a.best_x}, {"window", a.window}, {"against", a.against}});
+          out << nlohmann::json{{"skill", skill->name}, {"seed", seed}, {"section", r.section}, {"try", t}, {"passed", r.passed},
+                                {"stopped", r.stopped}, {"hurt_by", r.hurt_by}, {"reached", r.reached}, {"width", r.width},
+                                {"actions", acts}}.dump()
+              << "\n";
+        }
+      session.finish();
+      return 0;
+    }
     game::bot::CampaignOptions co;
     co.days = static_cast<int>(days);
     co.runs_per_day = static_cast<int>(runs);

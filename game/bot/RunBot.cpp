@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 
 #include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
@@ -42,7 +40,10 @@ bool pressable(eng::Scene& s, const char* path) {
   return b && b->accepts_input();
 }
 
-bool is_platform(const Seen& s) { return s.kind.find("Platform") != std::string::npos; }
+// Platforms the hero passes through from below and lands on from above.
+bool one_way(const Seen& s) {
+  return s.kind.find("OneWay") != std::string::npos || s.kind.find("PassThrough") != std::string::npos;
+}
 
 }  // namespace
 
@@ -50,6 +51,7 @@ RunBot::RunBot(Skill skill, uint64_t seed, RevivePolicy policy)
     : skill_(std::move(skill)), policy_(policy), rng_(seed * 0x9E3779B97F4A7C15ull + 7) {}
 
 void RunBot::forget_run() {
+  scene_ = nullptr;
   first_seen_.clear();
   last_pos_.clear();
   velocity_.clear();
@@ -60,6 +62,8 @@ void RunBot::forget_run() {
   arena_since_.reset();
   last_hit_.clear();
   last_hit_section_.clear();
+  sections_.clear();
+  section_at_ = -1e9f;
   last_health_ = 1;
 }
 
@@ -98,7 +102,7 @@ void RunBot::before_frame(eng::Engine& engine) {
 void RunBot::panels(eng::Engine& engine) {
   eng::Scene& s = *engine.scene();
   const double t = engine.time().unscaled_time;
-  if (&s != scene_) scene_ = &s, scene_since_ = t;
+  if (&s != scene_ || s.name() != scene_name_) scene_ = &s, scene_name_ = s.name(), scene_since_ = t;
   if (t - scene_since_ < 0.5) return;  // a screen is seen before it is tapped
   if (t - last_tap_ < 0.4) return;     // a person's taps are some way apart
   if (pressable(s, "Canvas/Menu/Start")) {
@@ -185,7 +189,7 @@ double RunBot::first_hurt(const std::vector<Seen>& seen, eng::Vec2 hero, float v
           *by = &s;
           return t;
         }
-      } else if (s.solid && !is_platform(s) && s.box.overlaps(body) && s.box.hi.y > feet + 6) {
+      } else if (s.solid && !one_way(s) && s.box.overlaps(body) && s.box.hi.y > feet + 6) {
         *by = &s;  // a wall: the hero stops and the avalanche comes
         return t;
       }
@@ -229,9 +233,9 @@ void RunBot::play_run(eng::Engine& engine, eng::GameObject& hero, double now) {
     if (s.solid || now - f->second >= skill_.reaction) known.push_back(std::move(s));
   }
   last_pos_ = std::move(pos);
-  if (!shown(scene, "Canvas/Up")) return;  // the run has not started or is over
+  if (!shown(scene, "Canvas/Up") || shown(scene, "Canvas/Menu")) return;  // the run has not started or is over
   // The leaf at an enemy ahead.
-  if (now - last_leaf_ > 0.6 && pressable(scene, "Canvas/Cast"))
+  if (leaf_hurts_ && now - last_leaf_ > 0.6 && pressable(scene, "Canvas/Cast"))
     for (const Seen& s : known)
       if (s.enemy && s.box.lo.x > p.x && s.box.lo.x - p.x < 260 && std::fabs(s.box.lo.y - (p.y - feet_below)) < 60) {
         press(engine, eng::Key::f);
@@ -239,25 +243,19 @@ void RunBot::play_run(eng::Engine& engine, eng::GameObject& hero, double now) {
         actions_.push_back({"leaf", p.x, s.kind, s.section, p.x, 0});
         break;
       }
-  if (now < busy_until_) return;
-  bool grounded = still;
-  if (grounded) {
-    grounded = false;
-    for (const Seen& s : known)
-      if (s.solid && s.box.lo.x < p.x + 10 && s.box.hi.x > p.x - 10 && std::fabs(s.box.hi.y - (p.y - feet_below)) < 4)
-        grounded = true;
-  }
+  bool grounded = false;
+  for (const Seen& s : known)
+    if (still && s.solid && s.box.lo.x < p.x + 10 && s.box.hi.x > p.x - 10 && std::fabs(s.box.hi.y - (p.y - feet_below)) < 4) {
+      grounded = true;
+      // The section whose ground the hero stands on.
+      if (!s.section.empty() && s.section_x > section_at_ && s.box.lo.x <= p.x && s.box.hi.x >= p.x) {
+        section_at_ = s.section_x;
+        sections_.push_back(s.section);
+      }
+    }
+  if (now < busy_until_ || !grounded) return;
   const Seen* by = nullptr;
   const double f0 = first_hurt(known, p, vx_, "", 0, horizon, &by);
-  if (std::getenv("VOSKARI_BOT_DEBUG")) {
-    std::fprintf(stderr, "t=%.2f hero=(%.1f,%.1f) vx=%.0f grounded=%d f0=%.2f by=%s seen=%zu\n", now, p.x, p.y, vx_, grounded, f0,
-                 by ? by->kind.c_str() : "-", known.size());
-    if (std::getenv("VOSKARI_BOT_DEBUG")[0] == '2')
-      for (const Seen& s : known)
-        std::fprintf(stderr, "   %s [%.0f,%.0f]-[%.0f,%.0f] h%d s%d e%d %s\n", s.kind.c_str(), s.box.lo.x, s.box.lo.y, s.box.hi.x,
-                     s.box.hi.y, s.harmful, s.solid, s.enemy, s.section.c_str());
-  }
-  if (!grounded) return;
   if (f0 >= horizon) return;
   // The windows of both actions before the hero would be hurt.
   struct Window {

@@ -58,10 +58,17 @@ class RunBot {
   const std::vector<Action>& actions() const { return actions_; }
   // What the hero was touching when it last lost its health or its run (kind, section), or "".
   const std::string& last_hit() const { return last_hit_; }
+  // The course sections the hero has stood in, in order (the opening first).
+  const std::vector<std::string>& sections() const { return sections_; }
   const std::string& last_hit_section() const { return last_hit_section_; }
+  // The harmful thing the hero touched before the last frame, or "".
+  const std::string& touching() const { return near_kind_; }
   void forget_run();
   void clear_actions() { actions_.clear(); }
-  void set_arena_seconds(double s) { arena_seconds = s; }  // a new scene: what was seen and planned goes
+  void set_arena_seconds(double s) { arena_seconds = s; }
+  // Whether its leaf takes health from enemies (the player knows what the save owns: damage
+  // tiers); a leaf thrown on the ground stops the hero for a moment, so it throws only then.
+  void set_leaf_hurts(bool h) { leaf_hurts_ = h; }  // a new scene: what was seen and planned goes
 
  private:
   struct Plan {
@@ -97,10 +104,14 @@ class RunBot {
   float vx_ = 125;
   std::vector<Action> actions_;
   std::string last_hit_, last_hit_section_;
+  std::vector<std::string> sections_;
+  float section_at_ = -1e9f;  // where the last section entered begins
   float last_health_ = 1;
   std::string near_kind_, near_section_;  // harmful things touching the hero before this frame
   double revive_wait_ = -1;
+  bool leaf_hurts_ = false;
   const void* scene_ = nullptr;
+  std::string scene_name_;
   double scene_since_ = 0;
   std::deque<std::pair<double, eng::Vec2>> track_;
   std::optional<double> arena_since_;

@@ -99,6 +99,7 @@ RunRecord Campaign::play_run(int day, int run) {
   const float crystals0 = prefs.get<float>(keys::Crystals, 0), rubies0 = prefs.get<float>(keys::Rubies, 0),
               coins0 = prefs.get<float>(keys::Coins, 0);
   bot_.forget_run();
+  bot_.set_leaf_hurts(prefs.get<float>(keys::DamageTiers.key(1), 0) == 1.f);
   engine_.load_scene("Game");
   const double start = engine_.time().time;
   double over_since = -1;
@@ -143,6 +144,7 @@ RunRecord Campaign::play_run(int day, int run) {
   r.rubies = prefs.get<float>(keys::Rubies, 0) - rubies0;
   r.coins = prefs.get<float>(keys::Coins, 0) - coins0;
   r.actions = bot_.actions();
+  r.course = bot_.sections();
   bot_.clear_actions();
   if (options_.shop) r.bought = shop();
   r.owned_crystals = prefs.get<float>(keys::Crystals, 0);
@@ -190,6 +192,7 @@ std::string to_json_line(const RunRecord& r, const std::string& skill, uint64_t 
     acts.push_back({{"what", a.what}, {"x", a.hero_x}, {"best_x", a.best_x}, {"window", a.window},
                     {"against", a.against}, {"section", a.section}, {"sx", a.hero_x - a.section_x}});
   j["actions"] = acts;
+  j["course"] = r.course;
   return j.dump();
 }
 

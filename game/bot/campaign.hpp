@@ -31,6 +31,7 @@ struct RunRecord {
   std::vector<std::string> bought;    // what the shopping after it bought ("r1", "d3" …)
   int cheapest_helpful = 0;           // price of the cheapest helpful item not yet owned (0: none left)
   std::vector<Action> actions;
+  std::vector<std::string> course;  // the sections it stood in, in order
 };
 
 struct CampaignOptions {
