@@ -32,6 +32,7 @@ std::string usage_text() {
   return R"(Usage:
   voskari [--scene NAME] [--window WxH] [--seed N] [--save-dir DIR] [--content DIR]
           [--script FILE] [--seconds S | --frames N] [--screenshot FILE] [--dump FILE]
+          [--max-fps F]
   voskari --headless [--scene NAME] [--seconds S | --frames N] [--fps F] [--seed N]
           [--save-dir DIR] [--content DIR] [--script FILE] [--dump FILE] [--realtime]
 
@@ -43,6 +44,8 @@ std::string usage_text() {
                      headless (default 10 s); in the window, until then (default: until closed)
   --frames N         how many frames to run instead
   --fps F            headless frames per second (default 60, from 3 to 1000)
+  --max-fps F        the window's drawn frames per second at most (default 120, from 5 to
+                     1000); the game itself always steps 60 times a second of game time
   --seed N           the random seed (default 1); the same seed and script give the same dump
   --save-dir DIR     where the save store (save.db) lives (default: the user's data folder,
                      ~/.local/share/Voskari/Voskari; headless: a fresh store kept in memory)
@@ -124,6 +127,11 @@ Options parse_command_line(const std::vector<std::string>& args) {
       o.fps_given = true;
       if (o.fps < min_fps) throw UsageError("--fps must be at least 3 (a frame lasts at most 1/3 s)");
       if (o.fps > max_fps) throw UsageError("--fps must be at most 1000");
+    } else if (flag == "--max-fps") {
+      o.draw_fps_cap = parse_number(flag, value());
+      o.draw_fps_cap_given = true;
+      if (o.draw_fps_cap < min_draw_fps || o.draw_fps_cap > max_draw_fps)
+        throw UsageError("--max-fps must be from 5 to 1000");
     } else if (flag == "--seed") {
       o.seed = parse_whole<uint64_t>(flag, value(), "a whole number from 0");
     } else if (flag == "--save-dir") {
@@ -155,6 +163,7 @@ Options parse_command_line(const std::vector<std::string>& args) {
   if (o.headless) {
     if (o.screenshot) throw UsageError("--screenshot needs the window: leave out --headless");
     if (o.window_given) throw UsageError("--window is for the window: leave out --headless");
+    if (o.draw_fps_cap_given) throw UsageError("--max-fps is for the window: headless runs take --fps");
   } else {
     if (o.fps_given) throw UsageError("--fps is for --headless runs (the window runs at the display's pace)");
     if (o.realtime) throw UsageError("--realtime is for --headless runs (the window always runs in real time)");

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "app/frame_pacer.hpp"
+
 namespace voskari {
 
 // A bad flag: the message, then the usage, on stderr; exit code 2.
@@ -31,6 +33,8 @@ struct Options {
   std::optional<std::string> dump;        // "-": standard output
   std::optional<std::string> screenshot;  // window mode, with --seconds
   bool realtime = false;
+  double draw_fps_cap = default_max_draw_fps;  // the window's drawn frames per second at most (--max-fps)
+  bool draw_fps_cap_given = false;
 };
 
 // Where a run starts without --scene: the window on the main menu; headless runs (tools, tests,
