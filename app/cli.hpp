@@ -27,11 +27,14 @@ struct Options {
   double fps = 60;
   bool fps_given = false;
   uint64_t seed = 1;
+  bool seed_given = false;
   std::optional<std::filesystem::path> save_dir;     // default: the user's save folder
   std::optional<std::filesystem::path> content_dir;  // default: the built content
   std::optional<std::string> script;
   std::optional<std::string> dump;        // "-": standard output
   std::optional<std::string> screenshot;  // window mode, with --seconds
+  std::optional<std::string> record;      // headless: write the run's replay here
+  std::optional<std::string> replay;      // play this replay
   bool realtime = false;
   double draw_fps_cap = default_max_draw_fps;  // the window's drawn frames per second at most (--max-fps)
   bool draw_fps_cap_given = false;

@@ -12,7 +12,6 @@
 #include "engine/render/atlas.hpp"
 #include "engine/render/window.hpp"
 #include "engine/ui/ui_painter.hpp"
-#include "game/run/CanvasButtons.hpp"
 
 namespace voskari {
 
@@ -89,14 +88,15 @@ int run_windowed(const Options& options) {
   engine.render = [&](eng::Scene& s) {
     if (draw_now) window->present(s);
   };
-  FramePacer pacer(game_frame_seconds);
+  const double step = session.frame_seconds();
+  FramePacer pacer(step);
   uint64_t last = SDL_GetPerformanceCounter();
   bool running = true;
   while (running) {
     if (!window->poll(engine)) break;
     if (focus.lost) {
       focus.lost = false;
-      game::pause_for_focus_loss(engine);
+      session.focus_lost();
     }
     const uint64_t now = SDL_GetPerformanceCounter();
     const int due = pacer.due(static_cast<double>(now - last) / ticks);
@@ -104,14 +104,16 @@ int run_windowed(const Options& options) {
     for (int i = 0; i < due && running; ++i) {
       draw_now = i + 1 == due;
       session.before_frame();
-      engine.frame(game_frame_seconds);
+      engine.frame(step);
+      session.after_frame();
       if (engine.quit_requested()) {  // the menu's quit: the save is written below
         running = false;
         break;
       }
       const eng::Time& t = engine.time();
       const bool done = (options.frames && t.frame >= *options.frames) ||
-                        (options.seconds && t.unscaled_time + 1e-6 >= *options.seconds);
+                        (options.seconds && t.unscaled_time + 1e-6 >= *options.seconds) ||
+                        (!options.frames && !options.seconds && session.replay_done());
       if (!done) continue;
       running = false;
       if (options.screenshot) {
