@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 #include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
@@ -53,8 +55,7 @@ RunBot::RunBot(Skill skill, uint64_t seed, RevivePolicy policy)
 void RunBot::forget_run() {
   scene_ = nullptr;
   first_seen_.clear();
-  last_pos_.clear();
-  velocity_.clear();
+  motion_.clear();
   plans_.clear();
   busy_until_ = 0;
   have_last_hero_ = false;
@@ -162,11 +163,21 @@ double RunBot::first_hurt(const std::vector<Seen>& seen, eng::Vec2 hero, float v
       bool landed = false;
       if (vy < 0)
         for (const Seen& s : seen)
-          if (s.solid && s.box.lo.x < x + 8 && s.box.hi.x > x - 8 && s.box.hi.y <= feet + 0.5 && s.box.hi.y >= next) {
+          // Only ground under the middle of the body carries it: a capsule slides off a corner.
+          if (s.solid && s.box.lo.x < x + 4 && s.box.hi.x > x - 4 && s.box.hi.y <= feet + 0.5 && s.box.hi.y >= next) {
             feet = s.box.hi.y, vy = 0, air = false, landed = true;
             break;
           }
-      if (!landed) feet = next;
+      if (!landed) {
+        feet = next;
+        // Falling past a ledge's side (a gap's far edge) is no landing: the hero drops into the gap.
+        for (const Seen& s : seen)
+          if (s.solid && !one_way(s) && s.box.lo.x < x + 10 && s.box.hi.x > x - 10 && s.box.hi.y > feet + 1 &&
+              s.box.lo.y < feet + 39) {
+            *by = &s;
+            return t;
+          }
+      }
     } else {
       bool support = false;
       for (const Seen& s : seen)
@@ -182,8 +193,15 @@ double RunBot::first_hurt(const std::vector<Seen>& seen, eng::Vec2 hero, float v
                              : Box{{float(x - 9), float(feet + 1)}, {float(x + 9), float(feet + 39)}};
     for (const Seen& s : seen) {
       if (s.harmful || s.enemy) {
-        auto v = velocity_.find(s.object);
-        const eng::Vec2 shift = v == velocity_.end() ? eng::Vec2{0, 0} : v->second * static_cast<float>(t);
+        // Where it will be: on at its speed, falling or rising as it is seen to, never below
+        // where it has rested.
+        eng::Vec2 shift{0, 0};
+        if (auto m = motion_.find(s.object); m != motion_.end()) {
+          const float ft = static_cast<float>(t);
+          shift = m->second.vel * ft;
+          shift.y += 0.5f * std::clamp(m->second.accel.y, -3000.f, 3000.f) * ft * ft;
+          shift.y = std::max(shift.y, m->second.rest_y - s.box.lo.y);
+        }
         const Box moved{s.box.lo + shift, s.box.hi + shift};
         if (moved.overlaps(body)) {
           *by = &s;
@@ -209,7 +227,7 @@ void RunBot::play_run(eng::Engine& engine, eng::GameObject& hero, double now) {
     const double measured = (p.x - track_.front().second.x) / (now - track_.front().first);
     if (measured > 60 && measured < 600) vx_ = static_cast<float>(measured);
   }
-  const bool still = have_last_hero_ && std::fabs(p.y - last_hero_.y) < 1.5f;
+  const bool still = have_last_hero_ && std::fabs(p.y - last_hero_.y) < 4.f;
   last_hero_ = p;
   have_last_hero_ = true;
   std::vector<Seen> seen = look(scene, &hero, 120);
@@ -221,18 +239,33 @@ void RunBot::play_run(eng::Engine& engine, eng::GameObject& hero, double now) {
   }
   note_hit(seen, p);
   std::vector<Seen> known;
-  std::map<const eng::GameObject*, eng::Vec2> pos;
+  // How each thing moves, measured when it has moved (the bodies move in physics steps).
+  std::map<const eng::GameObject*, Motion> motion;
   for (Seen& s : seen) {
-    auto f = first_seen_.emplace(s.object, now).first;
+    auto f = first_seen_.emplace(s.thing, now).first;
     const eng::Vec2 c = (s.box.lo + s.box.hi) * 0.5f;
-    pos[s.object] = c;
-    auto lp = last_pos_.find(s.object);
-    if (lp != last_pos_.end() && engine.time().frame_delta > 0)
-      velocity_[s.object] = (c - lp->second) * static_cast<float>(1.0 / engine.time().frame_delta);
+    Motion m{c, now, {0, 0}, {0, 0}, s.box.lo.y};
+    auto old = motion_.find(s.object);
+    if (old != motion_.end()) {
+      m = old->second;
+      const double dt = now - m.at;
+      if ((c.x != m.pos.x || c.y != m.pos.y) && dt > 1e-4) {
+        const eng::Vec2 v = (c - m.pos) * static_cast<float>(1.0 / dt);
+        m.accel = m.accel * 0.5f + (v - m.vel) * static_cast<float>(0.5 / dt);
+        m.vel = v;
+        m.pos = c;
+        m.at = now;
+      } else if (dt > 0.1) {
+        m.vel = m.accel = {0, 0};  // at rest
+        m.at = now;
+      }
+      m.rest_y = std::min(m.rest_y, s.box.lo.y);
+    }
+    motion[s.object] = m;
     if (s.box.hi.x < p.x - 12 && !s.solid) continue;  // behind: out of the way
     if (s.solid || now - f->second >= skill_.reaction) known.push_back(std::move(s));
   }
-  last_pos_ = std::move(pos);
+  motion_ = std::move(motion);
   if (!shown(scene, "Canvas/Up") || shown(scene, "Canvas/Menu")) return;  // the run has not started or is over
   // The leaf at an enemy ahead.
   if (leaf_hurts_ && now - last_leaf_ > 0.6 && pressable(scene, "Canvas/Cast"))
@@ -253,6 +286,8 @@ void RunBot::play_run(eng::Engine& engine, eng::GameObject& hero, double now) {
         sections_.push_back(s.section);
       }
     }
+  if (std::getenv("VOSKARI_BOT_TRACE") && std::getenv("VOSKARI_BOT_TRACE")[0] == '2')
+    std::fprintf(stderr, "  x=%.1f y=%.2f still=%d grounded=%d busy=%d\n", p.x, p.y, still, grounded, now < busy_until_);
   if (now < busy_until_ || !grounded) return;
   const Seen* by = nullptr;
   const double f0 = first_hurt(known, p, vx_, "", 0, horizon, &by);
@@ -277,7 +312,10 @@ void RunBot::play_run(eng::Engine& engine, eng::GameObject& hero, double now) {
     }
     if (open && cur.b - cur.a > best.b - best.a) best = cur;
   }
-  const eng::GameObject* key = by ? by->object : nullptr;
+  if (std::getenv("VOSKARI_BOT_TRACE"))
+    std::fprintf(stderr, "x=%.1f feet=%.1f f0=%.2f by=%s window=%s %.2f..%.2f\n", p.x, p.y - feet_below, f0,
+                 by ? by->kind.c_str() : "-", best.what.c_str(), best.a, best.b);
+  const eng::GameObject* key = by ? by->thing : nullptr;
   if (best.b < best.a) {
     // No way over or under: the dash, if the save owns it, as the last resort.
     if (f0 < 0.3 && pressable(scene, "Canvas/Dash")) {

@@ -93,8 +93,13 @@ class RunBot {
   std::mt19937_64 rng_;
   std::vector<eng::Key> held_;  // pressed last frame, released now
   std::map<const eng::GameObject*, double> first_seen_;
-  std::map<const eng::GameObject*, eng::Vec2> last_pos_;
-  std::map<const eng::GameObject*, eng::Vec2> velocity_;
+  struct Motion {
+    eng::Vec2 pos;
+    double at = 0;  // when it was last seen to move
+    eng::Vec2 vel, accel;
+    float rest_y = 0;  // the lowest its box has been
+  };
+  std::map<const eng::GameObject*, Motion> motion_;
   std::map<const eng::GameObject*, Plan> plans_;
   double busy_until_ = 0;  // an action under way
   double last_leaf_ = -10;
