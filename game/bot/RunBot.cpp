@@ -29,6 +29,7 @@ constexpr double slide_time = 0.66;
 constexpr float feet_below = 22;
 constexpr double step = 1.0 / 60;
 constexpr double horizon = 1.4;  // how far ahead (s) the bot thinks
+constexpr float hurt_margin = 3;
 
 bool shown(eng::Scene& s, const char* path) {
   const eng::GameObject* o = s.find_path(path);
@@ -143,6 +144,18 @@ void RunBot::note_hit(const std::vector<Seen>& seen, eng::Vec2 hero) {
   near_section_ = near ? near->section : std::string();
 }
 
+Box RunBot::foreseen(const Seen& s, double t) const {
+  // Where it will be: on at its speed, falling or rising as it is seen to, not through the ground
+  // under it.
+  auto m = motion_.find(s.object);
+  if (m == motion_.end() || (m->second.vel.x == 0 && m->second.vel.y == 0)) return s.box;
+  const float ft = static_cast<float>(t);
+  eng::Vec2 shift = m->second.vel * ft;
+  shift.y += 0.5f * std::clamp(m->second.accel.y, -3000.f, 3000.f) * ft * ft;
+  shift.y = std::max(shift.y, m->second.floor - s.box.lo.y);
+  return {s.box.lo + shift, s.box.hi + shift};
+}
+
 double RunBot::first_hurt(const std::vector<Seen>& seen, eng::Vec2 hero, float vx, const std::string& what,
                           double t_act, double until, const Seen** by) const {
   double x = hero.x, feet = hero.y - feet_below, vy = 0;
@@ -150,7 +163,9 @@ double RunBot::first_hurt(const std::vector<Seen>& seen, eng::Vec2 hero, float v
   double slide_end = -1;
   bool acted = what.empty();
   *by = nullptr;
+  std::vector<Box> at(seen.size());
   for (double t = 0; t < until; t += step) {
+    for (size_t i = 0; i < seen.size(); ++i) at[i] = foreseen(seen[i], t);
     if (!acted && t + step / 2 >= t_act) {
       acted = true;
       if (!air && what == "jump") air = true, vy = jump_speed;
@@ -162,52 +177,50 @@ double RunBot::first_hurt(const std::vector<Seen>& seen, eng::Vec2 hero, float v
       const double next = feet + vy * step;
       bool landed = false;
       if (vy < 0)
-        for (const Seen& s : seen)
+        for (size_t i = 0; i < seen.size(); ++i) {
+          const Box& b = at[i];
           // Only ground under the middle of the body carries it: a capsule slides off a corner.
-          if (s.solid && s.box.lo.x < x + 4 && s.box.hi.x > x - 4 && s.box.hi.y <= feet + 0.5 && s.box.hi.y >= next) {
-            feet = s.box.hi.y, vy = 0, air = false, landed = true;
+          if (seen[i].solid && b.lo.x < x + 4 && b.hi.x > x - 4 && b.hi.y <= feet + 0.5 && b.hi.y >= next) {
+            feet = b.hi.y, vy = 0, air = false, landed = true;
             break;
           }
+        }
       if (!landed) {
         feet = next;
         // Falling past a ledge's side (a gap's far edge) is no landing: the hero drops into the gap.
-        for (const Seen& s : seen)
-          if (s.solid && !one_way(s) && s.box.lo.x < x + 10 && s.box.hi.x > x - 10 && s.box.hi.y > feet + 1 &&
-              s.box.lo.y < feet + 39) {
-            *by = &s;
+        for (size_t i = 0; i < seen.size(); ++i) {
+          const Box& b = at[i];
+          if (seen[i].solid && !one_way(seen[i]) && b.lo.x < x + 10 && b.hi.x > x - 10 && b.hi.y > feet + 1 &&
+              b.lo.y < feet + 39) {
+            *by = &seen[i];
             return t;
           }
+        }
       }
     } else {
       bool support = false;
-      for (const Seen& s : seen)
-        if (s.solid && s.box.lo.x < x + 9 && s.box.hi.x > x - 9 && std::fabs(s.box.hi.y - feet) <= 4) {
+      for (size_t i = 0; i < seen.size(); ++i) {
+        const Box& b = at[i];
+        if (seen[i].solid && b.lo.x < x + 9 && b.hi.x > x - 9 && std::fabs(b.hi.y - feet) <= 4) {
           support = true;
-          feet = s.box.hi.y;
+          feet = b.hi.y;
           break;
         }
+      }
       if (!support) air = true, vy = 0;
     }
     const bool sliding = t < slide_end;
     const Box body = sliding ? Box{{float(x - 17), float(feet + 1)}, {float(x + 17), float(feet + 17)}}
-                             : Box{{float(x - 9), float(feet + 1)}, {float(x + 9), float(feet + 39)}};
-    for (const Seen& s : seen) {
-      if (s.harmful || s.enemy) {
-        // Where it will be: on at its speed, falling or rising as it is seen to, never below
-        // where it has rested.
-        eng::Vec2 shift{0, 0};
-        if (auto m = motion_.find(s.object); m != motion_.end()) {
-          const float ft = static_cast<float>(t);
-          shift = m->second.vel * ft;
-          shift.y += 0.5f * std::clamp(m->second.accel.y, -3000.f, 3000.f) * ft * ft;
-          shift.y = std::max(shift.y, m->second.rest_y - s.box.lo.y);
-        }
-        const Box moved{s.box.lo + shift, s.box.hi + shift};
-        if (moved.overlaps(body)) {
-          *by = &s;
-          return t;
-        }
-      } else if (s.solid && !one_way(s) && s.box.overlaps(body) && s.box.hi.y > feet + 6) {
+                             : Box{{float(x - 9), float(feet)}, {float(x + 9), float(feet + 39)}};
+    for (size_t i = 0; i < seen.size(); ++i) {
+      const Seen& s = seen[i];
+      // What hurts is given a margin: its touch reaches a little past its drawn box.
+      if ((s.harmful || s.enemy) && Box{at[i].lo - eng::Vec2{hurt_margin, hurt_margin},
+                                        at[i].hi + eng::Vec2{hurt_margin, hurt_margin}}.overlaps(body)) {
+        *by = &s;
+        return t;
+      }
+      if (s.solid && !one_way(s) && at[i].overlaps(body) && at[i].hi.y > feet + 6) {
         *by = &s;  // a wall: the hero stops and the avalanche comes
         return t;
       }
@@ -244,7 +257,7 @@ void RunBot::play_run(eng::Engine& engine, eng::GameObject& hero, double now) {
   for (Seen& s : seen) {
     auto f = first_seen_.emplace(s.thing, now).first;
     const eng::Vec2 c = (s.box.lo + s.box.hi) * 0.5f;
-    Motion m{c, now, {0, 0}, {0, 0}, s.box.lo.y};
+    Motion m{c, now, {0, 0}, {0, 0}, -1e9f};
     auto old = motion_.find(s.object);
     if (old != motion_.end()) {
       m = old->second;
@@ -259,11 +272,23 @@ void RunBot::play_run(eng::Engine& engine, eng::GameObject& hero, double now) {
         m.vel = m.accel = {0, 0};  // at rest
         m.at = now;
       }
-      m.rest_y = std::min(m.rest_y, s.box.lo.y);
     }
     motion[s.object] = m;
     if (s.box.hi.x < p.x - 12 && !s.solid) continue;  // behind: out of the way
     if (s.solid || now - f->second >= skill_.reaction) known.push_back(std::move(s));
+  }
+  // The ground under each moving thing: where a fall ends.
+  for (auto& [object, m] : motion) {
+    if (m.vel.x == 0 && m.vel.y == 0) continue;
+    const Seen* self = nullptr;
+    for (const Seen& s : seen)
+      if (s.object == object) self = &s;
+    if (!self) continue;
+    m.floor = -1e9f;
+    for (const Seen& s : seen)
+      if (s.solid && s.thing != self->thing && s.box.lo.x < self->box.hi.x && s.box.hi.x > self->box.lo.x &&
+          s.box.hi.y <= self->box.lo.y + 1)
+        m.floor = std::max(m.floor, s.box.hi.y);
   }
   motion_ = std::move(motion);
   if (!shown(scene, "Canvas/Up") || shown(scene, "Canvas/Menu")) return;  // the run has not started or is over

@@ -86,6 +86,7 @@ class RunBot {
   // (what: "", "jump", "slide"), within the horizon; a large number if never.
   double first_hurt(const std::vector<Seen>& seen, eng::Vec2 hero, float vx, const std::string& what, double t_act,
                     double horizon, const Seen** by) const;
+  Box foreseen(const Seen& s, double t) const;  // its box t seconds from now
   void note_hit(const std::vector<Seen>& seen, eng::Vec2 hero);
 
   Skill skill_;
@@ -97,7 +98,7 @@ class RunBot {
     eng::Vec2 pos;
     double at = 0;  // when it was last seen to move
     eng::Vec2 vel, accel;
-    float rest_y = 0;  // the lowest its box has been
+    float floor = -1e9f;  // the top of the ground under it
   };
   std::map<const eng::GameObject*, Motion> motion_;
   std::map<const eng::GameObject*, Plan> plans_;
