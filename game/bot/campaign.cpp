@@ -133,13 +133,19 @@ RunRecord Campaign::play_run(int day, int run) {
       r.end = s.name() == "Game1" ? "zone" : "scene " + s.name();
       break;
     }
+    if ((options_.stop_after_sections && r.sections > options_.stop_after_sections) ||
+        (options_.stop_at_metres > 0 && r.distance >= options_.stop_at_metres)) {
+      r.end = "enough";
+      break;
+    }
     if (r.seconds > options_.max_run_seconds) {
       r.end = "time";
       break;
     }
   }
-  r.cause = bot_.last_hit().empty() ? (r.end == "gate" || r.end == "time" ? "" : "unknown") : bot_.last_hit();
-  r.cause_section = bot_.last_hit_section();
+  const bool ended_by_play = r.end != "gate" && r.end != "time" && r.end != "enough";
+  r.cause = ended_by_play ? (bot_.last_hit().empty() ? "unknown" : bot_.last_hit()) : "";
+  r.cause_section = ended_by_play ? bot_.last_hit_section() : "";
   r.crystals = prefs.get<float>(keys::Crystals, 0) - crystals0;
   r.rubies = prefs.get<float>(keys::Rubies, 0) - rubies0;
   r.coins = prefs.get<float>(keys::Coins, 0) - coins0;
