@@ -10,6 +10,8 @@
 #include "engine/core/scene.hpp"
 #include "engine/input/input.hpp"
 #include "engine/ui/button.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/rect_transform.hpp"
 #include "engine/ui/slider.hpp"
 #include "engine/ui/ui.hpp"
 #include "game/run/Damage.hpp"
@@ -30,6 +32,7 @@ constexpr float feet_below = 22;
 constexpr double step = 1.0 / 60;
 constexpr double horizon = 1.4;  // how far ahead (s) the bot thinks
 constexpr float hurt_margin = 3;
+constexpr int tap_finger = 5;  // the pointer id of the bot's taps
 
 bool shown(eng::Scene& s, const char* path) {
   const eng::GameObject* o = s.find_path(path);
@@ -77,14 +80,32 @@ void RunBot::press(eng::Engine& engine, eng::Key k) {
 bool RunBot::tap(eng::Engine& engine, const char* path) {
   eng::Scene* s = engine.scene();
   eng::GameObject* o = s ? s->find_path(path) : nullptr;
-  if (!o || engine.ui().click_refusal(*o)) return false;
+  return o && tap(engine, *o);
+}
+
+bool RunBot::tap(eng::Engine& engine, eng::GameObject& o) {
+  // A finger down on the button's middle now, up again before the next frame: the pointer queue's
+  // way, as a person's tap (menu buttons act on the release over them).
+  if (engine.ui().click_refusal(o)) return false;
+  const eng::RectTransform* rt = o.get_component<eng::RectTransform>();
+  if (!rt) return false;
+  const eng::Canvas* cv = rt->canvas();
+  const int w = engine.ui().screen_width(), h = engine.ui().screen_height();
+  const eng::CanvasFrame frame = cv ? cv->frame(w, h) : eng::CanvasFrame::fit({320, 180}, w, h);
+  const eng::UiRect r = rt->node(frame).rect();
+  const eng::Vec2 at = frame.to_screen({r.x + r.w / 2, r.y + r.h / 2});
+  engine.input().pointer_event({eng::PointerEvent::Kind::down, tap_finger, at});
+  finger_at_ = at;
+  finger_down_ = true;
   last_tap_ = engine.time().unscaled_time;
-  return engine.ui().click(*o);
+  return true;
 }
 
 void RunBot::before_frame(eng::Engine& engine) {
   for (eng::Key k : held_) engine.input().key_event(k, false);
   held_.clear();
+  if (finger_down_) engine.input().pointer_event({eng::PointerEvent::Kind::up, tap_finger, finger_at_});
+  finger_down_ = false;
   eng::Scene* scene = engine.scene();
   if (!scene) return;
   panels(engine);

@@ -64,6 +64,9 @@ class RunBot {
   // The harmful thing the hero touched before the last frame, or "".
   const std::string& touching() const { return near_kind_; }
   void forget_run();
+  // Taps a shown, pressable button as a finger does (down now, up at the next frame); false if it
+  // cannot be tapped.
+  bool tap(eng::Engine& engine, eng::GameObject& button);
   void clear_actions() { actions_.clear(); }
   void set_arena_seconds(double s) { arena_seconds = s; }
   // Whether its leaf takes health from enemies (the player knows what the save owns: damage
@@ -93,6 +96,8 @@ class RunBot {
   RevivePolicy policy_;
   std::mt19937_64 rng_;
   std::vector<eng::Key> held_;  // pressed last frame, released now
+  bool finger_down_ = false;    // a tap's finger, lifted at the next frame
+  eng::Vec2 finger_at_{0, 0};
   std::map<const eng::GameObject*, double> first_seen_;
   struct Motion {
     eng::Vec2 pos;

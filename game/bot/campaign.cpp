@@ -82,11 +82,13 @@ std::vector<std::string> Campaign::shop() {
     eng::Scene& s = *engine_.scene();
     TierShop* shop = s.find_component<TierShop>();
     if (!shop || !shop->buyButton[tier - 1]) return bought;
-    eng::GameObject& button = shop->buyButton[tier - 1]->object();
-    if (engine_.ui().click_refusal(button) || !engine_.ui().click(button)) return bought;  // greyed: not affordable
+    if (!bot_.tap(engine_, shop->buyButton[tier - 1]->object())) return bought;  // greyed: not affordable
     frame();
-    if (shop->BackButton) engine_.ui().click(shop->BackButton->object());  // saves the balance
     frame();
+    if (shop->BackButton && bot_.tap(engine_, shop->BackButton->object())) {  // saves the balance
+      frame();
+      frame();
+    }
     if (engine_.prefs().get<float>(family->keys->key(tier), 0) != 1.f) return bought;
     bought.push_back(family->prefix + std::to_string(tier));
   }
