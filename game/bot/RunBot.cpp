@@ -296,6 +296,8 @@ void RunBot::play_run(eng::Engine& engine, eng::GameObject& hero, double now) {
     }
     motion[s.object] = m;
     if (s.box.hi.x < p.x - 12 && !s.solid) continue;  // behind: out of the way
+    if (!s.solid && !s.harmful && !s.enemy) continue;    // pick-ups and trigger areas change nothing
+    if (s.box.lo.x > p.x + vx_ * horizon + 80 || s.box.hi.x < p.x - 40) continue;  // beyond what it plans for
     if (s.solid || now - f->second >= skill_.reaction) known.push_back(std::move(s));
   }
   // The ground under each moving thing: where a fall ends.
