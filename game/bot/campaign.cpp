@@ -82,11 +82,13 @@ std::vector<std::string> Campaign::shop() {
     eng::Scene& s = *engine_.scene();
     TierShop* shop = s.find_component<TierShop>();
     if (!shop || !shop->buyButton[tier - 1]) return bought;
-    eng::GameObject& button = shop->buyButton[tier - 1]->object();
-    if (engine_.ui().click_refusal(button) || !engine_.ui().click(button)) return bought;  // greyed: not affordable
+    if (!bot_.tap(engine_, shop->buyButton[tier - 1]->object())) return bought;  // greyed: not affordable
     frame();
-    if (shop->BackButton) engine_.ui().click(shop->BackButton->object());  // saves the balance
     frame();
+    if (shop->BackButton && bot_.tap(engine_, shop->BackButton->object())) {  // saves the balance
+      frame();
+      frame();
+    }
     if (engine_.prefs().get<float>(family->keys->key(tier), 0) != 1.f) return bought;
     bought.push_back(family->prefix + std::to_string(tier));
   }
@@ -133,13 +135,19 @@ RunRecord Campaign::play_run(int day, int run) {
       r.end = s.name() == "Game1" ? "zone" : "scene " + s.name();
       break;
     }
+    if ((options_.stop_after_sections && r.sections > options_.stop_after_sections) ||
+        (options_.stop_at_metres > 0 && r.distance >= options_.stop_at_metres)) {
+      r.end = "enough";
+      break;
+    }
     if (r.seconds > options_.max_run_seconds) {
       r.end = "time";
       break;
     }
   }
-  r.cause = bot_.last_hit().empty() ? (r.end == "gate" || r.end == "time" ? "" : "unknown") : bot_.last_hit();
-  r.cause_section = bot_.last_hit_section();
+  const bool ended_by_play = r.end != "gate" && r.end != "time" && r.end != "enough";
+  r.cause = ended_by_play ? (bot_.last_hit().empty() ? "unknown" : bot_.last_hit()) : "";
+  r.cause_section = ended_by_play ? bot_.last_hit_section() : "";
   r.crystals = prefs.get<float>(keys::Crystals, 0) - crystals0;
   r.rubies = prefs.get<float>(keys::Rubies, 0) - rubies0;
   r.coins = prefs.get<float>(keys::Coins, 0) - coins0;

@@ -19,7 +19,7 @@ struct RunRecord {
   double distance = 0;
   double crystals = 0, rubies = 0, coins = 0;  // earned in this run (the arena's coins included)
   double owned_crystals = 0, owned_rubies = 0, owned_coins = 0;  // after the run and the shopping
-  std::string end;            // "health" (game over after the hero's health ran out), "zone", "gate", "time"
+  std::string end;  // "health" (game over after the hero's health ran out), "zone", "gate", "time", "enough"
   std::string cause;          // what it touched last: a hazard's or enemy's kind
   std::string cause_section;  // the section it belonged to
   int sections = 0;           // sections the course had placed (the pool's position)
@@ -39,6 +39,9 @@ struct CampaignOptions {
   int runs_per_day = 10;
   double max_run_seconds = 900;  // a run that lasts longer is ended (recorded as "time")
   bool shop = true;
+  // Ends a run early (recorded as "enough") once it has this many sections or metres; 0: never.
+  int stop_after_sections = 0;
+  double stop_at_metres = 0;
 };
 
 class Campaign {
