@@ -166,8 +166,7 @@ def headline_table(title, campaigns, days_total):
         h = headline(campaigns, skill, days_total)
         if not h:
             continue
-        lv = "/".join(str(int(h["levels"].get(d, h["levels"][max(h["levels"])] if d > max(h["levels"]) else 0)))
-                      if d <= max(h["levels"]) else "–" for d in (7, 14, 21))
+        lv = " / ".join(f"{h['levels'][d]:.0f}" if d in h["levels"] else "–" for d in (7, 14, 21))
         lines.append(
             f"| {skill} | {h['runs']} | {h['median']:.0f} | {h['p25']:.0f}–{h['p75']:.0f} | {h['day1']:.0f} | "
             f"{h['last']:.0f} | {h['coins_run']:.0f} | {h['crystals_run']:.0f} | {h['rubies_run']:.1f} | "
