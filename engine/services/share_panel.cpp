@@ -34,6 +34,9 @@ void SharePanel::show(const std::filesystem::path& file, const std::string& subj
   if (PathText) PathText->set_text(file.string());
   say(subject + (text.empty() ? "" : ": " + text));
   if (!Picture) return;
+  // A file that is no picture (a run's replay) is shared by its path alone.
+  Picture->set_enabled(file.extension() == ".png");
+  if (file.extension() != ".png") return;
   // The atlas draws the picture like any sprite; sharing again reads the new file into it.
   if (const Sprite* picture = atlas_for(engine()).load_file(PictureSprite, file)) {
     Picture->set_sprite(picture);
