@@ -34,6 +34,7 @@ std::string usage_text() {
           [--script FILE] [--seconds S | --frames N] [--screenshot FILE] [--dump FILE]
   voskari --headless [--scene NAME] [--seconds S | --frames N] [--fps F] [--seed N]
           [--save-dir DIR] [--content DIR] [--script FILE] [--dump FILE] [--realtime]
+          [--profile]
 
   --headless         run without window or sound device, as fast as it can, with a fixed
                      frame time of 1/fps
@@ -50,6 +51,9 @@ std::string usage_text() {
   --script FILE      timed actions, one per line: TIME ACTION ARGS...
   --dump FILE        write the state of the scene as JSON at the end ('-': standard output)
   --realtime         pace headless frames at wall-clock speed
+  --profile          headless: at exit, where the time went, as one JSON line on standard
+                     error (wall time, frames, physics steps, Box2D's step, behaviours by class,
+                     the scene's bookkeeping, spawning, the save store)
   --screenshot FILE  window only, with --seconds S: write a PNG of the window after S seconds
                      and exit
   --help             this text
@@ -96,6 +100,9 @@ Options parse_command_line(const std::vector<std::string>& args) {
     } else if (flag == "--realtime") {
       no_value();
       o.realtime = true;
+    } else if (flag == "--profile") {
+      no_value();
+      o.profile = true;
     } else if (flag == "--scene") {
       o.scene = value();
       if (o.scene.empty()) throw UsageError("--scene needs a scene name");
@@ -158,6 +165,7 @@ Options parse_command_line(const std::vector<std::string>& args) {
   } else {
     if (o.fps_given) throw UsageError("--fps is for --headless runs (the window runs at the display's pace)");
     if (o.realtime) throw UsageError("--realtime is for --headless runs (the window always runs in real time)");
+    if (o.profile) throw UsageError("--profile is for --headless runs");
     if (o.screenshot && !o.seconds) throw UsageError("--screenshot needs --seconds S: when to take it");
   }
   return o;

@@ -31,6 +31,7 @@ struct Options {
   std::optional<std::string> dump;        // "-": standard output
   std::optional<std::string> screenshot;  // window mode, with --seconds
   bool realtime = false;
+  bool profile = false;  // headless: where the time went, on stderr at exit
 };
 
 // Where a run starts without --scene: the window on the main menu; headless runs (tools, tests,

@@ -44,6 +44,7 @@ eng::EngineOptions engine_options(const Options& o, bool audio_device) {
   eng::EngineOptions e;
   e.seed = o.seed;
   e.audio_device = audio_device;
+  e.flush_on_wall_clock = o.headless;
   if (o.content_dir) {
     std::error_code ec;
     if (!fs::is_directory(*o.content_dir, ec))
@@ -107,7 +108,7 @@ void start_content_check(eng::Engine& engine, const std::string& start_scene, do
   engine.start_content_check(std::move(scenes), seconds_per_frame);
 }
 
-Session::Session(const Options& options, bool audio_device) : options_(options) {
+Session::Session(const Options& options, bool audio_device, eng::Profile* profile) : options_(options) {
   if (options.script) {
     script_.emplace(eng::load_script(*options.script));
     eng::check_output_files(script_->script());
@@ -115,6 +116,7 @@ Session::Session(const Options& options, bool audio_device) : options_(options) 
   check_output_file("--dump", options.dump);
   check_output_file("--screenshot", options.screenshot);
   engine_ = std::make_unique<eng::Runtime>(engine_options(options, audio_device));
+  engine_->set_profile(profile);
   eng::register_engine_classes(engine_->classes());
   game::register_game_classes(engine_->classes());
   game::declare_save_keys(engine_->prefs());

@@ -26,7 +26,12 @@ eng::Vec2 CameraFollow::goal() const {
   // stays well inside the left edge. A camera that keeps a least width shows more height on an
   // upright window: the extra height goes above, so the ground keeps its place near the bottom.
   eng::Vec2 lead = offset;
-  if (const auto* cam = object().get_component_in_children<eng::Camera>()) {
+  if (!camera_looked_for_) {
+    camera_looked_for_ = true;
+    camera_ = object().get_component_in_children<eng::Camera>();
+  }
+  const eng::Camera* cam = camera_.get();
+  if (cam) {
     const eng::Ui& ui = engine().ui();
     if (ui.screen_height() > 0) {
       const eng::Vec2 half = cam->half_extents(ui.screen_width(), ui.screen_height());
