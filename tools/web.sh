@@ -5,11 +5,17 @@
 #                                voskari.js, voskari.wasm, voskari.data with the content)
 #   bash tools/web.sh --serve    the same, then serves build-web/ on http://127.0.0.1:8080/
 #   bash tools/web.sh --serve-only [--port N]   serves what is built
+#   bash tools/web.sh --test [--minute]         builds, then plays the build in headless chromium
+#                                (tests/web/browser_test.mjs; installs chromium and puppeteer-core,
+#                                which downloads no browser); --minute also times a minute of a run
+#   --jobs N                     parallel jobs (default: every core, at most 8)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 serve=0
 build=1
 port=8080
+test=0
+minute=()
 jobs=$(nproc)
 [ "$jobs" -gt 8 ] && jobs=8
 while [ $# -gt 0 ]; do
@@ -18,17 +24,30 @@ while [ $# -gt 0 ]; do
     --serve-only) serve=1; build=0; shift ;;
     --port) port="$2"; shift 2 ;;
     --jobs) jobs="$2"; shift 2 ;;
-    -h|--help) sed -n 2,8p "$0"; exit 0 ;;
+    --test) test=1; shift ;;
+    --minute) minute=(--minute); shift ;;
+    -h|--help) sed -n 2,12p "$0"; exit 0 ;;
     *) echo "web.sh: unknown argument '$1' (see --help)" >&2; exit 2 ;;
   esac
 done
 
+sudo=""
+[ "$(id -u)" -eq 0 ] || sudo="sudo"
+export DEBIAN_FRONTEND=noninteractive
+install_missing() {  # Debian packages
+  local missing=() p
+  for p in "$@"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  done
+  if [ ${#missing[@]} -gt 0 ]; then
+    echo "Installing: ${missing[*]}"
+    $sudo apt-get install -y -qq "${missing[@]}" || { $sudo apt-get update -qq && $sudo apt-get install -y -qq "${missing[@]}"; }
+  fi
+}
+
 if [ "$build" -eq 1 ]; then
   t0=$SECONDS
   bash tools/setup.sh   # the desktop's tools make the content (art and sounds)
-  sudo=""
-  [ "$(id -u)" -eq 0 ] || sudo="sudo"
-  export DEBIAN_FRONTEND=noninteractive
   # apt-get source needs a deb-src entry: the same mirror and suites as the system's own list.
   if ! apt-cache showsrc libsdl2 2>/dev/null | grep -q '^Package:'; then
     if [ -f /etc/apt/sources.list.d/debian.sources ]; then
@@ -41,14 +60,7 @@ if [ "$build" -eq 1 ]; then
     fi
     $sudo apt-get update -qq
   fi
-  missing=()
-  for p in emscripten dpkg-dev tcl; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-  done
-  if [ ${#missing[@]} -gt 0 ]; then
-    echo "Installing: ${missing[*]}"
-    $sudo apt-get install -y -qq "${missing[@]}"
-  fi
+  install_missing emscripten dpkg-dev tcl
   export NODE_PATH=/usr/share/nodejs   # emcc's own modules, when node is not Debian's
 
   bash tools/web/deps.sh --jobs "$jobs"
@@ -63,6 +75,20 @@ if [ "$build" -eq 1 ]; then
   cmake --build build-web/obj -j"$jobs" --target voskari
   python3 tools/web/package.py build-web/obj build-web
   echo "web build: build-web/ in $((SECONDS - t0)) s"
+fi
+
+if [ "$test" -eq 1 ]; then
+  # Debian's chromium, and node with npm for puppeteer-core (kept at the version of the lock file).
+  command -v chromium >/dev/null || install_missing chromium
+  command -v node >/dev/null || install_missing nodejs
+  command -v npm >/dev/null || install_missing npm
+  if [ ! -f tests/web/node_modules/.package-lock.json ] || ! cmp -s tests/web/package-lock.json tests/web/node_modules/.lock-copy; then
+    PUPPETEER_SKIP_DOWNLOAD=1 npm ci --prefix tests/web --no-audit --no-fund --loglevel=error
+    cp tests/web/package-lock.json tests/web/node_modules/.lock-copy
+  fi
+  t1=$SECONDS
+  node tests/web/browser_test.mjs --build build-web "${minute[@]}"
+  echo "browser test: $((SECONDS - t1)) s"
 fi
 
 if [ "$serve" -eq 1 ]; then

@@ -48,6 +48,7 @@ struct WebGame {
   std::optional<eng::Window> window;
   bool focus_lost = false;
   double last_ms = 0;
+  double fixed_frame_seconds = 0;  // the page's ?fps=F: each animation frame is 1/F s of game time
   FrameTimes times;
   bool stopped = false;
 };
@@ -87,7 +88,7 @@ void frame() {
       g.focus_lost = false;
       game::pause_for_focus_loss(engine);
     }
-    const double real = (start - g.last_ms) / 1000.0;
+    const double real = g.fixed_frame_seconds > 0 ? g.fixed_frame_seconds : (start - g.last_ms) / 1000.0;
     g.last_ms = start;
     g.session->before_frame();
     engine.frame(real);
@@ -134,6 +135,10 @@ int run_web(const Options& options) {
   // A save damaged and moved aside at the start is written at once.
   persist_if_changed(*g);
   g->last_ms = emscripten_get_now();
+  // A fixed frame time, as headless runs have, so that a page and a headless run of the same seed
+  // and script give the same dump (for tests and bug reports; players run at the display's pace).
+  const double fps = EM_ASM_DOUBLE({ return Module['fixedFps'] || 0; });
+  if (fps >= 3 && fps <= 1000) g->fixed_frame_seconds = 1.0 / fps;
   running = g.release();
   // 0 frames a second: the browser's animation frame. Returns at once; main returns after it.
   emscripten_set_main_loop(frame, 0, 0);
@@ -223,6 +228,15 @@ EMSCRIPTEN_KEEPALIVE const char* voskari_screen_rect(const char* name) {
   out << "{\"x\": " << lo.x * sx << ", \"y\": " << lo.y * sy << ", \"w\": " << (hi.x - lo.x) * sx
       << ", \"h\": " << (hi.y - lo.y) * sy << "}";
   text = out.str();
+  return text.c_str();
+}
+
+// The path of the button the gamepad's focus frame is on, or an empty text when no frame shows.
+EMSCRIPTEN_KEEPALIVE const char* voskari_focus() {
+  static std::string text;
+  text.clear();
+  if (voskari::running && voskari::running->session)
+    if (eng::GameObject* f = voskari::running->session->engine().ui().focus()) text = f->path();
   return text.c_str();
 }
 
