@@ -54,6 +54,9 @@ if [ "$build" -eq 1 ]; then
       echo "Adding deb-src entries for $(grep -m1 '^URIs:' /etc/apt/sources.list.d/debian.sources)"
       sed 's/^Types: deb$/Types: deb-src/' /etc/apt/sources.list.d/debian.sources |
         $sudo tee /etc/apt/sources.list.d/debian-src.sources >/dev/null
+    elif grep -qs '^deb ' /etc/apt/sources.list; then
+      echo "Adding deb-src lines for the deb lines of /etc/apt/sources.list"
+      sed -n 's/^deb /deb-src /p' /etc/apt/sources.list | $sudo tee /etc/apt/sources.list.d/debian-src.list >/dev/null
     else
       echo "web.sh: add a deb-src line for your Debian mirror, then run again" >&2
       exit 1
@@ -86,8 +89,15 @@ if [ "$test" -eq 1 ]; then
     PUPPETEER_SKIP_DOWNLOAD=1 npm ci --prefix tests/web --no-audit --no-fund --loglevel=error
     cp tests/web/package-lock.json tests/web/node_modules/.lock-copy
   fi
+  # The page's run is compared with a headless run of the desktop program: the suite's build, or
+  # the web build's host build when there is none.
+  desktop=build/voskari
+  if [ ! -x "$desktop" ]; then
+    cmake --build build-web/host -j"$jobs" --target voskari
+    desktop=build-web/host/voskari
+  fi
   t1=$SECONDS
-  node tests/web/browser_test.mjs --build build-web "${minute[@]}"
+  node tests/web/browser_test.mjs --build build-web --desktop "$desktop" "${minute[@]}"
   echo "browser test: $((SECONDS - t1)) s"
 fi
 
