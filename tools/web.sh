@@ -63,18 +63,19 @@ if [ "$build" -eq 1 ]; then
     fi
     $sudo apt-get update -qq
   fi
-  install_missing emscripten dpkg-dev tcl
+  # ccache: a later build on the same machine (CI's fresh clones included) compiles only what changed.
+  install_missing emscripten dpkg-dev tcl ccache
   export NODE_PATH=/usr/share/nodejs   # emcc's own modules, when node is not Debian's
 
   bash tools/web/deps.sh --jobs "$jobs"
 
   launcher=()
-  command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+  command -v ccache >/dev/null && launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
   cmake -S . -B build-web/host -G Ninja -DCMAKE_BUILD_TYPE=Release -DVOSKARI_TESTS=OFF -DVOSKARI_BENCH=OFF \
     "${launcher[@]}" >/dev/null
   cmake --build build-web/host -j"$jobs" --target voskari_content
   emcmake cmake -S . -B build-web/obj -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DVOSKARI_HOST_CONTENT="$PWD/build-web/host/content" >/dev/null
+    -DVOSKARI_HOST_CONTENT="$PWD/build-web/host/content" "${launcher[@]}" >/dev/null
   cmake --build build-web/obj -j"$jobs" --target voskari
   python3 tools/web/package.py build-web/obj build-web
   echo "web build: build-web/ in $((SECONDS - t0)) s"

@@ -28,3 +28,8 @@ set_property(TARGET voskari APPEND PROPERTY LINK_DEPENDS
   ${VOSKARI_HOST_CONTENT}/settings/scenes.json ${CMAKE_CURRENT_SOURCE_DIR}/web/library_voskari.js)
 target_link_options(voskari PRIVATE "--pre-js=${CMAKE_CURRENT_SOURCE_DIR}/web/pre.js")
 set_property(TARGET voskari APPEND PROPERTY LINK_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/web/pre.js)
+# The functions' names kept in the .wasm, for the browser's profiler (a larger download).
+option(VOSKARI_WEB_PROFILING "Keep function names in the web build for profiling" OFF)
+if(VOSKARI_WEB_PROFILING)
+  target_link_options(voskari PRIVATE --profiling-funcs)
+endif()
