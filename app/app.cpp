@@ -13,6 +13,7 @@
 #include "app/web/web_loop.hpp"
 #endif
 #include "engine/core/fields.hpp"
+#include "engine/data/replay.hpp"
 #include "engine/data/script.hpp"
 
 namespace voskari {
@@ -39,6 +40,9 @@ int run_app(int argc, char** argv) {
     return 2;
   } catch (const eng::ScriptError& e) {
     std::cerr << "voskari: " << e.what() << "\n";
+    return 2;
+  } catch (const eng::ReplayError& e) {
+    std::cerr << "voskari: cannot play the replay: " << e.what() << "\n";
     return 2;
   } catch (const eng::DataError& e) {
     std::cerr << "voskari: bad data: " << e.what() << "\n";

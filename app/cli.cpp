@@ -32,8 +32,10 @@ std::string usage_text() {
   return R"(Usage:
   voskari [--scene NAME] [--window WxH] [--seed N] [--save-dir DIR] [--content DIR]
           [--script FILE] [--seconds S | --frames N] [--screenshot FILE] [--dump FILE]
+          [--max-fps F] [--replay FILE]
   voskari --headless [--scene NAME] [--seconds S | --frames N] [--fps F] [--seed N]
           [--save-dir DIR] [--content DIR] [--script FILE] [--dump FILE] [--realtime]
+          [--record FILE | --replay FILE]
 
   --headless         run without window or sound device, as fast as it can, with a fixed
                      frame time of 1/fps
@@ -43,6 +45,8 @@ std::string usage_text() {
                      headless (default 10 s); in the window, until then (default: until closed)
   --frames N         how many frames to run instead
   --fps F            headless frames per second (default 60, from 3 to 1000)
+  --max-fps F        the window's drawn frames per second at most (default 120, from 5 to
+                     1000); the game itself always steps 60 times a second of game time
   --seed N           the random seed (default 1); the same seed and script give the same dump
   --save-dir DIR     where the save store (save.db) lives (default: the user's data folder,
                      ~/.local/share/Voskari/Voskari; headless: a fresh store kept in memory)
@@ -50,6 +54,10 @@ std::string usage_text() {
   --script FILE      timed actions, one per line: TIME ACTION ARGS...
   --dump FILE        write the state of the scene as JSON at the end ('-': standard output)
   --realtime         pace headless frames at wall-clock speed
+  --record FILE      headless: write the replay of the run (its seed, the save values it
+                     started from and its inputs) to FILE
+  --replay FILE      play a replay (headless or in the window; the run lasts as long as it
+                     did unless --seconds or --frames says otherwise)
   --screenshot FILE  window only, with --seconds S: write a PNG of the window after S seconds
                      and exit
   --help             this text
@@ -61,8 +69,8 @@ which that much time has passed, actions due together in file order; '#' starts 
   pref int|float KEY VALUE           pref delete-all    scene NAME         dump FILE
   spawn TEMPLATE X Y                 move OBJECT X Y
 
-Exit codes: 0 done, 1 could not run (for example no window), 2 bad flag or script,
-3 bad data file (the message names the file, the object and the field).
+Exit codes: 0 done, 1 could not run (for example no window), 2 bad flag, script or
+replay (the message names what differs), 3 bad data file (the message names the file, the object and the field).
 )";
 }
 
@@ -124,8 +132,14 @@ Options parse_command_line(const std::vector<std::string>& args) {
       o.fps_given = true;
       if (o.fps < min_fps) throw UsageError("--fps must be at least 3 (a frame lasts at most 1/3 s)");
       if (o.fps > max_fps) throw UsageError("--fps must be at most 1000");
+    } else if (flag == "--max-fps") {
+      o.draw_fps_cap = parse_number(flag, value());
+      o.draw_fps_cap_given = true;
+      if (o.draw_fps_cap < min_draw_fps || o.draw_fps_cap > max_draw_fps)
+        throw UsageError("--max-fps must be from 5 to 1000");
     } else if (flag == "--seed") {
       o.seed = parse_whole<uint64_t>(flag, value(), "a whole number from 0");
+      o.seed_given = true;
     } else if (flag == "--save-dir") {
       const std::string v = value();
       if (v.empty()) throw UsageError("--save-dir needs a folder");
@@ -140,6 +154,12 @@ Options parse_command_line(const std::vector<std::string>& args) {
     } else if (flag == "--dump") {
       o.dump = value();
       if (o.dump->empty()) throw UsageError("--dump needs a file name ('-' for standard output)");
+    } else if (flag == "--record") {
+      o.record = value();
+      if (o.record->empty()) throw UsageError("--record needs a file name");
+    } else if (flag == "--replay") {
+      o.replay = value();
+      if (o.replay->empty()) throw UsageError("--replay needs a file name");
     } else if (flag == "--screenshot") {
       o.screenshot = value();
       if (o.screenshot->empty()) throw UsageError("--screenshot needs a file name");
@@ -150,11 +170,21 @@ Options parse_command_line(const std::vector<std::string>& args) {
     }
   }
   if (o.help) return o;
+  if (o.replay) {
+    // The replay holds its own start: its scene, seed, frame length and inputs.
+    if (!o.scene.empty()) throw UsageError("--replay plays the scene it was recorded in: leave out --scene");
+    if (o.seed_given) throw UsageError("--replay plays with the seed it was recorded with: leave out --seed");
+    if (o.script) throw UsageError("--replay plays the inputs it holds: leave out --script");
+    if (o.record) throw UsageError("give --replay or --record, not both");
+    if (o.fps_given) throw UsageError("--replay steps as it was recorded: leave out --fps");
+  }
+  if (o.record && !o.headless) throw UsageError("--record writes the replay of a headless run: add --headless");
   if (o.scene.empty()) o.scene = o.headless ? default_headless_scene : default_window_scene;
   if (o.seconds && o.frames) throw UsageError("give --seconds or --frames, not both");
   if (o.headless) {
     if (o.screenshot) throw UsageError("--screenshot needs the window: leave out --headless");
     if (o.window_given) throw UsageError("--window is for the window: leave out --headless");
+    if (o.draw_fps_cap_given) throw UsageError("--max-fps is for the window: headless runs take --fps");
   } else {
     if (o.fps_given) throw UsageError("--fps is for --headless runs (the window runs at the display's pace)");
     if (o.realtime) throw UsageError("--realtime is for --headless runs (the window always runs in real time)");

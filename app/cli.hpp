@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "app/frame_pacer.hpp"
+
 namespace voskari {
 
 // A bad flag: the message, then the usage, on stderr; exit code 2.
@@ -25,12 +27,17 @@ struct Options {
   double fps = 60;
   bool fps_given = false;
   uint64_t seed = 1;
+  bool seed_given = false;
   std::optional<std::filesystem::path> save_dir;     // default: the user's save folder
   std::optional<std::filesystem::path> content_dir;  // default: the built content
   std::optional<std::string> script;
   std::optional<std::string> dump;        // "-": standard output
   std::optional<std::string> screenshot;  // window mode, with --seconds
+  std::optional<std::string> record;      // headless: write the run's replay here
+  std::optional<std::string> replay;      // play this replay
   bool realtime = false;
+  double draw_fps_cap = default_max_draw_fps;  // the window's drawn frames per second at most (--max-fps)
+  bool draw_fps_cap_given = false;
 };
 
 // Where a run starts without --scene: the window on the main menu; headless runs (tools, tests,

@@ -10,13 +10,16 @@ namespace voskari {
 int run_headless(const Options& options) {
   Session session(options, /*audio_device=*/false);
   eng::Engine& engine = session.engine();
-  const int64_t frames = headless_frame_count(options);
-  const double frame_seconds = 1.0 / options.fps;
+  const int64_t frames = options.frames || options.seconds || !session.replay_frames()
+                             ? headless_frame_count(options)
+                             : *session.replay_frames();
+  const double frame_seconds = session.frame_seconds();
   using clock = std::chrono::steady_clock;
   const clock::time_point start = clock::now();
   for (int64_t i = 0; i < frames; ++i) {
     session.before_frame();
     engine.frame(frame_seconds);
+    session.after_frame();
     if (engine.quit_requested()) break;
     if (options.realtime)
       std::this_thread::sleep_until(start + std::chrono::duration_cast<clock::duration>(

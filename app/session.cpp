@@ -4,6 +4,8 @@
 #include <fstream>
 #include <iostream>
 
+#include "app/frame_pacer.hpp"
+#include "app/run_replays.hpp"
 #include "app/save_folder.hpp"
 #include "engine/data/content.hpp"
 #include "engine/data/scene_job.hpp"
@@ -17,6 +19,7 @@
 #include "game/progress/key_ranges.hpp"
 #include "game/progress/vocabulary.hpp"
 #include "game/register_game.hpp"
+#include "game/run/CanvasButtons.hpp"
 
 namespace voskari {
 
@@ -114,7 +117,18 @@ Session::Session(const Options& options, bool audio_device) : options_(options) 
   }
   check_output_file("--dump", options.dump);
   check_output_file("--screenshot", options.screenshot);
-  engine_ = std::make_unique<eng::Runtime>(engine_options(options, audio_device));
+  check_output_file("--record", options.record);
+  eng::EngineOptions made = engine_options(options, audio_device);
+  if (options.replay) {
+    // A replay plays on a fresh store of its own: watching never changes the player's save.
+    made.save_dir.clear();
+    player_.emplace(eng::load_replay(*options.replay));
+    eng::check_replay_content(player_->replay(), eng::content_hash(made.content_dir), *options.replay);
+    made.seed = player_->replay().seed;
+  }
+  const uint64_t seed = made.seed;
+  const std::filesystem::path save_dir = made.save_dir;
+  engine_ = std::make_unique<eng::Runtime>(std::move(made));
   eng::register_engine_classes(engine_->classes());
   game::register_game_classes(engine_->classes());
   game::declare_save_keys(engine_->prefs());
@@ -140,17 +154,54 @@ Session::Session(const Options& options, bool audio_device) : options_(options) 
   engine_->virtual_input().declare_button(game::input::Jump);
   engine_->virtual_input().declare_axis(game::input::Horizontal);
   show_save_warning();
-  if (!engine_->content().has_scene(options.scene))
-    throw UsageError("--scene: no scene named '" + options.scene + "' in " +
-                     engine_->content().path("scenes").string());
-  engine_->load_scene(options.scene);
-  start_content_check(*engine_, options.scene, content_check_seconds_per_frame);
+  if (options.record)
+    replays_ = std::make_unique<RunReplays>(*engine_, RunReplays::Mode::record_file, *options.record, seed,
+                                            frame_seconds());
+  else if (!player_ && !save_dir.empty())
+    replays_ = std::make_unique<RunReplays>(*engine_, RunReplays::Mode::runs, save_dir, seed, frame_seconds());
+  engine_->scene_starting = [this, seed](const std::string& scene) {
+    if (is_run_scene(scene)) engine_->random().seed(seed);
+    if (replays_) replays_->scene_starting(scene);
+  };
+  const std::string start = player_ ? player_->replay().scene : options.scene;
+  if (!engine_->content().has_scene(start)) {
+    if (player_) throw eng::ReplayError(*options.replay + ": its scene '" + start + "' is not in this game's content");
+    throw UsageError("--scene: no scene named '" + start + "' in " + engine_->content().path("scenes").string());
+  }
+  if (player_) {
+    player_->on_focus_lost = [](eng::Engine& e) { game::pause_for_focus_loss(e); };
+    player_->start(*engine_);
+  } else {
+    engine_->load_scene(start);
+  }
+  start_content_check(*engine_, start, content_check_seconds_per_frame);
   if (options.headless) engine_->finish_content_check();
 }
 
 Session::~Session() = default;
 
+double Session::frame_seconds() const {
+  if (player_) return player_->replay().step;
+  return options_.headless ? 1.0 / options_.fps : game_frame_seconds;
+}
+
+std::optional<int64_t> Session::replay_frames() const {
+  if (!player_) return std::nullopt;
+  return player_->replay().frames;
+}
+
+void Session::after_frame() {
+  if (replays_) replays_->after_frame();
+}
+
+void Session::focus_lost() {
+  if (player_) return;  // a replay plays on as recorded
+  engine_->input().tell({eng::InputEvent::Kind::focus_lost, 0, false, 0, {}});
+  game::pause_for_focus_loss(*engine_);
+}
+
 void Session::before_frame() {
+  if (player_) player_->before_frame(*engine_);
   if (script_) script_->run_due(*engine_, engine_->time().unscaled_time);
   for (eng::ScriptRunner& added : added_scripts_) added.run_due(*engine_, engine_->time().unscaled_time);
   show_save_warning();  // e.g. the save could not be written since
@@ -176,6 +227,7 @@ void Session::finish() {
       throw RunError(e.what());
     }
   }
+  if (replays_) replays_->finish();
   engine_->prefs().flush();
   show_save_warning();
 }

@@ -8,6 +8,7 @@
 
 #include "app/cli.hpp"
 #include "engine/core/engine.hpp"
+#include "engine/data/replay.hpp"
 #include "engine/data/script.hpp"
 
 namespace voskari {
@@ -41,8 +42,17 @@ class Session {
   ~Session();
 
   eng::Engine& engine() { return *engine_; }
-  // Runs the script actions due before the next frame.
+  // Runs the script actions (or feeds the replay's inputs) due before the next frame.
   void before_frame();
+  // After each frame (a run's game over ends its replay).
+  void after_frame();
+  // The game frame's length: a replay's own, else 1/fps headless and 1/60 s in the window.
+  double frame_seconds() const;
+  // A replay being played: the frames it lasts.
+  std::optional<int64_t> replay_frames() const;
+  bool replay_done() const { return player_ && player_->done(*engine_); }
+  // The window lost the focus: a run pauses (and a recorded run keeps that).
+  void focus_lost();
   // Adds script actions given as text (the web page's hook for its tests); their times count from
   // now. Throws ScriptError as a --script file would.
   void run_script_text(const std::string& text);
@@ -54,7 +64,9 @@ class Session {
   void show_save_warning();
 
   const Options& options_;
+  std::optional<eng::ReplayPlayer> player_;
   std::unique_ptr<eng::Engine> engine_;
+  std::unique_ptr<class RunReplays> replays_;
   std::optional<eng::ScriptRunner> script_;
   std::vector<eng::ScriptRunner> added_scripts_;
   std::string last_warning_;

@@ -2,22 +2,20 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <iostream>
 #include <optional>
 
+#include "app/frame_pacer.hpp"
 #include "app/session.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/render/atlas.hpp"
 #include "engine/render/window.hpp"
 #include "engine/ui/ui_painter.hpp"
-#include "game/run/CanvasButtons.hpp"
 
 namespace voskari {
 
 namespace {
-
-// Without vsync (software rendering, e.g. under xvfb) the loop would spin: hold it to this rate.
-constexpr double min_frame_seconds = 1.0 / 120.0;
 
 // SDL for the process. Sound goes through OpenAL, not SDL's audio: the engine opens the device
 // and says in one line when there is none.
@@ -75,42 +73,61 @@ int run_windowed(const Options& options) {
       eng::draw_ui(r, atlas, *s, w, h);
     }
   };
-  engine.render = [&](eng::Scene& s) { window->present(s); };
 
   // Losing focus pauses a run (and writes the save), so nothing happens while the player is away.
   FocusWatch focus;
 
+  // The game advances in fixed frames of game_frame_seconds, as headless runs do, whatever the
+  // display's pace: each drawn frame runs the frames that real time has made due (none, one or
+  // several), feeds them the input that arrived since, and draws the last. So a run with the same
+  // seed and inputs is the same run, frame for frame, in the window and headless.
   int exit_code = 0;
   const double ticks = static_cast<double>(SDL_GetPerformanceFrequency());
+  const double draw_seconds = 1.0 / options.draw_fps_cap;
+  bool draw_now = false;
+  engine.render = [&](eng::Scene& s) {
+    if (draw_now) window->present(s);
+  };
+  const double step = session.frame_seconds();
+  FramePacer pacer(step);
   uint64_t last = SDL_GetPerformanceCounter();
-  while (true) {
+  bool running = true;
+  while (running) {
     if (!window->poll(engine)) break;
     if (focus.lost) {
       focus.lost = false;
-      game::pause_for_focus_loss(engine);
+      session.focus_lost();
     }
     const uint64_t now = SDL_GetPerformanceCounter();
-    const double real = static_cast<double>(now - last) / ticks;
+    const int due = pacer.due(static_cast<double>(now - last) / ticks);
     last = now;
-    session.before_frame();
-    engine.frame(real);
-    if (engine.quit_requested()) break;  // the menu's quit: the save is written below
-
-    const eng::Time& t = engine.time();
-    const bool done = (options.frames && t.frame >= *options.frames) ||
-                      (options.seconds && t.unscaled_time + 1e-6 >= *options.seconds);
-    if (done) {
+    for (int i = 0; i < due && running; ++i) {
+      draw_now = i + 1 == due;
+      session.before_frame();
+      engine.frame(step);
+      session.after_frame();
+      if (engine.quit_requested()) {  // the menu's quit: the save is written below
+        running = false;
+        break;
+      }
+      const eng::Time& t = engine.time();
+      const bool done = (options.frames && t.frame >= *options.frames) ||
+                        (options.seconds && t.unscaled_time + 1e-6 >= *options.seconds) ||
+                        (!options.frames && !options.seconds && session.replay_done());
+      if (!done) continue;
+      running = false;
       if (options.screenshot) {
+        if (eng::Scene* s = engine.scene(); s && !draw_now) window->present(*s);
         std::string error;
         if (!window->screenshot(*options.screenshot, error)) {
           std::cerr << "voskari: cannot write the screenshot: " << error << "\n";
           exit_code = 1;
         }
       }
-      break;
     }
     const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / ticks;
-    if (spent < min_frame_seconds) SDL_Delay(static_cast<Uint32>((min_frame_seconds - spent) * 1000.0));
+    const double wait = std::max(draw_seconds, pacer.until_next()) - spent;
+    if (running && wait > 0) SDL_Delay(static_cast<Uint32>(wait * 1000.0));
   }
 
   session.finish();

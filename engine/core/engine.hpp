@@ -109,6 +109,9 @@ class Engine {
   virtual void frame(double real_seconds) = 0;
   // Called in the render stage of each frame; the window sets it, headless runs leave it empty.
   std::function<void(Scene&)> render;
+  // Called when a loaded scene is about to start, before the first creation step of its objects
+  // (a run's replay starts here: the random numbers and the clock are as the run will find them).
+  std::function<void(const std::string& scene)> scene_starting;
   // Called when the scene has changed (the window rebinds, tools report).
   std::function<void(Scene&)> scene_changed;
   // The window's drawable size changed, in pixels (the UI lays itself out for it); set by the

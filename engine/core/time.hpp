@@ -15,6 +15,7 @@ struct Time {
   double unscaled_time = 0;
   int64_t frame = 0;
   bool in_physics_step = false;
+  bool in_frame = false;  // inside Engine::frame: input arriving now comes from the game itself
 
   // The current step's time: the physics step inside fixed_update, else the frame time.
   float delta() const { return in_physics_step ? fixed_delta : frame_delta; }

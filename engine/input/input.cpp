@@ -4,7 +4,8 @@ namespace eng {
 
 void Input::key_event(Key k, bool down) {
   const size_t i = idx(k);
-  if (k == Key::unknown || i >= held_.size()) return;
+  if (!live_open_ || k == Key::unknown || i >= held_.size()) return;
+  if (listener) listener({InputEvent::Kind::key, static_cast<int>(k), down, 0, {}});
   if (down != held_[i]) any_edge_ = true;
   if (down && !held_[i]) went_down_[i] = true;
   if (!down && held_[i]) went_up_[i] = true;
@@ -22,7 +23,8 @@ float Input::axis(std::string_view name) const {
 
 void Input::pad_event(PadButton b, bool down) {
   const size_t i = pidx(b);
-  if (i >= pad_count || pad_held_[i] == down) return;  // a second pad holding the same button
+  if (!live_open_ || i >= pad_count || pad_held_[i] == down) return;  // a second pad holding the same button
+  if (listener) listener({InputEvent::Kind::pad, static_cast<int>(b), down, 0, {}});
   pad_held_[i] = down;
   (down ? pad_went_down_ : pad_went_up_)[i] = true;
   any_pad_edge_ = true;
@@ -66,6 +68,7 @@ float VirtualInput::axis(std::string_view name) const {
 }
 
 void VirtualInput::set_axis(std::string_view name, float v) {
+  if (listener) listener({InputEvent::Kind::axis, 0, false, v, std::string(name)});
   auto it = axes_.find(name);
   if (it == axes_.end())
     axes_.emplace(std::string(name), v);
@@ -87,6 +90,7 @@ bool VirtualInput::button_up(std::string_view name) const {
 }
 
 void VirtualInput::press(std::string_view name) {
+  if (listener) listener({InputEvent::Kind::press, 0, true, 0, std::string(name)});
   auto it = buttons_.find(name);
   if (it == buttons_.end()) it = buttons_.emplace(std::string(name), Button{}).first;
   if (!it->second.held) it->second.down = true;
@@ -94,6 +98,7 @@ void VirtualInput::press(std::string_view name) {
 }
 
 void VirtualInput::release(std::string_view name) {
+  if (listener) listener({InputEvent::Kind::release, 0, false, 0, std::string(name)});
   auto it = buttons_.find(name);
   if (it == buttons_.end() || !it->second.held) return;
   it->second.held = false;

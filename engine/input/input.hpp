@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/math.hpp"
+#include "engine/input/input_event.hpp"
 #include "engine/input/keys.hpp"
 
 namespace eng {
@@ -32,7 +33,9 @@ class Input {
   bool any_key_edge() const { return any_edge_; }  // some key went down or up during this frame
   float axis(std::string_view name) const;
 
-  void pointer_event(const PointerEvent& e) { pointers_.push_back(e); }
+  void pointer_event(const PointerEvent& e) {
+    if (live_open_) pointers_.push_back(e);
+  }
   std::vector<PointerEvent>& pointer_queue() { return pointers_; }
 
   // Game controllers (every one connected acts as the same pad). The UI turns them into keys where
@@ -48,7 +51,19 @@ class Input {
 
   void end_frame();  // clears this frame's edges
 
+  // Told of every key, pad and pointer input and of the inputs the UI and the program pass on
+  // (see InputEvent), as they arrive; a replay's recorder listens here.
+  InputListener listener;
+  void tell(const InputEvent& e) {
+    if (listener) listener(e);
+  }
+  // While closed (a replay plays), keys, pads and pointers from the window are dropped: only the
+  // replay's own inputs, fed with the gate opened for them, reach the game.
+  void set_live_gate(bool open) { live_open_ = open; }
+  bool live_gate_open() const { return live_open_; }
+
  private:
+  bool live_open_ = true;
   static size_t idx(Key k) { return static_cast<size_t>(k); }
   static size_t pidx(PadButton b) { return static_cast<size_t>(b); }
   static constexpr size_t pad_count = static_cast<size_t>(PadButton::count);
@@ -82,6 +97,9 @@ class VirtualInput {
   void release(std::string_view name);
   void end_frame();
   const std::map<std::string, float, std::less<>>& axes() const { return axes_; }
+
+  // Told of every press, release and axis change (see Input::listener).
+  InputListener listener;
 
  private:
   struct Button {

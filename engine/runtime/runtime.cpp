@@ -82,6 +82,7 @@ void Runtime::load_scene(const std::string& name) {
   auto s = std::make_unique<Scene>(*this, name);
   if (scene_) s->take_persistent_from(*scene_);
   scene_.reset();
+  if (scene_starting) scene_starting(name);
   load_scene_file(*s, name);
   scene_ = std::move(s);
   accumulator_ = 0;
@@ -96,6 +97,7 @@ void Runtime::frame(double real_seconds) {
   t.unscaled_time += real;
   t.time += t.frame_delta;
   ++t.frame;
+  t.in_frame = true;
   if (scene_) {
     Scene& s = *scene_;
     ui_->process_input(s);
@@ -125,6 +127,7 @@ void Runtime::frame(double real_seconds) {
     std::unique_ptr<ContentCheck> check = std::move(content_check_);
     if (!check->step(content_check_seconds_)) content_check_ = std::move(check);
   }
+  t.in_frame = false;
 }
 
 void Runtime::start_content_check(std::vector<std::string> scenes, double seconds_per_frame) {
@@ -208,6 +211,7 @@ void Runtime::go_live(SceneJob& job) {
   scene_ = std::move(s);
   accumulator_ = 0;
   job.mark_done();
+  if (scene_starting) scene_starting(scene_->name());
   // Every awake and on_enable of the new scene, after the old one is gone; a load they ask for
   // (a tutorial redirect) is queued from here on.
   scene_->end_load();

@@ -125,6 +125,25 @@ bool Ui::dispatch(Scene& scene, Ref<GameObject> ref, Hook hook) {
   return engine_->scene() == &scene;
 }
 
+void Ui::tell_pointer(const GameObject& o, Hook hook) {
+  Input& in = engine_->input();
+  if (in.listener) in.tell({InputEvent::Kind::pointer, static_cast<int>(hook), false, 0, o.path()});
+}
+
+void Ui::inject_pointer(InputEvent e) { injected_.push_back(std::move(e)); }
+
+bool Ui::play_injected(Scene& scene) {
+  if (injected_.empty()) return true;
+  std::vector<InputEvent> events;
+  events.swap(injected_);
+  for (const InputEvent& e : events) {
+    GameObject* o = scene.find_path(e.name);
+    if (!o || e.code < 0 || e.code > static_cast<int>(Hook::click)) continue;
+    if (!dispatch(scene, o->ref(), static_cast<Hook>(e.code))) return false;
+  }
+  return true;
+}
+
 void Ui::drag_slider(Slider& s, Vec2 px) {
   // The fill's parent (its "fill area") spans the value range when it has a rect; else the slider.
   const RectTransform* area = nullptr;
@@ -143,6 +162,7 @@ void Ui::process_input(Scene& scene) {
   // Presses on objects that are gone (removed, or the scene changed) must not hold a pointer slot.
   presses_.erase(std::remove_if(presses_.begin(), presses_.end(), [](const Press& p) { return !p.target; }),
                  presses_.end());
+  if (!play_injected(scene)) return;
   std::vector<PointerEvent>& queue = engine_->input().pointer_queue();
   for (size_t i = 0; i < queue.size(); ++i) {
     const PointerEvent e = queue[i];
@@ -154,6 +174,7 @@ void Ui::process_input(Scene& scene) {
           // A second press of the same pointer ends the first without a click.
           const Ref<GameObject> old = pressed->target;
           presses_.erase(pressed);
+          if (GameObject* o = old.get()) tell_pointer(*o, Hook::up);
           if (!dispatch(scene, old, Hook::up)) return;
         }
         GameObject* hit = hit_test(scene, e.screen);
@@ -163,6 +184,7 @@ void Ui::process_input(Scene& scene) {
         p.target = hit->ref();
         if (Slider* s = hit->get_component<Slider>(); s && s->interactable && s->active_and_enabled()) p.drag = s;
         presses_.push_back(p);
+        tell_pointer(*hit, Hook::down);
         if (!dispatch(scene, p.target, Hook::down)) return;
         if (Slider* s = p.drag.get()) drag_slider(*s, e.screen);
         break;
@@ -176,10 +198,13 @@ void Ui::process_input(Scene& scene) {
         if (pressed == presses_.end()) break;
         const Ref<GameObject> target = pressed->target;
         presses_.erase(pressed);
+        if (GameObject* t = target.get()) tell_pointer(*t, Hook::up);
         if (!dispatch(scene, target, Hook::up)) return;
         GameObject* t = target.get();
-        if (t && hit_test(scene, e.screen) == t && accepts(*t))
+        if (t && hit_test(scene, e.screen) == t && accepts(*t)) {
+          tell_pointer(*t, Hook::click);
           if (!dispatch(scene, target, Hook::click)) return;
+        }
         break;
       }
     }
@@ -414,6 +439,7 @@ const char* Ui::click_refusal(const GameObject& o) const {
 
 bool Ui::click(GameObject& o) {
   if (click_refusal(o)) return false;
+  engine_->input().tell({InputEvent::Kind::click, 0, false, 0, o.path()});
   Scene& scene = o.scene();
   const Ref<GameObject> h = handler_of(o)->ref();
   if (!dispatch(scene, h, Hook::down) || !dispatch(scene, h, Hook::up)) return true;

@@ -4,6 +4,7 @@
 
 #include "engine/core/handle.hpp"
 #include "engine/core/math.hpp"
+#include "engine/input/input_event.hpp"
 #include "engine/input/keys.hpp"
 #include "engine/ui/ui_tree.hpp"
 
@@ -41,6 +42,9 @@ class Ui {
   int screen_height() const { return h_; }
   void process_input(Scene& scene);  // pointer queue and bound keys, once per frame
   bool click(GameObject& o);         // a press and release on the object's button; false if none
+  // A replay's pointer press (code 0), release (1) or click (2) on the object at the event's path,
+  // given to the object in the next frame's pointer step, where the recorded one reached it.
+  void inject_pointer(InputEvent e);
 
   // Why click(o) would do nothing, or null when it would press: one of these (checked in this order).
   static constexpr const char* refusal_no_button = "not a button or pointer target";
@@ -74,6 +78,9 @@ class Ui {
   };
   // Calls the hook on every enabled component of `o`; false if the scene changed meanwhile.
   bool dispatch(Scene& scene, Ref<GameObject> o, Hook hook);
+  void tell_pointer(const GameObject& o, Hook hook);
+  bool play_injected(Scene& scene);
+  std::vector<InputEvent> injected_;
   bool accepts(const GameObject& handler) const;
   void drag_slider(Slider& s, Vec2 screen_px);
   bool process_keys(Scene& scene);

@@ -1,6 +1,7 @@
 #include "engine/core/registry.hpp"
 #include "game/register_game.hpp"
 #include "game/arena/ArenaCamera.hpp"
+#include "game/arena/ArenaControls.hpp"
 #include "game/arena/ArenaCrowd.hpp"
 #include "game/arena/ArenaEndScreen.hpp"
 #include "game/arena/ArenaSpawner.hpp"
@@ -20,6 +21,7 @@ void register_arena_classes(eng::ClassRegistry& r) {
   r.add<PvEx2>();
   r.add<ArenaEndScreen>();
   r.add<ArenaCamera>();
+  r.add<ArenaControls>();
 }
 
 }  // namespace game

@@ -10,6 +10,7 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "game/player/PlatformerCharacter2D.hpp"
+#include "game/player/control_layout.hpp"
 #include "game/progress/keys.hpp"
 #include "game/progress/vocabulary.hpp"
 #include "game/run/pickups/DistanceCalculator1.hpp"
@@ -17,23 +18,7 @@
 
 namespace game {
 
-// Where one button and its greyed twin go: the anchor (both corners) and the anchored position.
-struct CanvasButtons::Placement {
-  eng::Vec2 anchor;
-  eng::Vec2 position;
-};
-
 namespace {
-using Placement = CanvasButtons::Placement;
-
-// Right-handed: jump above slide at the bottom right, dash at the bottom left. Left-handed mirrors it.
-constexpr eng::Vec2 bottom_right{1, 0}, bottom_left{0, 0};
-const Placement right_jump{bottom_right, {-17, 36}};
-const Placement right_slide{bottom_right, {-17, 1}};
-const Placement right_dash{bottom_left, {20, 0}};
-const Placement left_jump{bottom_left, {74, 36}};
-const Placement left_slide{bottom_left, {74, 1}};
-const Placement left_dash{bottom_right, {-71, 1}};
 
 constexpr eng::Color chosen_tint{0.062f, 1, 0.909f, 1};
 constexpr float running_alpha = 0.6f;  // the action buttons let the course show through during a run
@@ -48,12 +33,6 @@ void tint(const eng::Ref<eng::GameObject>& button, eng::Color c) {
   if (auto* image = button->get_component<eng::Image>()) image->set_color(c);
 }
 
-void place(const eng::Ref<eng::RectTransform>& rect, const Placement& p) {
-  if (!rect) return;
-  rect->set_anchored_position(p.position);
-  rect->set_anchor_min(p.anchor);
-  rect->set_anchor_max(p.anchor);
-}
 }  // namespace
 
 ENG_DESCRIBE(CanvasButtons) {
@@ -85,6 +64,9 @@ ENG_DESCRIBE(CanvasButtons) {
       .field("DashDisabledRectTransform", &CanvasButtons::DashDisabledRectTransform)
       .field("UpDisabledRectTransform", &CanvasButtons::UpDisabledRectTransform)
       .field("DownDisabledRectTransform", &CanvasButtons::DownDisabledRectTransform)
+      .field("CastRectTransform", &CanvasButtons::CastRectTransform)
+      .field("CastAirRectTransform", &CanvasButtons::CastAirRectTransform)
+      .field("SkillRectTransform", &CanvasButtons::SkillRectTransform)
       .field("Avalanche", &CanvasButtons::Avalanche)
       .field("MenuMusic", &CanvasButtons::MenuMusic)
       .field("GameMusic", &CanvasButtons::GameMusic)
@@ -133,6 +115,8 @@ void CanvasButtons::start() {
 }
 
 void CanvasButtons::update() {
+  // A window turned upright (or back) re-places the buttons for its shape.
+  if (const eng::RectTransform* any = UpRectTransform.get(); any && canvas_upright(*any) != upright_) place_controls();
   if (engine().input().key_down(eng::Key::escape)) back();
 }
 
@@ -208,15 +192,25 @@ void CanvasButtons::choose_layout(bool right) {
     tint((*panel)->find_child(right ? "Frame/ControlsRight" : "Frame/ControlsLeft"), chosen_tint);
     tint((*panel)->find_child(right ? "Frame/ControlsLeft" : "Frame/ControlsRight"), other_tint);
   }
-  const Placement& jump = right ? right_jump : left_jump;
-  const Placement& slide = right ? right_slide : left_slide;
-  const Placement& dash = right ? right_dash : left_dash;
-  place(UpRectTransform, jump);
-  place(DownRectTransform, slide);
-  place(DashRectTransform, dash);
-  place(UpDisabledRectTransform, jump);
-  place(DownDisabledRectTransform, slide);
-  place(DashDisabledRectTransform, dash);
+  right_handed_ = right;
+  place_controls();
+}
+
+void CanvasButtons::place_controls() {
+  const eng::RectTransform* any = UpRectTransform.get();
+  upright_ = any && canvas_upright(*any);
+  auto put = [&](const eng::Ref<eng::RectTransform>& rect, ControlSlot slot) {
+    place_control(rect.get(), control_place(ControlScreen::run, slot, right_handed_, upright_));
+  };
+  put(UpRectTransform, ControlSlot::jump);
+  put(DownRectTransform, ControlSlot::slide);
+  put(DashRectTransform, ControlSlot::dash);
+  put(UpDisabledRectTransform, ControlSlot::jump);
+  put(DownDisabledRectTransform, ControlSlot::slide);
+  put(DashDisabledRectTransform, ControlSlot::dash);
+  put(CastRectTransform, ControlSlot::leaf);
+  put(CastAirRectTransform, ControlSlot::leaf);
+  put(SkillRectTransform, ControlSlot::knives);
 }
 
 void CanvasButtons::Settings1() {

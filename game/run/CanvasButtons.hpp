@@ -14,7 +14,8 @@ namespace game {
 // The run screen's canvas behaviour. It owns the screen's panels: the opening menu with the start
 // button, the run's counters and controls, pause (through the time scale), the settings panel as
 // opened from the opening menu, from pause and from game over, declining the revive offer, and the
-// tutorial's skip. It also places the jump, slide and dash buttons for left- or right-handed play.
+// tutorial's skip. It also places the action buttons for left- or right-handed play, under the
+// hero's feet so that they never hide the hero or the course ahead, and again when the window turns.
 // Escape pauses a run and backs out of the panel on top.
 class CanvasButtons : public eng::Component {
   ENG_COMPONENT(CanvasButtons)
@@ -47,6 +48,10 @@ class CanvasButtons : public eng::Component {
   eng::Ref<eng::RectTransform> DashDisabledRectTransform;
   eng::Ref<eng::RectTransform> UpDisabledRectTransform;
   eng::Ref<eng::RectTransform> DownDisabledRectTransform;
+  // The attack buttons follow the hand too (each may be empty).
+  eng::Ref<eng::RectTransform> CastRectTransform;
+  eng::Ref<eng::RectTransform> CastAirRectTransform;
+  eng::Ref<eng::RectTransform> SkillRectTransform;
   eng::Ref<eng::GameObject> Avalanche;  // may be empty
   eng::Ref<eng::GameObject> MenuMusic;  // at start: the object tagged "MenuMusic"
   eng::Ref<eng::GameObject> GameMusic;
@@ -77,12 +82,14 @@ class CanvasButtons : public eng::Component {
   void start() override;
   void update() override;
 
-  struct Placement;  // one row of the layout table
-
  private:
   // Saves the choice, marks its layout button and moves the action buttons and their twins.
   void choose_layout(bool right);
+  // Puts the action buttons where the hand and the window's shape want them.
+  void place_controls();
   void click();
+  bool right_handed_ = false;
+  bool upright_ = false;
 };
 
 // The window lost focus: pause the scene's run if one is going and write the save at once.

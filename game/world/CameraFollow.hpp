@@ -20,6 +20,15 @@ class CameraFollow : public eng::Component {
   float smoothing = 8;        // how fast the gap closes, per second; 0 or less: no easing
   // The same for height; lower keeps the ground in view through a jump instead of chasing it.
   float vertical_smoothing = 8;
+  // Of the extra height that a view taller than its usual one shows, up to this much goes below the
+  // target (a deeper strip of earth under the run, which holds the controls); the rest goes above.
+  float room_below = 0;
+  // How far above its usual place on screen the target may go before the camera eases up after it
+  // (so that a jump leaves the view, and the ground under the controls, where they are).
+  float rise_slack = 0;
+  // How far under its usual place on screen the target may show while the camera eases after it
+  // (a step down, a landing); below that the camera keeps up at once. Negative: no limit.
+  float sink_limit = -1;
 
   void start() override;  // starts on the target, not gliding in from where the scene put it
   void update() override;

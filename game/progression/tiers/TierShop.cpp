@@ -92,13 +92,19 @@ void TierShop::find_parts() {
     find_if_unset(price[i], root, cell(n) + "Price");
     find_if_unset(buyButton[i], root, cell(n) + "Buy");
     find_if_unset(icon_[i], root, cell(n) + "Coin");
-    // The tier's number and what it gives are the same on every screen of a family.
+    // The tier's number, what it gives and the shop's look are the same on every screen of a family.
+    if (eng::GameObject* o = root.find_child("Tiers/Tier" + std::to_string(n)))
+      if (auto* img = o->get_component<eng::Image>()) img->set_color(family().tile);
+    if (eng::GameObject* o = root.find_child(cell(n) + "Icon"))
+      if (auto* img = o->get_component<eng::Image>()) img->set_sprite(family().icon);
     if (eng::GameObject* o = root.find_child(cell(n) + "Number"))
       if (auto* t = o->get_component<eng::Text>()) t->set_text(std::to_string(n));
     if (eng::GameObject* o = root.find_child(cell(n) + "Effect"))
       if (auto* t = o->get_component<eng::Text>()) t->set_text(tier_effect(family(), n));
   }
   if (eng::Text* t = Title.get()) t->set_text(std::string(family().title) + " tiers");
+  if (eng::GameObject* o = root.find_child("TitleIcon"))
+    if (auto* img = o->get_component<eng::Image>()) img->set_sprite(family().icon);
 }
 
 void TierShop::bind_buttons() {

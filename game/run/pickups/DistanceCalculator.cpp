@@ -11,9 +11,6 @@
 namespace game {
 
 namespace {
-// World units to metres for the layouts that carry this counter.
-constexpr float DistanceOffset = 8;
-constexpr float UnitsPerMetre = 6;
 constexpr float CoinDivisor = 100;  // coins = distance² / 100
 }  // namespace
 
@@ -28,7 +25,9 @@ ENG_DESCRIBE(DistanceCalculator) {
       .field("counter", &D::counter)
       .field("Coins", &D::Coins)
       .field("Coins2", &D::Coins2)
-      .field("Coins3", &D::Coins3);
+      .field("Coins3", &D::Coins3)
+      .field("metreOffset", &D::metreOffset)
+      .field("unitsPerMetre", &D::unitsPerMetre);
 }
 
 void DistanceCalculator::awake() { counter = engine().prefs().get<float>(keys::Coins, counter); }
@@ -36,7 +35,7 @@ void DistanceCalculator::awake() { counter = engine().prefs().get<float>(keys::C
 void DistanceCalculator::update() {
   eng::PrefStore& prefs = engine().prefs();
   const float start_x = start ? start->position().x : 0;
-  distance = (start_x + object().position().x + DistanceOffset) / UnitsPerMetre;
+  distance = (start_x + object().position().x + metreOffset) / (unitsPerMetre > 0 ? unitsPerMetre : 1);
   // Behind the start there is nothing to pay: the square would turn running back into coins.
   const float paid = distance > 0 ? distance : 0;
   coins = paid * paid / CoinDivisor;

@@ -25,6 +25,10 @@ class DistanceCalculator : public eng::Component {
   eng::Ref<eng::Text> Coins;
   eng::Ref<eng::Text> Coins2;
   eng::Ref<eng::Text> Coins3;
+  // World units to metres for the layout that carries the counter: (x of start + x + metreOffset)
+  // / unitsPerMetre. The run scene sets the run counter's own conversion, so both count the same metres.
+  float metreOffset = 8;
+  float unitsPerMetre = 6;
 
   void awake() override;
   void update() override;

@@ -92,6 +92,8 @@ TEST(CommandLine, BadFlagsSayWhatIsWrong) {
       {{"--screenshot", "a.png"}, "--screenshot needs --seconds"},
       {{"--fps", "30"}, "--fps is for --headless runs"},
       {{"--realtime"}, "--realtime is for --headless runs"},
+      {{"--max-fps", "2"}, "--max-fps must be from 5 to 1000"},
+      {{"--headless", "--max-fps", "30"}, "--max-fps is for the window"},
   };
   for (const Case& c : cases) {
     std::string joined;

@@ -27,14 +27,17 @@ struct Place {
   Vec2 anchor;
   Vec2 position;
 };
-// The layout table: a button and its greyed twin always share a place.
+// The layout on a wide window: one row in the strip of earth under the hero, a button and its greyed
+// twin always in the same place, the attacks on the dash's side.
 const Place right_handed[] = {
-    {"Up", {1, 0}, {-17, 36}},          {"UpDisabled", {1, 0}, {-17, 36}}, {"Down", {1, 0}, {-17, 1}},
-    {"DownDisabled", {1, 0}, {-17, 1}}, {"Dash", {0, 0}, {20, 0}},         {"DashDisabled", {0, 0}, {20, 0}},
+    {"Up", {1, 0}, {-18, 2}},  {"UpDisabled", {1, 0}, {-18, 2}}, {"Down", {1, 0}, {-50, 2}},
+    {"DownDisabled", {1, 0}, {-50, 2}}, {"Dash", {0, 0}, {18, 2}},  {"DashDisabled", {0, 0}, {18, 2}},
+    {"Cast", {0, 0}, {50, 2}}, {"CastAir", {0, 0}, {50, 2}},     {"Skill", {0, 0}, {82, 2}},
 };
 const Place left_handed[] = {
-    {"Up", {0, 0}, {74, 36}},          {"UpDisabled", {0, 0}, {74, 36}}, {"Down", {0, 0}, {74, 1}},
-    {"DownDisabled", {0, 0}, {74, 1}}, {"Dash", {1, 0}, {-71, 1}},       {"DashDisabled", {1, 0}, {-71, 1}},
+    {"Up", {0, 0}, {18, 2}},    {"UpDisabled", {0, 0}, {18, 2}}, {"Down", {0, 0}, {50, 2}},
+    {"DownDisabled", {0, 0}, {50, 2}}, {"Dash", {1, 0}, {-18, 2}}, {"DashDisabled", {1, 0}, {-18, 2}},
+    {"Cast", {1, 0}, {-50, 2}}, {"CastAir", {1, 0}, {-50, 2}},   {"Skill", {1, 0}, {-82, 2}},
 };
 
 class RunCanvas : public ::testing::Test {
@@ -55,7 +58,7 @@ class RunCanvas : public ::testing::Test {
       EXPECT_EQ(r.anchor_min, p.anchor) << which << " " << p.button;
       EXPECT_EQ(r.anchor_max, p.anchor) << which << " " << p.button;
       EXPECT_EQ(r.anchored_position, p.position) << which << " " << p.button;
-      EXPECT_EQ(r.size, (Vec2{32, 32})) << p.button;
+      EXPECT_EQ(r.size, (Vec2{28, 28})) << p.button;
     }
   }
   eng::Color tint_of(const char* layout_button) {
@@ -102,20 +105,37 @@ TEST_F(RunCanvas, LayoutButtonsMoveTheSixButtonsAndTintTheChoice) {
   EXPECT_EQ(tint_of("ControlsRight"), white);
 }
 
-TEST_F(RunCanvas, RightHandedPutsJumpAndSlideBottomRightAndDashBottomLeft) {
+TEST_F(RunCanvas, RightHandedPutsJumpAndSlideBottomRightAndDashBottomLeftOnEitherWindow) {
   open();
   canvas->SetControlsRight();
-  w.frame();
-  const eng::UiRect canvas_rect{0, 0, w.find("Canvas").get_component<eng::Canvas>()->size().x, 180};
-  const eng::UiRect up = w.get<eng::RectTransform>("Canvas/Up").rect();
-  const eng::UiRect down = w.get<eng::RectTransform>("Canvas/Down").rect();
-  const eng::UiRect dash = w.get<eng::RectTransform>("Canvas/Dash").rect();
-  EXPECT_GT(up.x, canvas_rect.w / 2);
-  EXPECT_GT(down.x, canvas_rect.w / 2);
-  EXPECT_GT(up.y, down.y) << "jump above slide";
-  EXPECT_LE(up.x + up.w, canvas_rect.w) << "on screen";
-  EXPECT_GE(down.y, 0) << "on screen";
-  EXPECT_LT(dash.x + dash.w, canvas_rect.w / 2);
+  struct Window {
+    int w, h;
+    bool upright;
+  };
+  // Turning the window places the buttons again, for its shape.
+  for (const Window win : {Window{1280, 720, false}, Window{720, 1280, true}, Window{1280, 720, false}}) {
+    w.engine->ui().set_screen_size(win.w, win.h);
+    w.frame();
+    const Vec2 size = w.find("Canvas").get_component<eng::Canvas>()->size();
+    const eng::UiRect up = w.get<eng::RectTransform>("Canvas/Up").rect();
+    const eng::UiRect down = w.get<eng::RectTransform>("Canvas/Down").rect();
+    const eng::UiRect dash = w.get<eng::RectTransform>("Canvas/Dash").rect();
+    const std::string at = std::to_string(win.w) + "x" + std::to_string(win.h);
+    EXPECT_GT(up.x, size.x / 2) << at;
+    EXPECT_GT(down.x, size.x / 2) << at;
+    if (win.upright) {
+      EXPECT_GE(up.y, down.y + down.h) << at << ": jump above slide";
+      EXPECT_EQ(up.x, down.x) << at;
+    } else {
+      EXPECT_GE(up.x, down.x + down.w) << at << ": jump in the corner, slide beside it";
+      EXPECT_EQ(up.y, down.y) << at;
+    }
+    EXPECT_LE(up.x + up.w, size.x) << at << ": on screen";
+    EXPECT_GE(down.y, 0) << at << ": on screen";
+    EXPECT_LT(dash.x + dash.w, size.x / 2) << at;
+    EXPECT_GE(up.w * w.find("Canvas").get_component<eng::Canvas>()->scale(), win.upright ? 96.f : 100.f)
+        << at << ": pixels across";
+  }
 }
 
 TEST_F(RunCanvas, StoredChoiceIsAppliedAtStart) {

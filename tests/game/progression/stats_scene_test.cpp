@@ -150,6 +150,38 @@ TEST_F(StatsScene, TheStatsShopRefundAsksFirst) {
   EXPECT_EQ(key(game::keys::Upgrades), 0);
 }
 
+// The stats page shows the unspent points, the coins and the best distance; its money reset asks
+// first, Cancel keeps both, and the red button puts both to 0 and leaves every other key alone.
+TEST_F(StatsScene, TheMoneyResetOnTheStatsPageAsksFirstAndShowsTheNewBalance) {
+  const std::string panel = "Canvas/Content/StatsPage/StatsPanel/";
+  w.prefs().set<int>(game::keys::lvlpoints, 7);
+  w.prefs().set<float>(game::keys::Coins, 450);
+  w.prefs().set<float>(game::keys::Score, 1200);
+  w.prefs().set<float>(game::keys::HealthTiers.key(1), 1);
+  open();
+  EXPECT_EQ(w.get<eng::Text>(panel + "LvlPoints").text, "7");
+  EXPECT_EQ(w.get<eng::Text>(panel + "Coins").text, "450");
+  EXPECT_EQ(w.get<eng::Text>(panel + "Best").text, "1200");
+
+  ASSERT_TRUE(click(panel + "ResetMoney"));
+  EXPECT_TRUE(shown("Canvas/ConfirmMoneyReset"));
+  EXPECT_NE(w.get<eng::Text>("Canvas/ConfirmMoneyReset/Frame/Warning").text.find("coins"), std::string::npos);
+  ASSERT_TRUE(click("Canvas/ConfirmMoneyReset/Frame/Cancel"));
+  EXPECT_FALSE(shown("Canvas/ConfirmMoneyReset"));
+  EXPECT_EQ(w.prefs().get<float>(game::keys::Coins, 0), 450);
+  EXPECT_EQ(w.prefs().get<float>(game::keys::Score, 0), 1200);
+
+  ASSERT_TRUE(click(panel + "ResetMoney"));
+  ASSERT_TRUE(click("Canvas/ConfirmMoneyReset/Frame/Confirm"));
+  EXPECT_FALSE(shown("Canvas/ConfirmMoneyReset"));
+  EXPECT_EQ(w.prefs().get<float>(game::keys::Coins, -1), 0);
+  EXPECT_EQ(w.prefs().get<float>(game::keys::Score, -1), 0);
+  EXPECT_EQ(w.get<eng::Text>(panel + "Coins").text, "0");
+  EXPECT_EQ(w.get<eng::Text>(panel + "Best").text, "0");
+  EXPECT_EQ(w.prefs().get<float>(game::keys::HealthTiers.key(1), 0), 1) << "tiers stay";
+  EXPECT_EQ(key(game::keys::lvlpoints), 7) << "points stay";
+}
+
 TEST_F(StatsScene, WaysBackToTheMenuAndTheShop) {
   open();
   press(eng::Key::escape);

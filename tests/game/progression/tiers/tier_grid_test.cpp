@@ -53,7 +53,7 @@ TEST(TierScreenLayout, FitsBothWindowShapesWithoutOverlaps) {
     EXPECT_LT(below.y, t1.y);
     // Texts grow with their cells on the tall window, from the sizes they were designed at.
     const float effect_size = w.get<eng::Text>("Canvas/Tiers/Tier1/Effect").font_size;
-    EXPECT_FLOAT_EQ(effect_size, 5 * grid.cell_scale());
+    EXPECT_FLOAT_EQ(effect_size, 4.4f * grid.cell_scale());
     if (c.columns == 3) {
       EXPECT_GT(effect_size, 7.f);
     }

@@ -1,0 +1,140 @@
+#include "app/run_replays.hpp"
+
+#include <algorithm>
+#include <charconv>
+#include <iostream>
+#include <vector>
+
+#include "engine/core/engine.hpp"
+#include "engine/core/game_object.hpp"
+#include "engine/core/scene.hpp"
+#include "game/progress/vocabulary.hpp"
+#include "game/run/GameOverScript.hpp"
+#include "game/run/pickups/DistanceCalculator1.hpp"
+
+namespace voskari {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// run-000042.vsr → 42; -1 for any other name.
+long run_number(const fs::path& p) {
+  const std::string n = p.filename().string();
+  if (n.size() != 14 || n.rfind("run-", 0) != 0 || n.substr(10) != ".vsr") return -1;
+  long v = -1;
+  const auto [end, ec] = std::from_chars(n.data() + 4, n.data() + 10, v);
+  return ec == std::errc() && end == n.data() + 10 ? v : -1;
+}
+
+std::vector<std::pair<long, fs::path>> runs_in(const fs::path& dir) {
+  std::vector<std::pair<long, fs::path>> runs;
+  std::error_code ec;
+  for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec))
+    if (const long n = run_number(it->path()); n >= 0) runs.emplace_back(n, it->path());
+  std::sort(runs.begin(), runs.end());
+  return runs;
+}
+
+}  // namespace
+
+bool is_run_scene(const std::string& s) { return s == game::scenes::Game || s == game::scenes::Game1; }
+
+std::optional<fs::path> ReplayStore::last() const {
+  const auto runs = runs_in(dir_);
+  if (runs.empty()) return std::nullopt;
+  return runs.back().second;
+}
+
+bool ReplayStore::keep(const eng::Replay& r, std::string& error) {
+  std::error_code ec;
+  fs::create_directories(dir_, ec);
+  auto runs = runs_in(dir_);
+  const long next = runs.empty() ? 1 : (runs.back().first + 1) % 1000000;
+  char name[32];
+  std::snprintf(name, sizeof name, "run-%06ld.vsr", next);
+  if (!eng::save_replay(r, dir_ / name, error)) return false;
+  runs.emplace_back(next, dir_ / name);
+  while (runs.size() > static_cast<size_t>(kept_runs)) {
+    fs::remove(runs.front().second, ec);
+    runs.erase(runs.begin());
+  }
+  bool better = true;
+  try {
+    better = r.distance > eng::load_replay(best()).distance;
+  } catch (const eng::ReplayError&) {
+    // no best yet, or one that cannot be read: this run takes its place
+  }
+  return !better || eng::save_replay(r, best(), error);
+}
+
+RunReplays::RunReplays(eng::Engine& engine, Mode mode, fs::path where, uint64_t seed, double step)
+    : engine_(engine),
+      mode_(mode),
+      where_(std::move(where)),
+      seed_(seed),
+      step_(step),
+      content_(eng::content_hash(engine.options().content_dir)),
+      recorder_(engine) {
+  if (mode_ == Mode::runs) store_.emplace(where_ / "replays");
+}
+
+RunReplays::~RunReplays() = default;
+
+void RunReplays::scene_starting(const std::string& scene) {
+  const bool from_outside = !engine_.time().in_frame;  // the start, or a script's scene line
+  if (mode_ == Mode::record_file) {
+    if (!recorder_.recording() || from_outside) {
+      // The replay starts from the seed, whatever the scene drew before.
+      engine_.random().seed(seed_);
+      recorder_.begin(scene, seed_, step_, content_);
+      looked_up_ = false;
+    }
+    return;
+  }
+  if (recorder_.recording()) end_run();
+  looked_up_ = false;
+  if (is_run_scene(scene)) recorder_.begin(scene, seed_, step_, content_);
+}
+
+float RunReplays::distance() {
+  if (!looked_up_) {
+    looked_up_ = true;
+    if (eng::Scene* s = engine_.scene())
+      for (const auto& o : s->objects()) {
+        if (auto* g = o->get_component<game::GameOverScript>(); g && !game_over_) game_over_ = eng::Ref<game::GameOverScript>(g);
+        if (auto* d = o->get_component<game::DistanceCalculator1>(); d && !counter_)
+          counter_ = eng::Ref<game::DistanceCalculator1>(d);
+      }
+  }
+  const game::DistanceCalculator1* d = counter_.get();
+  return d ? d->distance : 0.f;
+}
+
+void RunReplays::after_frame() {
+  if (mode_ != Mode::runs || !recorder_.recording()) return;
+  distance();
+  if (const game::GameOverScript* g = game_over_.get(); g && g->active_and_enabled()) end_run();
+}
+
+void RunReplays::end_run() {
+  const eng::Replay r = recorder_.snapshot(distance());
+  recorder_.stop();
+  game_over_ = {};
+  counter_ = {};
+  if (!store_ || r.frames == 0) return;
+  std::string error;
+  if (!store_->keep(r, error)) std::cerr << "voskari: the run's replay is not kept: " << error << "\n";
+}
+
+void RunReplays::finish() {
+  if (mode_ == Mode::record_file) {
+    std::string error;
+    if (!eng::save_replay(recorder_.snapshot(distance()), where_, error))
+      throw std::runtime_error("--record: " + error);
+    return;
+  }
+  if (recorder_.recording()) end_run();
+}
+
+}  // namespace voskari

@@ -1,0 +1,77 @@
+#pragma once
+// Every run is recorded: from the start of each run scene until its game over, the next scene or
+// the end of the session, and kept in the save folder (the last 20 runs and the best). `--record`
+// records whatever the headless run plays instead, into one file.
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/core/handle.hpp"
+#include "engine/data/replay.hpp"
+
+namespace game {
+class DistanceCalculator1;
+class GameOverScript;
+}  // namespace game
+
+namespace voskari {
+
+// The scenes that are a run ("Game", and "Game1", the run restarted by a death zone). Each run
+// starts from the session's seed, so the same seed lays the same course.
+bool is_run_scene(const std::string& scene);
+
+// How many runs the replay folder keeps besides the best one.
+constexpr int kept_runs = 20;
+
+// The replays kept beside the save: replays/run-NNNNNN.vsr (the newest kept_runs) and
+// replays/best.vsr (the longest run). Each is written whole through a rename, so a kill loses at
+// most the run being written, never another replay and never the save.
+class ReplayStore {
+ public:
+  explicit ReplayStore(std::filesystem::path dir) : dir_(std::move(dir)) {}
+  // Keeps the run and drops the oldest past kept_runs; it becomes the best when it went further
+  // than the best kept (or the best cannot be read). False, and why, when it cannot be written.
+  bool keep(const eng::Replay& r, std::string& error);
+  std::filesystem::path best() const { return dir_ / "best.vsr"; }
+  std::optional<std::filesystem::path> last() const;  // the newest run
+  const std::filesystem::path& dir() const { return dir_; }
+
+ private:
+  std::filesystem::path dir_;
+};
+
+class RunReplays {
+ public:
+  enum class Mode { runs, record_file };
+  // Runs: the run scenes are recorded into the store in `save_dir`/replays. Record_file: the first
+  // scene, and any a script loads, into `file`.
+  RunReplays(eng::Engine& engine, Mode mode, std::filesystem::path where, uint64_t seed, double step);
+  ~RunReplays();
+
+  // Called when a scene is about to start (see Engine::scene_starting).
+  void scene_starting(const std::string& scene);
+  // After each frame: a game over ends the run's replay.
+  void after_frame();
+  // The end of the session: the replay being recorded is written.
+  void finish();
+  eng::ReplayRecorder& recorder() { return recorder_; }
+
+ private:
+  void end_run();
+  float distance();
+
+  eng::Engine& engine_;
+  Mode mode_;
+  std::filesystem::path where_;
+  uint64_t seed_;
+  double step_;
+  std::string content_;
+  eng::ReplayRecorder recorder_;
+  std::optional<ReplayStore> store_;
+  eng::Ref<game::GameOverScript> game_over_;
+  eng::Ref<game::DistanceCalculator1> counter_;
+  bool looked_up_ = false;
+};
+
+}  // namespace voskari

@@ -1,0 +1,344 @@
+#include "game/bot/RunBot.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/engine.hpp"
+#include "engine/core/game_object.hpp"
+#include "engine/core/scene.hpp"
+#include "engine/input/input.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/slider.hpp"
+#include "engine/ui/ui.hpp"
+#include "game/run/Damage.hpp"
+
+namespace game::bot {
+
+namespace {
+
+// The hero's motion as a player learns it (measured on the run scene's hero): it runs at the speed
+// it is seen to run, a jump rises 54 units under the body's gravity and falls 2.5 times harder,
+// a slide keeps it 18 high for 0.66 s. Its body is 20 × 40, 36 × 18 while sliding, feet 22 below
+// its position.
+constexpr double gravity = 9.81 * 80;
+constexpr double fall_factor = 2.5;
+const double jump_speed = std::sqrt(2 * gravity * 54);
+constexpr double slide_time = 0.66;
+constexpr float feet_below = 22;
+constexpr double step = 1.0 / 60;
+constexpr double horizon = 1.4;  // how far ahead (s) the bot thinks
+
+bool shown(eng::Scene& s, const char* path) {
+  const eng::GameObject* o = s.find_path(path);
+  return o && o->active_in_hierarchy();
+}
+
+bool pressable(eng::Scene& s, const char* path) {
+  const eng::GameObject* o = s.find_path(path);
+  if (!o || !o->active_in_hierarchy()) return false;
+  const eng::Button* b = o->get_component<eng::Button>();
+  return b && b->accepts_input();
+}
+
+// Platforms the hero passes through from below and lands on from above.
+bool one_way(const Seen& s) {
+  return s.kind.find("OneWay") != std::string::npos || s.kind.find("PassThrough") != std::string::npos;
+}
+
+}  // namespace
+
+RunBot::RunBot(Skill skill, uint64_t seed, RevivePolicy policy)
+    : skill_(std::move(skill)), policy_(policy), rng_(seed * 0x9E3779B97F4A7C15ull + 7) {}
+
+void RunBot::forget_run() {
+  scene_ = nullptr;
+  first_seen_.clear();
+  last_pos_.clear();
+  velocity_.clear();
+  plans_.clear();
+  busy_until_ = 0;
+  have_last_hero_ = false;
+  track_.clear();
+  arena_since_.reset();
+  last_hit_.clear();
+  last_hit_section_.clear();
+  sections_.clear();
+  section_at_ = -1e9f;
+  last_health_ = 1;
+}
+
+void RunBot::press(eng::Engine& engine, eng::Key k) {
+  engine.input().key_event(k, true);
+  held_.push_back(k);
+}
+
+bool RunBot::tap(eng::Engine& engine, const char* path) {
+  eng::Scene* s = engine.scene();
+  eng::GameObject* o = s ? s->find_path(path) : nullptr;
+  if (!o || engine.ui().click_refusal(*o)) return false;
+  last_tap_ = engine.time().unscaled_time;
+  return engine.ui().click(*o);
+}
+
+void RunBot::before_frame(eng::Engine& engine) {
+  for (eng::Key k : held_) engine.input().key_event(k, false);
+  held_.clear();
+  eng::Scene* scene = engine.scene();
+  if (!scene) return;
+  panels(engine);
+  eng::GameObject* hero = scene->find("Character");
+  const double now = engine.time().time;
+  if (!hero) {
+    if (have_last_hero_ && last_hit_.empty()) last_hit_ = "gone";
+    have_last_hero_ = false;
+    return;
+  }
+  if (scene->name() == "Arena")
+    play_arena(engine, *hero, now);
+  else
+    play_run(engine, *hero, now);
+}
+
+void RunBot::panels(eng::Engine& engine) {
+  eng::Scene& s = *engine.scene();
+  const double t = engine.time().unscaled_time;
+  if (&s != scene_ || s.name() != scene_name_) scene_ = &s, scene_name_ = s.name(), scene_since_ = t;
+  if (t - scene_since_ < 0.5) return;  // a screen is seen before it is tapped
+  if (t - last_tap_ < 0.4) return;     // a person's taps are some way apart
+  if (pressable(s, "Canvas/Menu/Start")) {
+    tap(engine, "Canvas/Menu/Start");
+    return;
+  }
+  if (shown(s, "Canvas/RevivePanel")) {
+    if (policy_.crystals && (tap(engine, "Canvas/RevivePanel/Frame/Button500C") ||
+                             tap(engine, "Canvas/RevivePanel/Frame/Button1000C")))
+      return;
+    if (policy_.rubies)
+      for (const char* b : {"Button3R", "Button5R", "Button10R", "Button15R", "Button20R", "Button25R"})
+        if (tap(engine, (std::string("Canvas/RevivePanel/Frame/") + b).c_str())) return;
+    if (policy_.video && shown(s, "Canvas/RevivePanel/Frame/ButtonAdd")) {
+      if (tap(engine, "Canvas/RevivePanel/Frame/ButtonAdd")) return;
+      if (revive_wait_ < 0) revive_wait_ = t;
+      if (t - revive_wait_ < 4) return;  // the video may still be loading
+    }
+    revive_wait_ = -1;
+    tap(engine, "Canvas/RevivePanel/Frame/NoThanks");
+    return;
+  }
+  revive_wait_ = -1;
+}
+
+void RunBot::note_hit(const std::vector<Seen>& seen, eng::Vec2 hero) {
+  const Box body{{hero.x - 16, hero.y - feet_below - 6}, {hero.x + 16, hero.y + 24}};
+  const Seen* near = nullptr;
+  float best = 1e9f;
+  for (const Seen& s : seen) {
+    if (!s.harmful && !s.enemy) continue;
+    if (!s.box.overlaps(body)) continue;
+    const float d = std::fabs((s.box.lo.x + s.box.hi.x) / 2 - hero.x);
+    if (d < best) best = d, near = &s;
+  }
+  near_kind_ = near ? near->kind : std::string();
+  near_section_ = near ? near->section : std::string();
+}
+
+double RunBot::first_hurt(const std::vector<Seen>& seen, eng::Vec2 hero, float vx, const std::string& what,
+                          double t_act, double until, const Seen** by) const {
+  double x = hero.x, feet = hero.y - feet_below, vy = 0;
+  bool air = false;
+  double slide_end = -1;
+  bool acted = what.empty();
+  *by = nullptr;
+  for (double t = 0; t < until; t += step) {
+    if (!acted && t + step / 2 >= t_act) {
+      acted = true;
+      if (!air && what == "jump") air = true, vy = jump_speed;
+      if (!air && what == "slide") slide_end = t + slide_time;
+    }
+    x += vx * step;
+    if (air) {
+      vy -= (vy > 0 ? gravity : gravity * fall_factor) * step;
+      const double next = feet + vy * step;
+      bool landed = false;
+      if (vy < 0)
+        for (const Seen& s : seen)
+          if (s.solid && s.box.lo.x < x + 8 && s.box.hi.x > x - 8 && s.box.hi.y <= feet + 0.5 && s.box.hi.y >= next) {
+            feet = s.box.hi.y, vy = 0, air = false, landed = true;
+            break;
+          }
+      if (!landed) feet = next;
+    } else {
+      bool support = false;
+      for (const Seen& s : seen)
+        if (s.solid && s.box.lo.x < x + 9 && s.box.hi.x > x - 9 && std::fabs(s.box.hi.y - feet) <= 4) {
+          support = true;
+          feet = s.box.hi.y;
+          break;
+        }
+      if (!support) air = true, vy = 0;
+    }
+    const bool sliding = t < slide_end;
+    const Box body = sliding ? Box{{float(x - 17), float(feet + 1)}, {float(x + 17), float(feet + 17)}}
+                             : Box{{float(x - 9), float(feet + 1)}, {float(x + 9), float(feet + 39)}};
+    for (const Seen& s : seen) {
+      if (s.harmful || s.enemy) {
+        auto v = velocity_.find(s.object);
+        const eng::Vec2 shift = v == velocity_.end() ? eng::Vec2{0, 0} : v->second * static_cast<float>(t);
+        const Box moved{s.box.lo + shift, s.box.hi + shift};
+        if (moved.overlaps(body)) {
+          *by = &s;
+          return t;
+        }
+      } else if (s.solid && !one_way(s) && s.box.overlaps(body) && s.box.hi.y > feet + 6) {
+        *by = &s;  // a wall: the hero stops and the avalanche comes
+        return t;
+      }
+    }
+    if (feet < -80) return t;  // fell into a pit
+  }
+  return 1e9;
+}
+
+void RunBot::play_run(eng::Engine& engine, eng::GameObject& hero, double now) {
+  eng::Scene& scene = *engine.scene();
+  const eng::Vec2 p = hero.position();
+  // Its speed as seen over the last half second (the body moves in physics steps, not frames).
+  track_.push_back({now, p});
+  while (track_.size() > 2 && now - track_.front().first > 0.5) track_.pop_front();
+  if (track_.size() > 2 && now - track_.front().first > 0.2) {
+    const double measured = (p.x - track_.front().second.x) / (now - track_.front().first);
+    if (measured > 60 && measured < 600) vx_ = static_cast<float>(measured);
+  }
+  const bool still = have_last_hero_ && std::fabs(p.y - last_hero_.y) < 1.5f;
+  last_hero_ = p;
+  have_last_hero_ = true;
+  std::vector<Seen> seen = look(scene, &hero, 120);
+  // Who hurt the hero: what it was touching when its health fell.
+  if (const game::Damage* d = hero.get_component<game::Damage>()) {
+    if (d->currenthealth < last_health_ - 1e-6f && !near_kind_.empty())
+      last_hit_ = near_kind_, last_hit_section_ = near_section_;
+    last_health_ = d->currenthealth;
+  }
+  note_hit(seen, p);
+  std::vector<Seen> known;
+  std::map<const eng::GameObject*, eng::Vec2> pos;
+  for (Seen& s : seen) {
+    auto f = first_seen_.emplace(s.object, now).first;
+    const eng::Vec2 c = (s.box.lo + s.box.hi) * 0.5f;
+    pos[s.object] = c;
+    auto lp = last_pos_.find(s.object);
+    if (lp != last_pos_.end() && engine.time().frame_delta > 0)
+      velocity_[s.object] = (c - lp->second) * static_cast<float>(1.0 / engine.time().frame_delta);
+    if (s.box.hi.x < p.x - 12 && !s.solid) continue;  // behind: out of the way
+    if (s.solid || now - f->second >= skill_.reaction) known.push_back(std::move(s));
+  }
+  last_pos_ = std::move(pos);
+  if (!shown(scene, "Canvas/Up") || shown(scene, "Canvas/Menu")) return;  // the run has not started or is over
+  // The leaf at an enemy ahead.
+  if (leaf_hurts_ && now - last_leaf_ > 0.6 && pressable(scene, "Canvas/Cast"))
+    for (const Seen& s : known)
+      if (s.enemy && s.box.lo.x > p.x && s.box.lo.x - p.x < 260 && std::fabs(s.box.lo.y - (p.y - feet_below)) < 60) {
+        press(engine, eng::Key::f);
+        last_leaf_ = now;
+        actions_.push_back({"leaf", p.x, s.kind, s.section, p.x, 0});
+        break;
+      }
+  bool grounded = false;
+  for (const Seen& s : known)
+    if (still && s.solid && s.box.lo.x < p.x + 10 && s.box.hi.x > p.x - 10 && std::fabs(s.box.hi.y - (p.y - feet_below)) < 4) {
+      grounded = true;
+      // The section whose ground the hero stands on.
+      if (!s.section.empty() && s.section_x > section_at_ && s.box.lo.x <= p.x && s.box.hi.x >= p.x) {
+        section_at_ = s.section_x;
+        sections_.push_back(s.section);
+      }
+    }
+  if (now < busy_until_ || !grounded) return;
+  const Seen* by = nullptr;
+  const double f0 = first_hurt(known, p, vx_, "", 0, horizon, &by);
+  if (f0 >= horizon) return;
+  // The windows of both actions before the hero would be hurt.
+  struct Window {
+    std::string what;
+    double a = 0, b = -1;
+  } best;
+  for (const char* what : {"jump", "slide"}) {
+    Window cur{what, 0, -1};
+    bool open = false;
+    const double dur = std::string(what) == "jump" ? 0.75 : slide_time + 0.1;
+    for (double t = 0; t <= std::min(f0, 1.2) + 1e-9; t += step) {
+      const Seen* why = nullptr;
+      // Clear of the threat: past the action's end and a little past where it would have hurt.
+      const double until = std::max(t + dur, f0 + 0.3);
+      const bool safe = first_hurt(known, p, vx_, what, t, until, &why) >= until;
+      if (safe && !open) cur.a = t, open = true;
+      if (safe) cur.b = t;
+      if (!safe && open) break;  // the first window is the one that counts
+    }
+    if (open && cur.b - cur.a > best.b - best.a) best = cur;
+  }
+  const eng::GameObject* key = by ? by->object : nullptr;
+  if (best.b < best.a) {
+    // No way over or under: the dash, if the save owns it, as the last resort.
+    if (f0 < 0.3 && pressable(scene, "Canvas/Dash")) {
+      press(engine, eng::Key::left_shift);
+      busy_until_ = now + 0.4;
+      actions_.push_back({"dash", p.x, by ? by->kind : "", by ? by->section : "", p.x, 0});
+    }
+    return;
+  }
+  auto [it, fresh] = plans_.try_emplace(key);
+  Plan& plan = it->second;
+  if (fresh || plan.what != best.what) {
+    std::uniform_real_distribution<double> noise(-skill_.timing_noise, skill_.timing_noise);
+    std::bernoulli_distribution miss(skill_.miss_chance);
+    plan.what = best.what;
+    plan.start = now + best.a;
+    plan.noise = skill_.timing_noise > 0 ? noise(rng_) : 0;
+    plan.missed = skill_.miss_chance > 0 && miss(rng_);
+  }
+  // A window already open when first seen starts where it was first seen open.
+  if (best.a > step / 2) plan.start = now + best.a;
+  plan.end = now + best.b;
+  const double centre = (plan.start + plan.end) / 2;
+  if (now + step / 2 < centre + plan.noise && now + step / 2 < plan.end + plan.noise) return;
+  if (plan.missed) return;  // the player did not press in time: the hazard comes
+  press(engine, plan.what == "jump" ? eng::Key::space : eng::Key::s);
+  busy_until_ = now + (plan.what == "jump" ? 0.15 : slide_time);
+  actions_.push_back({plan.what, p.x, by ? by->kind : "", by ? by->section : "",
+                      static_cast<float>(p.x + (centre - now) * vx_),
+                      static_cast<float>((plan.end - plan.start) / 2 * vx_), by ? by->section_x : 0.f});
+  plans_.erase(key);
+  plans_[key].missed = true;  // done with this one: never twice for the same threat
+  plans_[key].what = "done";
+}
+
+void RunBot::play_arena(eng::Engine& engine, eng::GameObject& hero, double now) {
+  eng::Scene& scene = *engine.scene();
+  const eng::Vec2 p = hero.position();
+  if (!arena_since_) arena_since_ = now;
+  const std::vector<Seen> seen = look(scene, &hero, 0);
+  const Seen* nearest = nullptr;
+  for (const Seen& s : seen)
+    if (s.enemy && (!nearest || std::fabs(s.box.lo.x - p.x) < std::fabs(nearest->box.lo.x - p.x))) nearest = &s;
+  // Leave with what was won before the hero falls: at low health or after a while.
+  float health = 1;
+  if (const eng::GameObject* bar = scene.find_path("Canvas/Controls/HealthBar"))
+    if (const eng::Slider* sl = bar->get_component<eng::Slider>()) health = sl->value();
+  if ((health < 0.35f || now - *arena_since_ > arena_seconds) && pressable(scene, "Canvas/Controls/Leave")) {
+    press(engine, eng::Key::escape);
+    return;
+  }
+  if (!nearest) return;
+  const float d = (nearest->box.lo.x + nearest->box.hi.x) / 2 - p.x;
+  if (std::fabs(d) < 45 && now >= busy_until_) {
+    press(engine, eng::Key::space);
+    busy_until_ = now + 0.5;
+  } else if (std::fabs(d) < 300 && now - last_leaf_ > 0.6 && pressable(scene, "Canvas/Controls/Cast")) {
+    press(engine, d < 0 ? eng::Key::left : eng::Key::right);  // face it
+    press(engine, eng::Key::f);
+    last_leaf_ = now;
+  }
+}
+
+}  // namespace game::bot

@@ -1,0 +1,66 @@
+#pragma once
+// Days of play from an empty save: the bot runs the course through the real run scene (revives,
+// the arena when it reaches the gate), and between runs spends its coins in the tier shops with a
+// simple policy. Each run leaves one record.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "game/bot/RunBot.hpp"
+
+namespace eng {
+class Engine;
+}
+
+namespace game::bot {
+
+struct RunRecord {
+  int day = 0, run = 0;
+  double distance = 0;
+  double crystals = 0, rubies = 0, coins = 0;  // earned in this run (the arena's coins included)
+  double owned_crystals = 0, owned_rubies = 0, owned_coins = 0;  // after the run and the shopping
+  std::string end;            // "health" (game over after the hero's health ran out), "zone", "gate", "time"
+  std::string cause;          // what it touched last: a hazard's or enemy's kind
+  std::string cause_section;  // the section it belonged to
+  int sections = 0;           // sections the course had placed (the pool's position)
+  int revives = 0;
+  bool arena = false;
+  int level = 0, experience = 0;
+  double seconds = 0;
+  float hero_x = 0;  // where the hero was last seen                 // game time of the run
+  std::vector<std::string> bought;    // what the shopping after it bought ("r1", "d3" …)
+  int cheapest_helpful = 0;           // price of the cheapest helpful item not yet owned (0: none left)
+  std::vector<Action> actions;
+  std::vector<std::string> course;  // the sections it stood in, in order
+};
+
+struct CampaignOptions {
+  int days = 14;
+  int runs_per_day = 10;
+  double max_run_seconds = 900;  // a run that lasts longer is ended (recorded as "time")
+  bool shop = true;
+};
+
+class Campaign {
+ public:
+  Campaign(eng::Engine& engine, Skill skill, uint64_t seed, CampaignOptions options);
+  // One run from the run scene's opening menu to its end, then the shopping.
+  RunRecord play_run(int day, int run);
+  std::vector<RunRecord> play_all();
+
+  RunBot& bot() { return bot_; }
+
+ private:
+  std::vector<std::string> shop();
+  int cheapest_helpful() const;
+  void frame();
+
+  eng::Engine& engine_;
+  CampaignOptions options_;
+  RunBot bot_;
+};
+
+// One line of JSON per record, for the report.
+std::string to_json_line(const RunRecord& r, const std::string& skill, uint64_t seed);
+
+}  // namespace game::bot
