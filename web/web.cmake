@@ -6,7 +6,7 @@ if(NOT EXISTS "${VOSKARI_HOST_CONTENT}/settings/scenes.json")
 endif()
 
 file(GLOB_RECURSE APP_SOURCES CONFIGURE_DEPENDS app/*.cpp)
-list(FILTER APP_SOURCES EXCLUDE REGEX "/app/main/")
+list(FILTER APP_SOURCES EXCLUDE REGEX "/app/(main|balance)/")
 add_library(voskari_app STATIC ${APP_SOURCES})
 target_link_libraries(voskari_app PUBLIC voskari_game)
 target_compile_definitions(voskari_app PUBLIC VOSKARI_CONTENT_DIR="/content")
