@@ -80,6 +80,19 @@ async function waitFor(page, test, what, timeout = 20000) {
   }
   throw new Error(`timed out waiting for ${what}` + (last ? ` (scene ${last.scene}, frame ${last.frame})` : ''));
 }
+// Waits until the game has run `seconds` of its own frames (1/60 s each), calling `each` with every
+// dump read meanwhile: on a slow machine the page draws few frames, and real time says little.
+async function gameWait(page, seconds, each = () => {}) {
+  const from = (await state(page)).frame;
+  const end = Date.now() + 30000;
+  while (Date.now() < end) {
+    const d = await state(page);
+    each(d);
+    if (d.frame >= from + seconds * 60) return d;
+    await sleep(30);
+  }
+  throw new Error(`the game did not run ${seconds} s of frames in 30 s`);
+}
 const object = (dump, p) => dump.objects.find((o) => o.path === p || o.name === p);
 const pref = (dump, key) => { const v = dump.prefs[key]; return v ? (v.int ?? v.float) : undefined; };
 
@@ -298,12 +311,11 @@ async function main() {
     // 2. Jump; then hold slide and jump at once.
     await tap(page, cdp, 'Canvas/Menu/Start');
     dump = await waitFor(page, (d) => object(d, 'Canvas/Up').active, 'the run controls');
-    await sleep(800);  // on the ground
-    dump = await state(page);
+    dump = await gameWait(page, 0.8);  // on the ground
     const groundY = object(dump, 'Character').position[1];
     await tap(page, cdp, 'Canvas/Up');
     let top = groundY;
-    for (let i = 0; i < 12; i++) { await sleep(50); top = Math.max(top, object(await state(page), 'Character').position[1]); }
+    await gameWait(page, 0.6, (d) => { top = Math.max(top, object(d, 'Character').position[1]); });
     check(top > groundY + 5, 'a tap on jump makes the hero rise', `from y ${groundY.toFixed(1)} to ${top.toFixed(1)}`);
     await shot(page, 'tutorial');
 
@@ -312,12 +324,11 @@ async function main() {
     await waitFor(page, (d) => d.scene === 'Game' && object(d, 'Canvas/Menu/Start')?.active, 'the run');
     await tap(page, cdp, 'Canvas/Menu/Start');
     await waitFor(page, (d) => object(d, 'Canvas/Down')?.active, 'the run controls');
-    await sleep(1000);
+    await gameWait(page, 1);
     const down = centre(await rect(page, 'Canvas/Down'), 1);
     const up = centre(await rect(page, 'Canvas/Up'), 2);
     await touch(cdp, 'touchStart', [down]);
-    await sleep(250);
-    dump = await state(page);
+    dump = await gameWait(page, 0.25);
     const hero = (d) => object(d, 'Character');
     const hc = (d) => hero(d).components.PlatformerCharacter2D;
     const slideY = hero(dump).position[1];
@@ -325,13 +336,8 @@ async function main() {
     await touch(cdp, 'touchStart', [down, up]);
     await sleep(60);
     await touch(cdp, 'touchMove', [down]);  // the jump finger lifts, the slide finger stays
-    let top2 = slideY, heldAfter = false;
-    for (let i = 0; i < 12; i++) {
-      await sleep(50);
-      const d = await state(page);
-      top2 = Math.max(top2, hero(d).position[1]);
-      heldAfter = heldAfter || object(d, 'Canvas/Down').active;
-    }
+    let top2 = slideY;
+    await gameWait(page, 0.6, (d) => { top2 = Math.max(top2, hero(d).position[1]); });
     await touch(cdp, 'touchEnd', []);
     check(sliding, 'a finger held on slide slides', `SlideBool ${sliding}`);
     check(top2 > slideY + 5, 'with slide held, a second finger on jump jumps', `from y ${slideY.toFixed(1)} to ${top2.toFixed(1)}`);
