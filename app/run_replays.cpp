@@ -1,7 +1,6 @@
 #include "app/run_replays.hpp"
 
 #include <algorithm>
-#include <charconv>
 #include <iostream>
 #include <vector>
 
@@ -9,6 +8,7 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/scene.hpp"
 #include "game/progress/vocabulary.hpp"
+#include "game/player/PlatformerCharacter2D.hpp"
 #include "game/run/GameOverScript.hpp"
 #include "game/run/pickups/DistanceCalculator1.hpp"
 
@@ -18,23 +18,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// run-000042.vsr → 42; -1 for any other name.
-long run_number(const fs::path& p) {
-  const std::string n = p.filename().string();
-  if (n.size() != 14 || n.rfind("run-", 0) != 0 || n.substr(10) != ".vsr") return -1;
-  long v = -1;
-  const auto [end, ec] = std::from_chars(n.data() + 4, n.data() + 10, v);
-  return ec == std::errc() && end == n.data() + 10 ? v : -1;
-}
-
-std::vector<std::pair<long, fs::path>> runs_in(const fs::path& dir) {
-  std::vector<std::pair<long, fs::path>> runs;
-  std::error_code ec;
-  for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec))
-    if (const long n = run_number(it->path()); n >= 0) runs.emplace_back(n, it->path());
-  std::sort(runs.begin(), runs.end());
-  return runs;
-}
+std::vector<std::pair<long, fs::path>> runs_in(const fs::path& dir) { return eng::run_replays(dir); }
 
 }  // namespace
 
@@ -89,11 +73,17 @@ void RunReplays::scene_starting(const std::string& scene) {
       engine_.random().seed(seed_);
       recorder_.begin(scene, seed_, step_, content_);
       looked_up_ = false;
+      hero_ = {};
+      run_started_at_ = -1;
+      next_sample_ = 0;
     }
     return;
   }
   if (recorder_.recording()) end_run();
   looked_up_ = false;
+  hero_ = {};
+  run_started_at_ = -1;
+  next_sample_ = 0;
   if (is_run_scene(scene)) recorder_.begin(scene, seed_, step_, content_);
 }
 
@@ -105,6 +95,8 @@ float RunReplays::distance() {
         if (auto* g = o->get_component<game::GameOverScript>(); g && !game_over_) game_over_ = eng::Ref<game::GameOverScript>(g);
         if (auto* d = o->get_component<game::DistanceCalculator1>(); d && !counter_)
           counter_ = eng::Ref<game::DistanceCalculator1>(d);
+        if (auto* h = o->get_component<game::PlatformerCharacter2D>(); h && !hero_ && o->name() == game::names::Character)
+          hero_ = eng::Ref<game::PlatformerCharacter2D>(h);
       }
   }
   const game::DistanceCalculator1* d = counter_.get();
@@ -112,8 +104,19 @@ float RunReplays::distance() {
 }
 
 void RunReplays::after_frame() {
-  if (mode_ != Mode::runs || !recorder_.recording()) return;
+  if (!recorder_.recording()) return;
   distance();
+  // The hero's way from the start button on, for the ghost.
+  if (const game::PlatformerCharacter2D* h = hero_.get()) {
+    const double now = engine_.time().time;
+    if (run_started_at_ < 0 && h->StartRun) run_started_at_ = now;
+    if (run_started_at_ >= 0 && now - run_started_at_ + 1e-9 >= next_sample_) {
+      const eng::Vec2 p = h->object().position();
+      recorder_.track(p.x, p.y);
+      next_sample_ += eng::Replay{}.track_every;
+    }
+  }
+  if (mode_ != Mode::runs) return;
   if (const game::GameOverScript* g = game_over_.get(); g && g->active_and_enabled()) end_run();
 }
 

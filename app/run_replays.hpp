@@ -11,6 +11,7 @@
 #include "engine/data/replay.hpp"
 
 namespace game {
+class PlatformerCharacter2D;
 class DistanceCalculator1;
 class GameOverScript;
 }  // namespace game
@@ -71,6 +72,9 @@ class RunReplays {
   std::optional<ReplayStore> store_;
   eng::Ref<game::GameOverScript> game_over_;
   eng::Ref<game::DistanceCalculator1> counter_;
+  eng::Ref<game::PlatformerCharacter2D> hero_;
+  double run_started_at_ = -1;  // scaled time when the hero started running; -1: not yet
+  double next_sample_ = 0;
   bool looked_up_ = false;
 };
 

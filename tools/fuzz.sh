@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets (clang, ASan + UBSan) and runs each for a while, two at a time.
 #   bash tools/fuzz.sh [--minutes N] [--jobs J] [TARGET ...]     (default: every target, 10 min each)
-# Targets: scene template section animation settings script save cli. Each grows its corpus in
+# Targets: scene template section animation settings script save cli game_replay. Each grows its corpus in
 # build-fuzz/corpus/TARGET from fuzz/seeds/TARGET and fuzz/regressions/TARGET; an input that finds
 # a fault is written to build-fuzz/artifacts/TARGET/. Copy it to fuzz/regressions/TARGET/ once the
 # fault is fixed: the test suite replays that folder without libFuzzer. The last line of each log
@@ -19,7 +19,7 @@ while [ $# -gt 0 ]; do
     *) targets+=("$1"); shift ;;
   esac
 done
-[ ${#targets[@]} -gt 0 ] || targets=(scene template section animation settings script save cli)
+[ ${#targets[@]} -gt 0 ] || targets=(scene template section animation settings script save cli game_replay)
 
 if ! command -v clang++-14 >/dev/null || [ ! -e /usr/lib/llvm-14/lib/clang/14.0.6/lib/linux/libclang_rt.fuzzer-x86_64.a ]; then
   echo "fuzz: needs clang-14 and libfuzzer-14-dev (apt-get install clang-14 libfuzzer-14-dev)" >&2

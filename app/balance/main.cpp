@@ -23,7 +23,7 @@ int usage(const std::string& why) {
   std::cerr << "voskari_balance: " << why
             << "\nusage: voskari_balance --skill expert|good|casual [--seed N] [--days D] [--runs R] [--out FILE]"
                " [--no-shop] [--coins C] [--content DIR]\n"
-               "       voskari_balance --skill S --sections TRIES   (each section on its own)\n";
+               "       voskari_balance --skill S --sections TRIES [--only SECTION]   (each section on its own)\n";
   return 2;
 }
 
@@ -42,7 +42,7 @@ bool number(const std::string& s, long long lo, long long hi, long long& out) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string skill_name, out_file = "-", content;
+  std::string skill_name, out_file = "-", content, only;
   long long seed = 1, days = 14, runs = 10, coins = 0, tries = 0;
   bool shop = true;
   for (int i = 1; i < argc; ++i) {
@@ -68,6 +68,8 @@ int main(int argc, char** argv) {
       content = argv[++i];
     } else if (a == "--sections") {
       if (!value(1, 1000, tries)) return usage("--sections takes the tries per section, 1 … 1000");
+    } else if (a == "--only" && i + 1 < argc) {
+      only = argv[++i];
     } else if (a == "--no-shop") {
       shop = false;
     } else {
@@ -93,7 +95,8 @@ int main(int argc, char** argv) {
       // Each section on its own, `tries` times: passed or what stopped the bot, and its actions.
       game::bot::RunBot bot(*skill, static_cast<uint64_t>(seed));
       for (const std::string& name : game::bot::course_sections(session.engine()))
-        for (long long t = 0; t < tries; ++t) {
+        for (long long t = 0; t < tries && (only.empty() || only == name); ++t) {
+
           const game::bot::SectionTrial r = game::bot::try_section(session.engine(), bot, name);
           nlohmann::json acts = nlohmann::json::array();
           for (const game::bot::Action& a : r.actions)

@@ -47,6 +47,25 @@ std::string num(T v) {
   return std::string(buf, r.ptr);
 }
 
+// A track point may be left out when it lies this near (units) to the line between the kept ones.
+constexpr double track_tolerance = 1.5;
+// Kept points are at most this many samples apart, which bounds the work of leaving points out.
+constexpr size_t track_longest_gap = 100;
+
+std::array<double, 2> between(const std::vector<std::array<int, 2>>& t, size_t a, size_t b, size_t i) {
+  const double f = static_cast<double>(i - a) / static_cast<double>(b - a);
+  return {t[a][0] + f * (t[b][0] - t[a][0]), t[a][1] + f * (t[b][1] - t[a][1])};
+}
+
+// Every point after a and before b lies on the line from a to b.
+bool on_the_line(const std::vector<std::array<int, 2>>& t, size_t a, size_t b) {
+  for (size_t i = a + 1; i < b; ++i) {
+    const std::array<double, 2> p = between(t, a, b, i);
+    if (std::abs(p[0] - t[i][0]) > track_tolerance || std::abs(p[1] - t[i][1]) > track_tolerance) return false;
+  }
+  return true;
+}
+
 const char* pointer_word(int code) { return code == 0 ? "down" : code == 1 ? "up" : "click"; }
 
 // Names and paths are the rest of a line: they must not break it.
@@ -79,6 +98,8 @@ std::string_view word(std::string_view& rest) {
 }
 
 }  // namespace
+
+std::string replay_check(std::string_view text) { return hex(fnv1a(text)); }
 
 std::string write_replay(const Replay& r) {
   std::string out;
@@ -124,6 +145,21 @@ std::string write_replay(const Replay& r) {
       case InputEvent::Kind::focus_lost:
         out += "focus-lost";
         break;
+    }
+    out += "\n";
+  }
+  if (!r.track.empty()) {
+    // Only the points where the way bends are kept: the ones between lie on the line from one kept
+    // point to the next, within track_tolerance. Each is "GAP:DX,DY", GAP samples and DX, DY units
+    // after the last kept one.
+    out += "track " + num(r.track_every) + " 0:" + std::to_string(r.track[0][0]) + "," + std::to_string(r.track[0][1]);
+    size_t k = 0;
+    while (k + 1 < r.track.size()) {
+      size_t j = k + 1;
+      while (j + 1 < r.track.size() && j + 1 - k <= track_longest_gap && on_the_line(r.track, k, j + 1)) ++j;
+      out += " " + std::to_string(j - k) + ":" + std::to_string(int64_t{r.track[j][0]} - r.track[k][0]) + "," +
+             std::to_string(int64_t{r.track[j][1]} - r.track[k][1]);
+      k = j;
     }
     out += "\n";
   }
@@ -209,6 +245,32 @@ Replay parse_replay(std::string_view text, const std::string& source) {
         r.prefs.push_back({std::string(key), rd.number<float>(rest, "a number")});
       else
         rd.fail("a pref is int or float, not '" + std::string(kind) + "'");
+    } else if (w == "track") {
+      r.track_every = rd.number<double>(word(rest), "the track's interval in seconds");
+      if (!(r.track_every >= 0.01 && r.track_every <= 10)) rd.fail("the track's interval must be from 0.01 to 10 s");
+      if (!r.track.empty()) rd.fail("a second track line");
+      int64_t x = 0, y = 0;
+      while (!rest.empty()) {
+        const std::string_view point = word(rest);
+        const size_t colon = point.find(':'), comma = point.find(',');
+        if (colon == std::string_view::npos || comma == std::string_view::npos || comma < colon)
+          rd.fail("a track point is GAP:DX,DY, got '" + std::string(point) + "'");
+        const int64_t gap = rd.number<int64_t>(point.substr(0, colon), "a number of samples");
+        const int64_t dx = rd.number<int>(point.substr(colon + 1, comma - colon - 1), "a whole number of units");
+        const int64_t dy = rd.number<int>(point.substr(comma + 1), "a whole number of units");
+        if (r.track.empty() ? gap != 0 : (gap < 1 || gap > static_cast<int64_t>(track_longest_gap)))
+          rd.fail("a track point's gap is out of range");
+        if (r.track.size() + static_cast<size_t>(gap) > static_cast<size_t>(max_replay_frames))
+          rd.fail("the track is longer than any run");
+        constexpr int64_t far = 100'000'000;  // far beyond any course
+        if (std::abs(x + dx) > far || std::abs(y + dy) > far) rd.fail("the track goes out of the world");
+        for (int64_t i = 1; i < gap; ++i)  // the points left out, on the line again
+          r.track.push_back({static_cast<int>(std::lround(static_cast<double>(x) + static_cast<double>(dx * i) / gap)),
+                             static_cast<int>(std::lround(static_cast<double>(y) + static_cast<double>(dy * i) / gap))});
+        x += dx;
+        y += dy;
+        r.track.push_back({static_cast<int>(x), static_cast<int>(y)});
+      }
     } else if (w == "distance") {
       r.distance = rd.number<float>(rest, "a distance");
     } else if (w == "frames") {
@@ -396,6 +458,36 @@ void ReplayRecorder::note(const InputEvent& e) {
     return;
   replay_.inputs.push_back(std::move(in));
 }
+
+void ReplayRecorder::track(float x, float y) {
+  if (!recording_ || !std::isfinite(x) || !std::isfinite(y)) return;
+  constexpr float far = 1e8f;
+  replay_.track.push_back({static_cast<int>(std::lround(std::clamp(x, -far, far))),
+                           static_cast<int>(std::lround(std::clamp(y, -far, far)))});
+}
+
+namespace {
+// run-000042.vsr → 42; -1 for any other name.
+long run_number(const fs::path& p) {
+  const std::string n = p.filename().string();
+  if (n.size() != 14 || n.rfind("run-", 0) != 0 || n.substr(10) != ".vsr") return -1;
+  long v = -1;
+  const auto [end, ec] = std::from_chars(n.data() + 4, n.data() + 10, v);
+  return ec == std::errc() && end == n.data() + 10 ? v : -1;
+}
+}  // namespace
+
+std::vector<std::pair<long, fs::path>> run_replays(const fs::path& folder) {
+  std::vector<std::pair<long, fs::path>> runs;
+  std::error_code ec;
+  if (folder.empty()) return runs;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+    if (const long n = run_number(it->path()); n >= 0) runs.emplace_back(n, it->path());
+  std::sort(runs.begin(), runs.end());
+  return runs;
+}
+
+fs::path replay_folder(const fs::path& save_dir) { return save_dir.empty() ? fs::path() : save_dir / "replays"; }
 
 Replay ReplayRecorder::snapshot(float distance) const {
   Replay r = replay_;

@@ -12,16 +12,20 @@
 //   scene NAME
 //   pref int|float KEY VALUE               each value of the save when the scene started
 //   FRAME EVENT ...                        the inputs, by frame from the start (1: the first frame)
+//   track SECONDS X,Y DX,DY ...            where the hero was, every SECONDS of game time from the
+//                                          run's start, in whole units (then each from the last)
 //   distance METRES                        how far the run went (the best run is the longest)
 //   frames N                               how many frames the run lasted
 //   check HASH                             of every byte before this line
 // EVENT: key NAME down|up, pad N down|up, press NAME, release NAME, axis VALUE NAME,
 // pointer down|up|click PATH, click PATH, focus-lost. NAME and PATH run to the end of the line.
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -66,11 +70,23 @@ struct Replay {
   std::string scene;
   std::vector<ReplayPref> prefs;
   std::vector<ReplayInput> inputs;
+  // The hero's way, for the ghost: a position every track_every seconds of scaled time from the
+  // moment the run started (the start button), in whole units.
+  double track_every = 0.1;
+  std::vector<std::array<int, 2>> track;
   float distance = 0;
   int64_t frames = 0;
 };
 
+// The replays kept beside a save (`save_dir`/replays): the last runs and the best.
+std::filesystem::path replay_folder(const std::filesystem::path& save_dir);
+inline constexpr const char* best_replay_name = "best.vsr";
+// The kept runs' replays in a replay folder (run-NNNNNN.vsr), oldest first, with their numbers.
+std::vector<std::pair<long, std::filesystem::path>> run_replays(const std::filesystem::path& folder);
+
 std::string write_replay(const Replay& r);
+// The check line's hash of the bytes before it.
+std::string replay_check(std::string_view text);
 // `source` names the file in messages. Throws ReplayError.
 Replay parse_replay(std::string_view text, const std::string& source);
 Replay load_replay(const std::filesystem::path& file);
@@ -99,6 +115,8 @@ class ReplayRecorder {
   bool recording() const { return recording_; }
   // The replay so far, with the frames run until now.
   Replay snapshot(float distance) const;
+  // Adds the hero's position to the track.
+  void track(float x, float y);
   void stop() { recording_ = false; }
 
  private:

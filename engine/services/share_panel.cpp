@@ -14,6 +14,7 @@ namespace eng {
 
 ENG_DESCRIBE(SharePanel) {
   c.field("Picture", &SharePanel::Picture)
+      .field("Message", &SharePanel::Message)
       .field("PathText", &SharePanel::PathText)
       .field("Status", &SharePanel::Status)
       .op("CopyPath", &SharePanel::CopyPath)
@@ -32,8 +33,12 @@ void SharePanel::say(const std::string& s) {
 void SharePanel::show(const std::filesystem::path& file, const std::string& subject, const std::string& text) {
   file_ = file;
   if (PathText) PathText->set_text(file.string());
-  say(subject + (text.empty() ? "" : ": " + text));
+  if (Message) Message->set_text(text.empty() ? subject : text);
+  say("");
   if (!Picture) return;
+  // A file that is no picture (a run's replay) is shared by its path alone.
+  Picture->set_enabled(file.extension() == ".png");
+  if (file.extension() != ".png") return;
   // The atlas draws the picture like any sprite; sharing again reads the new file into it.
   if (const Sprite* picture = atlas_for(engine()).load_file(PictureSprite, file)) {
     Picture->set_sprite(picture);

@@ -1,6 +1,7 @@
 #pragma once
-// The desktop share sheet's panel (template "SharePanel"): the shared picture, its path, and
-// buttons bound to CopyPath, OpenFolder and Close.
+// The desktop share sheet's panel (template "SharePanel"): the shared picture, the line shared
+// with it, and buttons bound to CopyPath, OpenFolder and Close. The file's path is for the
+// clipboard; a panel shows it only when it is given a text for it.
 #include <filesystem>
 #include <string>
 
@@ -16,7 +17,8 @@ class SharePanel : public Component {
   ENG_COMPONENT(SharePanel)
  public:
   Ref<Image> Picture;
-  Ref<Text> PathText;
+  Ref<Text> Message;   // the text shared with the picture (the subject when there is none)
+  Ref<Text> PathText;  // optional
   Ref<Text> Status;  // says what the last button did
 
   void show(const std::filesystem::path& file, const std::string& subject, const std::string& text);

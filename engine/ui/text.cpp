@@ -9,7 +9,8 @@ ENG_DESCRIBE(Text) {
       .field("font_size", &Text::font_size)
       .field("color", &Text::color)
       .field_enum("alignment", &Text::alignment, {"left", "center", "right"})
-      .field("bold", &Text::bold);
+      .field("bold", &Text::bold)
+      .field("backing", &Text::backing);
 }
 
 }  // namespace eng

@@ -19,6 +19,9 @@ class Text : public Component {
   Color color;
   Alignment alignment = Alignment::center;
   bool bold = false;
+  // A rounded plate drawn behind the text, sized to the text as drawn (plus a margin of about half
+  // a letter), so a line stays readable over any background. Alpha 0 (the default): none.
+  Color backing{0, 0, 0, 0};
 
   void set_text(std::string t) { text = std::move(t); }
   void set_color(Color c) { color = c; }

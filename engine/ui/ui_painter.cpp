@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <numbers>
 #include <set>
 #include <string>
 #include <unordered_map>
@@ -112,17 +113,18 @@ struct UiPainter::Impl {
       report("no sprite '" + img.sprite.name + "' (Image on '" + e.object->path() + "')");
       return;
     }
-    if (!s->texture || s->width <= 0 || s->height <= 0) return;
+    SDL_Texture* const texture = s->width > 0 && s->height > 0 ? s->texture() : nullptr;
+    if (!texture) return;
     if (img.preserve_aspect) dst = fit(dst, static_cast<float>(s->width), static_cast<float>(s->height));
     SDL_Rect src{0, 0, s->width, s->height};
     if (fill < 1) {
       dst.w *= fill;
       src.w = std::max(1, static_cast<int>(std::lround(s->width * fill)));
     }
-    SDL_SetTextureBlendMode(s->texture, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureColorMod(s->texture, channel(c.r), channel(c.g), channel(c.b));
-    SDL_SetTextureAlphaMod(s->texture, channel(c.a));
-    SDL_RenderCopyF(renderer, s->texture, &src, &dst);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(texture, channel(c.r), channel(c.g), channel(c.b));
+    SDL_SetTextureAlphaMod(texture, channel(c.a));
+    SDL_RenderCopyF(renderer, texture, &src, &dst);
   }
 
   void draw_text(const UiElement& e, const Text& t) {
@@ -151,10 +153,39 @@ struct UiPainter::Impl {
     if (t.alignment == Text::Alignment::center) x = box.x + (box.w - w) / 2;
     if (t.alignment == Text::Alignment::right) x = box.x + box.w - w;
     const SDL_FRect dst{x, box.y + (box.h - h) / 2, w, h};
+    if (t.backing.a > 0 && !t.text.empty()) fill_rounded(dst, pixels * 0.5f, pixels * 0.15f, t.backing);
     SDL_SetTextureColorMod(c.texture, channel(t.color.r), channel(t.color.g), channel(t.color.b));
     SDL_SetTextureAlphaMod(c.texture, channel(t.color.a));
     SDL_RenderCopyF(renderer, c.texture, nullptr, &dst);
   }
+
+  // A rectangle grown by (mx, my) with corners rounded to half its height, as a fan of triangles.
+  void fill_rounded(SDL_FRect r, float mx, float my, Color color) {
+    r = {r.x - mx, r.y - my, r.w + 2 * mx, r.h + 2 * my};
+    const float radius = std::min(r.h, r.w) * 0.5f;
+    constexpr int steps = 6;  // per quarter circle
+    const SDL_Color c{channel(color.r), channel(color.g), channel(color.b), channel(color.a)};
+    corners.clear();
+    const SDL_FPoint centres[4] = {{r.x + r.w - radius, r.y + radius},
+                                   {r.x + radius, r.y + radius},
+                                   {r.x + radius, r.y + r.h - radius},
+                                   {r.x + r.w - radius, r.y + r.h - radius}};
+    for (int q = 0; q < 4; ++q)
+      for (int i = 0; i <= steps; ++i) {
+        const float a = std::numbers::pi_v<float> * 0.5f * (static_cast<float>(q) + static_cast<float>(i) / steps);
+        corners.push_back({{centres[q].x + radius * std::cos(a), centres[q].y - radius * std::sin(a)}, c, {0, 0}});
+      }
+    fan.clear();
+    const SDL_Vertex middle{{r.x + r.w / 2, r.y + r.h / 2}, c, {0, 0}};
+    for (size_t i = 0; i < corners.size(); ++i) {
+      fan.push_back(middle);
+      fan.push_back(corners[i]);
+      fan.push_back(corners[(i + 1) % corners.size()]);
+    }
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    SDL_RenderGeometry(renderer, nullptr, fan.data(), static_cast<int>(fan.size()), nullptr, 0);
+  }
+  std::vector<SDL_Vertex> corners, fan;  // kept: a steady screen allocates nothing per frame
 
   // Wrapping only matters for a text wider than its box; a resize that keeps it fitting (or
   // keeps it wrapped at the same width) reuses the texture.

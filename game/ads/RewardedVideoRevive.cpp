@@ -52,6 +52,14 @@ std::shared_ptr<eng::RewardedAd> RewardedVideoRevive::CreateAndLoadRewardedAd(co
 
 bool RewardedVideoRevive::ad_loaded() const { return video_ready(reviveRewardedAd); }
 
+const eng::Button* RewardedVideoRevive::video_button() const { return Revivebutton.get(); }
+
+std::string_view RewardedVideoRevive::greyed_reason() const {
+  if (used || revive) return {};
+  if (!ad_loaded()) return NoVideoNow;
+  return EarnedCrystals < ad_rules::MinEarnedCrystals ? TooFewCrystals : std::string_view{};
+}
+
 void RewardedVideoRevive::update() {
   Timer += time().frame_delta;
   if (Timer >= ad_rules::ReviveCheckSeconds) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/component.hpp"
+#include "game/ads/video_flow.hpp"
 #include "engine/core/handle.hpp"
 
 namespace eng {
@@ -18,7 +19,7 @@ struct AdReward;
 
 namespace game {
 
-class RewardedVideoRevive : public eng::Component {
+class RewardedVideoRevive : public eng::Component, public VideoFlow {
   ENG_COMPONENT(RewardedVideoRevive)
  public:
   std::string appID;      // empty: the one in the ad settings
@@ -38,6 +39,8 @@ class RewardedVideoRevive : public eng::Component {
   void ShowVideoAd();
   void HandleOnAdRewarded(eng::RewardedAd& sender, const eng::AdReward& reward);
   bool ad_loaded() const;
+  const eng::Button* video_button() const override;
+  std::string_view greyed_reason() const override;
 
   void awake() override;
   void start() override;

@@ -43,6 +43,14 @@ std::shared_ptr<eng::RewardedAd> RewardedVideoX2::CreateAndLoadRewardedAd(const 
 
 bool RewardedVideoX2::ad_loaded() const { return video_ready(extraCoinsRewardedAd); }
 
+const eng::Button* RewardedVideoX2::video_button() const { return x2rbutton.get(); }
+
+std::string_view RewardedVideoX2::greyed_reason() const {
+  if (used || reward) return {};
+  if (!ad_loaded()) return NoVideoNow;
+  return EarnedCrystals < ad_rules::MinEarnedCrystals ? TooFewCrystals : std::string_view{};
+}
+
 void RewardedVideoX2::update() {
   Timer += time().frame_delta;
   if (Timer >= ad_rules::DoubleRewardCheckSeconds) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/component.hpp"
+#include "game/ads/video_flow.hpp"
 #include "engine/core/handle.hpp"
 
 namespace eng {
@@ -16,7 +17,7 @@ struct AdReward;
 
 namespace game {
 
-class RewardedVideoX2 : public eng::Component {
+class RewardedVideoX2 : public eng::Component, public VideoFlow {
   ENG_COMPONENT(RewardedVideoX2)
  public:
   std::string appID;
@@ -35,6 +36,8 @@ class RewardedVideoX2 : public eng::Component {
   void ShowVideoAd();
   void HandleOnAdRewarded(eng::RewardedAd& sender, const eng::AdReward& reward);
   bool ad_loaded() const;
+  const eng::Button* video_button() const override;
+  std::string_view greyed_reason() const override;
 
   void awake() override;
   void start() override;

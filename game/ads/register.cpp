@@ -1,6 +1,7 @@
 #include "engine/core/registry.hpp"
 #include "game/register_game.hpp"
 #include "game/ads/AdNewTest.hpp"
+#include "game/ads/VideoNote.hpp"
 #include "game/ads/Admanager.hpp"
 #include "game/ads/REwardVIDEO.hpp"
 #include "game/ads/RewardedVideo.hpp"
@@ -13,6 +14,7 @@ namespace game {
 void register_ads_classes(eng::ClassRegistry& r) {
   r.add<RewardedVideoRevive>();
   r.add<RewardedVideoX2>();
+  r.add<VideoNote>();
   r.add<RewardedVideo>();
   r.add<RewardedVideoOLD1>();
   r.add<AdNewTest>();

@@ -67,6 +67,14 @@ void ArenaEndScreen::start() {
 
 bool ArenaEndScreen::ad_loaded() const { return video_ready(ad_); }
 
+const eng::Button* ArenaEndScreen::video_button() const { return x2button.get(); }
+
+std::string_view ArenaEndScreen::greyed_reason() const {
+  if (used || reward) return {};
+  if (!(Payer && Payer->Rcoins > 0)) return "Win coins first";
+  return ad_loaded() ? std::string_view{} : NoVideoNow;
+}
+
 void ArenaEndScreen::update() {
   // The hero's death sequence ends by showing the panel.
   if (!Ended && Panel && Panel->active_in_hierarchy()) End(false);

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/core/component.hpp"
+#include "game/ads/video_flow.hpp"
 #include "engine/core/handle.hpp"
 
 namespace eng {
@@ -21,7 +22,7 @@ namespace game {
 class ArenaCrowd;
 class PvECoinsGiver;
 
-class ArenaEndScreen : public eng::Component {
+class ArenaEndScreen : public eng::Component, public VideoFlow {
   ENG_COMPONENT(ArenaEndScreen)
  public:
   eng::Ref<eng::GameObject> Hero;
@@ -47,6 +48,8 @@ class ArenaEndScreen : public eng::Component {
   void ToMenu();
   void ToRun();
   bool ad_loaded() const;
+  const eng::Button* video_button() const override;
+  std::string_view greyed_reason() const override;
 
   void awake() override;
   void start() override;

@@ -2,12 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 #include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/input/input.hpp"
 #include "engine/ui/button.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/rect_transform.hpp"
 #include "engine/ui/slider.hpp"
 #include "engine/ui/ui.hpp"
 #include "game/run/Damage.hpp"
@@ -27,6 +31,8 @@ constexpr double slide_time = 0.66;
 constexpr float feet_below = 22;
 constexpr double step = 1.0 / 60;
 constexpr double horizon = 1.4;  // how far ahead (s) the bot thinks
+constexpr float hurt_margin = 3;
+constexpr int tap_finger = 5;  // the pointer id of the bot's taps
 
 bool shown(eng::Scene& s, const char* path) {
   const eng::GameObject* o = s.find_path(path);
@@ -53,8 +59,7 @@ RunBot::RunBot(Skill skill, uint64_t seed, RevivePolicy policy)
 void RunBot::forget_run() {
   scene_ = nullptr;
   first_seen_.clear();
-  last_pos_.clear();
-  velocity_.clear();
+  motion_.clear();
   plans_.clear();
   busy_until_ = 0;
   have_last_hero_ = false;
@@ -75,14 +80,32 @@ void RunBot::press(eng::Engine& engine, eng::Key k) {
 bool RunBot::tap(eng::Engine& engine, const char* path) {
   eng::Scene* s = engine.scene();
   eng::GameObject* o = s ? s->find_path(path) : nullptr;
-  if (!o || engine.ui().click_refusal(*o)) return false;
+  return o && tap(engine, *o);
+}
+
+bool RunBot::tap(eng::Engine& engine, eng::GameObject& o) {
+  // A finger down on the button's middle now, up again before the next frame: the pointer queue's
+  // way, as a person's tap (menu buttons act on the release over them).
+  if (engine.ui().click_refusal(o)) return false;
+  const eng::RectTransform* rt = o.get_component<eng::RectTransform>();
+  if (!rt) return false;
+  const eng::Canvas* cv = rt->canvas();
+  const int w = engine.ui().screen_width(), h = engine.ui().screen_height();
+  const eng::CanvasFrame frame = cv ? cv->frame(w, h) : eng::CanvasFrame::fit({320, 180}, w, h);
+  const eng::UiRect r = rt->node(frame).rect();
+  const eng::Vec2 at = frame.to_screen({r.x + r.w / 2, r.y + r.h / 2});
+  engine.input().pointer_event({eng::PointerEvent::Kind::down, tap_finger, at});
+  finger_at_ = at;
+  finger_down_ = true;
   last_tap_ = engine.time().unscaled_time;
-  return engine.ui().click(*o);
+  return true;
 }
 
 void RunBot::before_frame(eng::Engine& engine) {
   for (eng::Key k : held_) engine.input().key_event(k, false);
   held_.clear();
+  if (finger_down_) engine.input().pointer_event({eng::PointerEvent::Kind::up, tap_finger, finger_at_});
+  finger_down_ = false;
   eng::Scene* scene = engine.scene();
   if (!scene) return;
   panels(engine);
@@ -142,6 +165,18 @@ void RunBot::note_hit(const std::vector<Seen>& seen, eng::Vec2 hero) {
   near_section_ = near ? near->section : std::string();
 }
 
+Box RunBot::foreseen(const Seen& s, double t) const {
+  // Where it will be: on at its speed, falling or rising as it is seen to, not through the ground
+  // under it.
+  auto m = motion_.find(s.object);
+  if (m == motion_.end() || (m->second.vel.x == 0 && m->second.vel.y == 0)) return s.box;
+  const float ft = static_cast<float>(t);
+  eng::Vec2 shift = m->second.vel * ft;
+  shift.y += 0.5f * std::clamp(m->second.accel.y, -3000.f, 3000.f) * ft * ft;
+  shift.y = std::max(shift.y, m->second.floor - s.box.lo.y);
+  return {s.box.lo + shift, s.box.hi + shift};
+}
+
 double RunBot::first_hurt(const std::vector<Seen>& seen, eng::Vec2 hero, float vx, const std::string& what,
                           double t_act, double until, const Seen** by) const {
   double x = hero.x, feet = hero.y - feet_below, vy = 0;
@@ -149,7 +184,9 @@ double RunBot::first_hurt(const std::vector<Seen>& seen, eng::Vec2 hero, float v
   double slide_end = -1;
   bool acted = what.empty();
   *by = nullptr;
+  std::vector<Box> at(seen.size());
   for (double t = 0; t < until; t += step) {
+    for (size_t i = 0; i < seen.size(); ++i) at[i] = foreseen(seen[i], t);
     if (!acted && t + step / 2 >= t_act) {
       acted = true;
       if (!air && what == "jump") air = true, vy = jump_speed;
@@ -161,35 +198,50 @@ double RunBot::first_hurt(const std::vector<Seen>& seen, eng::Vec2 hero, float v
       const double next = feet + vy * step;
       bool landed = false;
       if (vy < 0)
-        for (const Seen& s : seen)
-          if (s.solid && s.box.lo.x < x + 8 && s.box.hi.x > x - 8 && s.box.hi.y <= feet + 0.5 && s.box.hi.y >= next) {
-            feet = s.box.hi.y, vy = 0, air = false, landed = true;
+        for (size_t i = 0; i < seen.size(); ++i) {
+          const Box& b = at[i];
+          // Only ground under the middle of the body carries it: a capsule slides off a corner.
+          if (seen[i].solid && b.lo.x < x + 4 && b.hi.x > x - 4 && b.hi.y <= feet + 0.5 && b.hi.y >= next) {
+            feet = b.hi.y, vy = 0, air = false, landed = true;
             break;
           }
-      if (!landed) feet = next;
+        }
+      if (!landed) {
+        feet = next;
+        // Falling past a ledge's side (a gap's far edge) is no landing: the hero drops into the gap.
+        for (size_t i = 0; i < seen.size(); ++i) {
+          const Box& b = at[i];
+          if (seen[i].solid && !one_way(seen[i]) && b.lo.x < x + 10 && b.hi.x > x - 10 && b.hi.y > feet + 1 &&
+              b.lo.y < feet + 39) {
+            *by = &seen[i];
+            return t;
+          }
+        }
+      }
     } else {
       bool support = false;
-      for (const Seen& s : seen)
-        if (s.solid && s.box.lo.x < x + 9 && s.box.hi.x > x - 9 && std::fabs(s.box.hi.y - feet) <= 4) {
+      for (size_t i = 0; i < seen.size(); ++i) {
+        const Box& b = at[i];
+        if (seen[i].solid && b.lo.x < x + 9 && b.hi.x > x - 9 && std::fabs(b.hi.y - feet) <= 4) {
           support = true;
-          feet = s.box.hi.y;
+          feet = b.hi.y;
           break;
         }
+      }
       if (!support) air = true, vy = 0;
     }
     const bool sliding = t < slide_end;
     const Box body = sliding ? Box{{float(x - 17), float(feet + 1)}, {float(x + 17), float(feet + 17)}}
-                             : Box{{float(x - 9), float(feet + 1)}, {float(x + 9), float(feet + 39)}};
-    for (const Seen& s : seen) {
-      if (s.harmful || s.enemy) {
-        auto v = velocity_.find(s.object);
-        const eng::Vec2 shift = v == velocity_.end() ? eng::Vec2{0, 0} : v->second * static_cast<float>(t);
-        const Box moved{s.box.lo + shift, s.box.hi + shift};
-        if (moved.overlaps(body)) {
-          *by = &s;
-          return t;
-        }
-      } else if (s.solid && !one_way(s) && s.box.overlaps(body) && s.box.hi.y > feet + 6) {
+                             : Box{{float(x - 9), float(feet)}, {float(x + 9), float(feet + 39)}};
+    for (size_t i = 0; i < seen.size(); ++i) {
+      const Seen& s = seen[i];
+      // What hurts is given a margin: its touch reaches a little past its drawn box.
+      if ((s.harmful || s.enemy) && Box{at[i].lo - eng::Vec2{hurt_margin, hurt_margin},
+                                        at[i].hi + eng::Vec2{hurt_margin, hurt_margin}}.overlaps(body)) {
+        *by = &s;
+        return t;
+      }
+      if (s.solid && !one_way(s) && at[i].overlaps(body) && at[i].hi.y > feet + 6) {
         *by = &s;  // a wall: the hero stops and the avalanche comes
         return t;
       }
@@ -209,7 +261,7 @@ void RunBot::play_run(eng::Engine& engine, eng::GameObject& hero, double now) {
     const double measured = (p.x - track_.front().second.x) / (now - track_.front().first);
     if (measured > 60 && measured < 600) vx_ = static_cast<float>(measured);
   }
-  const bool still = have_last_hero_ && std::fabs(p.y - last_hero_.y) < 1.5f;
+  const bool still = have_last_hero_ && std::fabs(p.y - last_hero_.y) < 4.f;
   last_hero_ = p;
   have_last_hero_ = true;
   std::vector<Seen> seen = look(scene, &hero, 120);
@@ -221,18 +273,47 @@ void RunBot::play_run(eng::Engine& engine, eng::GameObject& hero, double now) {
   }
   note_hit(seen, p);
   std::vector<Seen> known;
-  std::map<const eng::GameObject*, eng::Vec2> pos;
+  // How each thing moves, measured when it has moved (the bodies move in physics steps).
+  std::map<const eng::GameObject*, Motion> motion;
   for (Seen& s : seen) {
-    auto f = first_seen_.emplace(s.object, now).first;
+    auto f = first_seen_.emplace(s.thing, now).first;
     const eng::Vec2 c = (s.box.lo + s.box.hi) * 0.5f;
-    pos[s.object] = c;
-    auto lp = last_pos_.find(s.object);
-    if (lp != last_pos_.end() && engine.time().frame_delta > 0)
-      velocity_[s.object] = (c - lp->second) * static_cast<float>(1.0 / engine.time().frame_delta);
+    Motion m{c, now, {0, 0}, {0, 0}, -1e9f};
+    auto old = motion_.find(s.object);
+    if (old != motion_.end()) {
+      m = old->second;
+      const double dt = now - m.at;
+      if ((c.x != m.pos.x || c.y != m.pos.y) && dt > 1e-4) {
+        const eng::Vec2 v = (c - m.pos) * static_cast<float>(1.0 / dt);
+        m.accel = m.accel * 0.5f + (v - m.vel) * static_cast<float>(0.5 / dt);
+        m.vel = v;
+        m.pos = c;
+        m.at = now;
+      } else if (dt > 0.1) {
+        m.vel = m.accel = {0, 0};  // at rest
+        m.at = now;
+      }
+    }
+    motion[s.object] = m;
     if (s.box.hi.x < p.x - 12 && !s.solid) continue;  // behind: out of the way
+    if (!s.solid && !s.harmful && !s.enemy) continue;    // pick-ups and trigger areas change nothing
+    if (s.box.lo.x > p.x + vx_ * horizon + 80 || s.box.hi.x < p.x - 40) continue;  // beyond what it plans for
     if (s.solid || now - f->second >= skill_.reaction) known.push_back(std::move(s));
   }
-  last_pos_ = std::move(pos);
+  // The ground under each moving thing: where a fall ends.
+  for (auto& [object, m] : motion) {
+    if (m.vel.x == 0 && m.vel.y == 0) continue;
+    const Seen* self = nullptr;
+    for (const Seen& s : seen)
+      if (s.object == object) self = &s;
+    if (!self) continue;
+    m.floor = -1e9f;
+    for (const Seen& s : seen)
+      if (s.solid && s.thing != self->thing && s.box.lo.x < self->box.hi.x && s.box.hi.x > self->box.lo.x &&
+          s.box.hi.y <= self->box.lo.y + 1)
+        m.floor = std::max(m.floor, s.box.hi.y);
+  }
+  motion_ = std::move(motion);
   if (!shown(scene, "Canvas/Up") || shown(scene, "Canvas/Menu")) return;  // the run has not started or is over
   // The leaf at an enemy ahead.
   if (leaf_hurts_ && now - last_leaf_ > 0.6 && pressable(scene, "Canvas/Cast"))
@@ -253,6 +334,8 @@ void RunBot::play_run(eng::Engine& engine, eng::GameObject& hero, double now) {
         sections_.push_back(s.section);
       }
     }
+  if (std::getenv("VOSKARI_BOT_TRACE") && std::getenv("VOSKARI_BOT_TRACE")[0] == '2')
+    std::fprintf(stderr, "  x=%.1f y=%.2f still=%d grounded=%d busy=%d\n", p.x, p.y, still, grounded, now < busy_until_);
   if (now < busy_until_ || !grounded) return;
   const Seen* by = nullptr;
   const double f0 = first_hurt(known, p, vx_, "", 0, horizon, &by);
@@ -277,7 +360,10 @@ void RunBot::play_run(eng::Engine& engine, eng::GameObject& hero, double now) {
     }
     if (open && cur.b - cur.a > best.b - best.a) best = cur;
   }
-  const eng::GameObject* key = by ? by->object : nullptr;
+  if (std::getenv("VOSKARI_BOT_TRACE"))
+    std::fprintf(stderr, "x=%.1f feet=%.1f f0=%.2f by=%s window=%s %.2f..%.2f\n", p.x, p.y - feet_below, f0,
+                 by ? by->kind.c_str() : "-", best.what.c_str(), best.a, best.b);
+  const eng::GameObject* key = by ? by->thing : nullptr;
   if (best.b < best.a) {
     // No way over or under: the dash, if the save owns it, as the last resort.
     if (f0 < 0.3 && pressable(scene, "Canvas/Dash")) {

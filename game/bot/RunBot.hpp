@@ -64,6 +64,9 @@ class RunBot {
   // The harmful thing the hero touched before the last frame, or "".
   const std::string& touching() const { return near_kind_; }
   void forget_run();
+  // Taps a shown, pressable button as a finger does (down now, up at the next frame); false if it
+  // cannot be tapped.
+  bool tap(eng::Engine& engine, eng::GameObject& button);
   void clear_actions() { actions_.clear(); }
   void set_arena_seconds(double s) { arena_seconds = s; }
   // Whether its leaf takes health from enemies (the player knows what the save owns: damage
@@ -86,15 +89,23 @@ class RunBot {
   // (what: "", "jump", "slide"), within the horizon; a large number if never.
   double first_hurt(const std::vector<Seen>& seen, eng::Vec2 hero, float vx, const std::string& what, double t_act,
                     double horizon, const Seen** by) const;
+  Box foreseen(const Seen& s, double t) const;  // its box t seconds from now
   void note_hit(const std::vector<Seen>& seen, eng::Vec2 hero);
 
   Skill skill_;
   RevivePolicy policy_;
   std::mt19937_64 rng_;
   std::vector<eng::Key> held_;  // pressed last frame, released now
+  bool finger_down_ = false;    // a tap's finger, lifted at the next frame
+  eng::Vec2 finger_at_{0, 0};
   std::map<const eng::GameObject*, double> first_seen_;
-  std::map<const eng::GameObject*, eng::Vec2> last_pos_;
-  std::map<const eng::GameObject*, eng::Vec2> velocity_;
+  struct Motion {
+    eng::Vec2 pos;
+    double at = 0;  // when it was last seen to move
+    eng::Vec2 vel, accel;
+    float floor = -1e9f;  // the top of the ground under it
+  };
+  std::map<const eng::GameObject*, Motion> motion_;
   std::map<const eng::GameObject*, Plan> plans_;
   double busy_until_ = 0;  // an action under way
   double last_leaf_ = -10;

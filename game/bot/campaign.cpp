@@ -42,10 +42,19 @@ bool shown(eng::Scene& s, const char* path) {
 }  // namespace
 
 Campaign::Campaign(eng::Engine& engine, Skill skill, uint64_t seed, CampaignOptions options)
-    : engine_(engine), options_(options), bot_(std::move(skill), seed) {
+    : engine_(engine), options_(options), bot_(std::move(skill), seed), seed_(seed) {
   // The tutorial is behind the player: the days count from the first real run.
   engine_.prefs().set<int>(keys::TutorialIsFinished, 1);
+  // Each run lays a course of its own: a player does not run the same one every time (a session
+  // seeds each run scene alike, which replays want; the campaign draws on from there per run).
+  previous_scene_starting_ = engine_.scene_starting;
+  engine_.scene_starting = [this](const std::string& scene) {
+    if (previous_scene_starting_) previous_scene_starting_(scene);
+    if (scene == "Game" || scene == "Game1") engine_.random().seed(seed_ * 1'000'003ull + runs_started_);
+  };
 }
+
+Campaign::~Campaign() { engine_.scene_starting = previous_scene_starting_; }
 
 void Campaign::frame() {
   bot_.before_frame(engine_);
@@ -82,11 +91,13 @@ std::vector<std::string> Campaign::shop() {
     eng::Scene& s = *engine_.scene();
     TierShop* shop = s.find_component<TierShop>();
     if (!shop || !shop->buyButton[tier - 1]) return bought;
-    eng::GameObject& button = shop->buyButton[tier - 1]->object();
-    if (engine_.ui().click_refusal(button) || !engine_.ui().click(button)) return bought;  // greyed: not affordable
+    if (!bot_.tap(engine_, shop->buyButton[tier - 1]->object())) return bought;  // greyed: not affordable
     frame();
-    if (shop->BackButton) engine_.ui().click(shop->BackButton->object());  // saves the balance
     frame();
+    if (shop->BackButton && bot_.tap(engine_, shop->BackButton->object())) {  // saves the balance
+      frame();
+      frame();
+    }
     if (engine_.prefs().get<float>(family->keys->key(tier), 0) != 1.f) return bought;
     bought.push_back(family->prefix + std::to_string(tier));
   }
@@ -98,6 +109,7 @@ RunRecord Campaign::play_run(int day, int run) {
   eng::PrefStore& prefs = engine_.prefs();
   const float crystals0 = prefs.get<float>(keys::Crystals, 0), rubies0 = prefs.get<float>(keys::Rubies, 0),
               coins0 = prefs.get<float>(keys::Coins, 0);
+  ++runs_started_;
   bot_.forget_run();
   bot_.set_leaf_hurts(prefs.get<float>(keys::DamageTiers.key(1), 0) == 1.f);
   engine_.load_scene("Game");
@@ -133,13 +145,19 @@ RunRecord Campaign::play_run(int day, int run) {
       r.end = s.name() == "Game1" ? "zone" : "scene " + s.name();
       break;
     }
+    if ((options_.stop_after_sections && r.sections > options_.stop_after_sections) ||
+        (options_.stop_at_metres > 0 && r.distance >= options_.stop_at_metres)) {
+      r.end = "enough";
+      break;
+    }
     if (r.seconds > options_.max_run_seconds) {
       r.end = "time";
       break;
     }
   }
-  r.cause = bot_.last_hit().empty() ? (r.end == "gate" || r.end == "time" ? "" : "unknown") : bot_.last_hit();
-  r.cause_section = bot_.last_hit_section();
+  const bool ended_by_play = r.end != "gate" && r.end != "time" && r.end != "enough";
+  r.cause = ended_by_play ? (bot_.last_hit().empty() ? "unknown" : bot_.last_hit()) : "";
+  r.cause_section = ended_by_play ? bot_.last_hit_section() : "";
   r.crystals = prefs.get<float>(keys::Crystals, 0) - crystals0;
   r.rubies = prefs.get<float>(keys::Rubies, 0) - rubies0;
   r.coins = prefs.get<float>(keys::Coins, 0) - coins0;

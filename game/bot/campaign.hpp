@@ -3,6 +3,7 @@
 // the arena when it reaches the gate), and between runs spends its coins in the tier shops with a
 // simple policy. Each run leaves one record.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,7 +20,7 @@ struct RunRecord {
   double distance = 0;
   double crystals = 0, rubies = 0, coins = 0;  // earned in this run (the arena's coins included)
   double owned_crystals = 0, owned_rubies = 0, owned_coins = 0;  // after the run and the shopping
-  std::string end;            // "health" (game over after the hero's health ran out), "zone", "gate", "time"
+  std::string end;  // "health" (game over after the hero's health ran out), "zone", "gate", "time", "enough"
   std::string cause;          // what it touched last: a hazard's or enemy's kind
   std::string cause_section;  // the section it belonged to
   int sections = 0;           // sections the course had placed (the pool's position)
@@ -39,11 +40,17 @@ struct CampaignOptions {
   int runs_per_day = 10;
   double max_run_seconds = 900;  // a run that lasts longer is ended (recorded as "time")
   bool shop = true;
+  // Ends a run early (recorded as "enough") once it has this many sections or metres; 0: never.
+  int stop_after_sections = 0;
+  double stop_at_metres = 0;
 };
 
 class Campaign {
  public:
   Campaign(eng::Engine& engine, Skill skill, uint64_t seed, CampaignOptions options);
+  ~Campaign();
+  Campaign(const Campaign&) = delete;
+  Campaign& operator=(const Campaign&) = delete;
   // One run from the run scene's opening menu to its end, then the shopping.
   RunRecord play_run(int day, int run);
   std::vector<RunRecord> play_all();
@@ -58,6 +65,9 @@ class Campaign {
   eng::Engine& engine_;
   CampaignOptions options_;
   RunBot bot_;
+  uint64_t seed_;
+  uint64_t runs_started_ = 0;
+  std::function<void(const std::string&)> previous_scene_starting_;
 };
 
 // One line of JSON per record, for the report.

@@ -99,6 +99,9 @@ std::vector<Seen> look(eng::Scene& scene, const eng::GameObject* hero, float mar
     }
     Seen s;
     s.object = &o;
+    s.thing = &o;
+    while (s.thing->parent() && s.thing->parent()->parent()) s.thing = s.thing->parent();
+    if (s.thing->parent() == nullptr && s.thing != &o && !is_section_name(s.thing->name())) s.thing = &o;
     s.box = box_of(*c);
     for (const eng::GameObject* p = &o; p && !s.harmful; p = p->parent()) {
       for (const auto& comp : p->components()) {

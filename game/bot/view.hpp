@@ -21,6 +21,7 @@ struct Box {
 
 struct Seen {
   const eng::GameObject* object = nullptr;  // identity from frame to frame; never dereferenced later
+  const eng::GameObject* thing = nullptr;   // the whole it is part of (a mob's body and its bite are one)
   std::string kind;                          // "Spike", "Cloud", "Enemy1", "Ground" …
   std::string section;                       // the course section it belongs to, or ""
   float section_x = 0;                       // where that section begins

@@ -19,7 +19,7 @@ constexpr SaveKey table[] = {
     &InvisLvl,      &WallLvl,       &NeverTired,     &FireAttack,    &IceAttack,    &BoughtFireball,
     &DashUnlock,    &DashCharges,   &ChargeRegeneration, &SelfPreservation, &LeafUpgrades, &MagnetUpgrades,
     &X2Upgrades,    &musicVolume,   &soundVolume,    &SetAudio,      &TutorialIsFinished, &MuteMusic,
-    &MuteSound,     &ControlsLeft,  &ControlsRight,  &Lvl2,          &issold,
+    &MuteSound,     &ControlsLeft,  &ControlsRight,  &Lvl2,          &issold,       &GhostOn,
 };
 
 // Every name once (a family's members too), and every key with a range.

@@ -94,6 +94,8 @@ inline constexpr IntKey MuteMusic = IntKey::flag("MuteMusic");
 inline constexpr IntKey MuteSound = IntKey::flag("MuteSound");
 inline constexpr IntKey ControlsLeft = IntKey::flag("ControlsLeft");
 inline constexpr IntKey ControlsRight = IntKey::flag("ControlsRight");
+// The ghost of the best run beside the hero: on (1) unless the player turned it off.
+inline constexpr IntKey GhostOn{"GhostOn", eng::PrefRange{0, 1, true}, 1};
 inline constexpr FloatKey Lvl2 = FloatKey::flag("Lvl2");
 inline constexpr FloatKey issold = FloatKey::flag("issold");
 

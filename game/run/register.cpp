@@ -6,6 +6,8 @@
 #include "game/run/FallFloor.hpp"
 #include "game/run/FlashOnReviveScript.hpp"
 #include "game/run/GameOverScript.hpp"
+#include "game/run/GhostRun.hpp"
+#include "game/run/GhostSwitch.hpp"
 #include "game/run/IfFalse.hpp"
 #include "game/run/ReviveScript.hpp"
 #include "game/run/TutorialStarter.hpp"
@@ -28,6 +30,8 @@ void register_run_classes(eng::ClassRegistry& r) {
   r.add<FallFloor>();
   r.add<ReviveScript>();
   r.add<GameOverScript>();
+  r.add<GhostRun>();
+  r.add<GhostSwitch>();
   r.add<TutorialStarter>();
   r.add<DisableAllControls>();
   r.add<IfFalse>();

@@ -14,6 +14,7 @@
 #include "engine/prefs/pref_store.hpp"
 #include "fuzz/animation_fuzz.cpp"
 #include "fuzz/cli_fuzz.cpp"
+#include "fuzz/game_replay_fuzz.cpp"
 #include "fuzz/save_fuzz.cpp"
 #include "fuzz/scene_fuzz.cpp"
 #include "fuzz/script_fuzz.cpp"
@@ -38,6 +39,7 @@ constexpr Target targets[] = {
     {"section", voskari_fuzz::section_one_input},   {"animation", voskari_fuzz::animation_one_input},
     {"settings", voskari_fuzz::settings_one_input}, {"script", voskari_fuzz::script_one_input},
     {"save", voskari_fuzz::save_one_input},         {"cli", voskari_fuzz::cli_one_input},
+    {"game_replay", voskari_fuzz::game_replay_one_input},
 };
 
 fs::path fuzz_dir() { return fs::path(VOSKARI_TEST_DATA).parent_path().parent_path() / "fuzz"; }

@@ -25,8 +25,9 @@ class DistanceCalculator : public eng::Component {
   eng::Ref<eng::Text> Coins;
   eng::Ref<eng::Text> Coins2;
   eng::Ref<eng::Text> Coins3;
-  // World units to metres for the layout that carries the counter: (x of start + x + metreOffset)
-  // / unitsPerMetre. The run scene sets the run counter's own conversion, so both count the same metres.
+  // World units to the counter's metres for the layout that carries it: (x of start + x +
+  // metreOffset) / unitsPerMetre. The run scene pays on a fifth of the run's metres (125 units to
+  // the 25 of the run counter), so that the coins, which grow with the square, pace the shops.
   float metreOffset = 8;
   float unitsPerMetre = 6;
 

@@ -132,6 +132,34 @@ TEST_F(Painter, TextIsDrawnAndItsTextureKeptWhileUnchanged) {
   EXPECT_EQ(painter->cached_texts(), 0u) << "a removed text's texture is freed";
 }
 
+TEST_F(Painter, TextBackingIsARoundedPlateSizedToTheText) {
+  ASSERT_TRUE(painter->has_fonts());
+  eng::Scene& s = *e->scene();
+  eng::GameObject& hint = s.create_object("Hint", canvas);
+  place(hint, {{0, 0}, {1, 1}, {0, 0}, {0, 0}});  // the whole canvas: the plate must not fill it
+  auto& t = hint.add_component<eng::Text>();
+  t.text = "Jump";
+  t.font_size = 20;
+  draw();
+  EXPECT_EQ(lit_pixels(0, 0, 320, 180, true) - lit_pixels(0, 0, 320, 180), 0) << "no plate by default";
+
+  t.backing = {0, 0, 1, 1};
+  draw();
+  auto blue = [&](int x, int y) { return at(x, y).b > 128 && at(x, y).r < 64; };
+  EXPECT_TRUE(blue(160, 78) || blue(160, 102)) << "the plate behind the text";
+  // "Jump" at 20 units is about 55 units wide: the plate reaches a little past it, not the box's edges.
+  EXPECT_TRUE(blue(160 - 30, 90)) << "left of the first letter";
+  EXPECT_FALSE(blue(20, 90)) << "sized to the text, not to its box";
+  EXPECT_FALSE(blue(160, 150));
+  int left = 0, bottom = 0;  // the plate's extent, from the outside in
+  while (left < 160 && !blue(left, 90)) ++left;
+  while (bottom < 90 && !blue(160, bottom)) ++bottom;
+  ASSERT_LT(left, 160);
+  ASSERT_LT(bottom, 90);
+  EXPECT_FALSE(blue(left + 1, bottom + 1)) << "rounded: the corner is cut";
+  EXPECT_GT(lit_pixels(130, 80, 190, 100), 40) << "the glyphs still drawn over it";
+}
+
 TEST_F(Painter, DrawUiKeepsOnePainterPerRenderer) {
   element(*e->scene(), *canvas, "Panel", {});
   eng::draw_ui(renderer, *atlas, *e->scene(), 320, 180);

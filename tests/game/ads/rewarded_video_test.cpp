@@ -114,6 +114,33 @@ TEST(RewardedVideo, WithoutALoadedAdTheCheckRequestsOneAndDisablesTheButton) {
   EXPECT_FALSE(w.button("ReviveButton").interactable());
 }
 
+TEST(RewardedVideo, AGreyedVideoButtonSaysWhy) {
+  struct Case {
+    eng::AdAvailability availability;
+    float earned;
+    const char* note;  // under both buttons
+  };
+  using A = eng::AdAvailability;
+  for (const Case c : {Case{A::never, 120, "No video right now"}, Case{A::always, 10, "Collect 50 crystals first"},
+                       Case{A::always, 60, ""}}) {
+    SCOPED_TRACE(c.note);
+    eng::AdSettings s = AdWorld::quick();
+    s.availability = c.availability;
+    AdWorld w(s);
+    w.build();
+    w.spawn(R"([{"name": "ReviveNote", "components": [{"type": "Text"}, {"type": "VideoNote", "Button": "ReviveButton"}]},
+                {"name": "X2Note", "components": [{"type": "Text"}, {"type": "VideoNote", "Button": "X2Button"}]}])");
+    w.run(1.1);
+    w.earn(c.earned);
+    w.revive().CheckTheAdAndCrystals();
+    w.x2().CheckTheAdAndCrystals();
+    w.frame();
+    EXPECT_EQ(w.get<eng::Text>("ReviveNote").text, c.note);
+    EXPECT_EQ(w.get<eng::Text>("X2Note").text, c.note);
+    EXPECT_EQ(w.button("ReviveButton").interactable(), std::string(c.note).empty());
+  }
+}
+
 TEST(RewardedVideo, AWatchedVideoRevivesOnceThoughTheNetworkReportsItTwice) {
   eng::AdSettings s = AdWorld::quick();
   s.reward_callbacks = 2;

@@ -180,10 +180,13 @@ TEST(SharePanel, ShowsTheSharedPictureAndAShareAgainShowsTheNewOne) {
   const eng::Sprite* first = panel.Picture->sprite.sprite;
   ASSERT_NE(first, nullptr);
   EXPECT_EQ(first->width, 64);
-  EXPECT_EQ(panel.PathText->text, file.string());
-  EXPECT_EQ(panel.Status->text, "Voskari: my run");
+  EXPECT_EQ(panel.file(), file);
+  EXPECT_FALSE(panel.PathText) << "the path goes to the clipboard, it is not shown";
+  EXPECT_EQ(panel.Message->text, "my run");
+  EXPECT_EQ(panel.Status->text, "");
   write_png(file, 32, 48);
   panel.show(file, "Voskari", "");
+  EXPECT_EQ(panel.Message->text, "Voskari") << "no text: the subject";
   EXPECT_EQ(panel.Picture->sprite.sprite, first) << "the same sprite, read anew";
   EXPECT_EQ(first->width, 32);
   EXPECT_EQ(first->height, 48);

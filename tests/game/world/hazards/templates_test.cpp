@@ -15,7 +15,7 @@ struct TemplateCase {
   const char* name;
   const char* behaviour;
   const char* layer;
-  bool visible;  // its sprite is drawn in play
+  bool visible;  // its sprite is drawn in play (a deadly gap shows its thorny floor)
 };
 
 TEST(HazardTemplates, EachSpawnsWithItsBehaviourOnItsLayer) {
@@ -25,9 +25,9 @@ TEST(HazardTemplates, EachSpawnsWithItsBehaviourOnItsLayer) {
       {"SkyCloud", "SkyCloudDamage", "Hazard", true},     {"Mud", "MudTouchDamage", "Hazard", true},
       {"ToxicFlies", "FlyToxicDamage", "Hazard", true},   {"Spike", "Spike", "Hazard", true},
       {"TutorialSpike", "TutorialSpike", "Hazard", true}, {"SpikeBreak", "DestroyInXSeconds", "Effect", true},
-      {"Swamp", "SwampScript", "Hazard", true},           {"DeadZone", "Dead", "Hazard", false},
-      {"DeadZoneRestart", "Dead1", "Hazard", false},      {"DeathZone", "Death", "Hazard", false},
-      {"KillZone", "KillOnCollide", "Hazard", false},     {"ResistSwitch", "DestroyResist", "Trigger", false},
+      {"Swamp", "SwampScript", "Hazard", true},           {"DeadZone", "Dead", "Hazard", true},
+      {"DeadZoneRestart", "Dead1", "Hazard", true},       {"DeathZone", "Death", "Hazard", true},
+      {"KillZone", "KillOnCollide", "Hazard", true},      {"ResistSwitch", "DestroyResist", "Trigger", false},
   };
   for (const TemplateCase& c : cases) {
     hazardtest::HazardWorld w;

@@ -1,0 +1,60 @@
+// What the balance report promises, kept by the suite: the expert bot gets through every section
+// of both pools on its own (so none is a dead end) and through the first twenty sections of a real
+// run without a hazard touching it, and the good bot runs 300 m (median) on an empty save. The bot
+// plays through the input layer, so these also catch a control that stops answering.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "game/bot/campaign.hpp"
+#include "game/bot/section_trial.hpp"
+#include "game/bot/skill.hpp"
+#include "tests/support/scene_world.hpp"
+
+namespace {
+
+using game::bot::Campaign;
+using game::bot::CampaignOptions;
+using game::bot::RunBot;
+using game::bot::skill_named;
+
+TEST(BalanceBot, ExpertPassesEverySectionOfBothPoolsOnItsOwn) {
+  testsupport::SceneWorld w;
+  RunBot bot(*skill_named("expert"), 1);
+  const std::vector<std::string> sections = game::bot::course_sections(*w.engine);
+  ASSERT_GE(sections.size(), 30u);
+  for (const std::string& name : sections) {
+    const game::bot::SectionTrial t = game::bot::try_section(*w.engine, bot, name);
+    EXPECT_TRUE(t.passed) << name << ": " << t.stopped << " " << t.hurt_by << " at " << t.reached << " of " << t.width;
+  }
+}
+
+TEST(BalanceBot, ExpertIsNotHurtByAHazardInItsFirstTwentySections) {
+  testsupport::SceneWorld w;
+  CampaignOptions o;
+  o.shop = false;
+  o.stop_after_sections = 21;
+  for (uint64_t seed : {1u, 2u}) {
+    Campaign c(*w.engine, *skill_named("expert"), seed, o);
+    const game::bot::RunRecord r = c.play_run(1, 1);
+    EXPECT_EQ(r.end, "enough") << "seed " << seed << ": " << r.end << " by " << r.cause << " in " << r.cause_section
+                               << " after " << r.sections << " sections";
+    EXPECT_GE(r.course.size(), 15u) << "the bot stood in the sections it ran";
+  }
+}
+
+TEST(BalanceBot, GoodPlayerRunsThreeHundredMetresOnAnEmptySave) {
+  testsupport::SceneWorld w;
+  CampaignOptions o;
+  o.shop = false;
+  o.stop_at_metres = 300;  // enough to tell
+  Campaign c(*w.engine, *skill_named("good"), 1, o);
+  std::vector<double> d;
+  for (int i = 1; i <= 5; ++i) d.push_back(c.play_run(1, i).distance);
+  std::sort(d.begin(), d.end());
+  EXPECT_GE(d[2], 300) << "median of five runs: " << d[0] << " " << d[1] << " " << d[2] << " " << d[3] << " " << d[4];
+}
+
+}  // namespace
