@@ -311,12 +311,13 @@ async function main() {
     // 2. Jump; then hold slide and jump at once.
     await tap(page, cdp, 'Canvas/Menu/Start');
     dump = await waitFor(page, (d) => object(d, 'Canvas/Up').active, 'the run controls');
-    dump = await gameWait(page, 0.8);  // on the ground
+    dump = await gameWait(page, 1.5);  // on the ground, the controls faded in (they take taps once shown)
     const groundY = object(dump, 'Character').position[1];
     await tap(page, cdp, 'Canvas/Up');
     let top = groundY;
     await gameWait(page, 0.6, (d) => { top = Math.max(top, object(d, 'Character').position[1]); });
-    check(top > groundY + 5, 'a tap on jump makes the hero rise', `from y ${groundY.toFixed(1)} to ${top.toFixed(1)}`);
+    if (!check(top > groundY + 5, 'a tap on jump makes the hero rise', `from y ${groundY.toFixed(1)} to ${top.toFixed(1)}`))
+      console.log('     the jump button then: ' + JSON.stringify(object(dump, 'Canvas/Up')?.components).slice(0, 600));
     await shot(page, 'tutorial');
 
     // The run proper (the tutorial done): hold slide, and jump with a second finger meanwhile.
@@ -324,7 +325,7 @@ async function main() {
     await waitFor(page, (d) => d.scene === 'Game' && object(d, 'Canvas/Menu/Start')?.active, 'the run');
     await tap(page, cdp, 'Canvas/Menu/Start');
     await waitFor(page, (d) => object(d, 'Canvas/Down')?.active, 'the run controls');
-    await gameWait(page, 1);
+    await gameWait(page, 1.5);
     const down = centre(await rect(page, 'Canvas/Down'), 1);
     const up = centre(await rect(page, 'Canvas/Up'), 2);
     await touch(cdp, 'touchStart', [down]);
