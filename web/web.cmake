@@ -6,7 +6,7 @@ if(NOT EXISTS "${VOSKARI_HOST_CONTENT}/settings/scenes.json")
 endif()
 
 file(GLOB_RECURSE APP_SOURCES CONFIGURE_DEPENDS app/*.cpp)
-list(FILTER APP_SOURCES EXCLUDE REGEX "/app/main/")
+list(FILTER APP_SOURCES EXCLUDE REGEX "/app/(main|balance)/")
 add_library(voskari_app STATIC ${APP_SOURCES})
 target_link_libraries(voskari_app PUBLIC voskari_game)
 target_compile_definitions(voskari_app PUBLIC VOSKARI_CONTENT_DIR="/content")
@@ -20,7 +20,7 @@ target_link_options(voskari PRIVATE
   -sINITIAL_MEMORY=64MB
   -sEXIT_RUNTIME=0
   -lidbfs.js
-  "-sEXPORTED_FUNCTIONS=_main,_malloc,_free,_voskari_state_dump,_voskari_flush,_voskari_frame_stats,_voskari_script,_voskari_screen_rect"
+  "-sEXPORTED_FUNCTIONS=_main,_malloc,_free,_voskari_state_dump,_voskari_flush,_voskari_frame_stats,_voskari_script,_voskari_screen_rect,_voskari_focus"
   "-sEXPORTED_RUNTIME_METHODS=ccall,cwrap,FS,UTF8ToString"
   "--preload-file=${VOSKARI_HOST_CONTENT}@/content"
   "--js-library=${CMAKE_CURRENT_SOURCE_DIR}/web/library_voskari.js")
@@ -28,3 +28,8 @@ set_property(TARGET voskari APPEND PROPERTY LINK_DEPENDS
   ${VOSKARI_HOST_CONTENT}/settings/scenes.json ${CMAKE_CURRENT_SOURCE_DIR}/web/library_voskari.js)
 target_link_options(voskari PRIVATE "--pre-js=${CMAKE_CURRENT_SOURCE_DIR}/web/pre.js")
 set_property(TARGET voskari APPEND PROPERTY LINK_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/web/pre.js)
+# The functions' names kept in the .wasm, for the browser's profiler (a larger download).
+option(VOSKARI_WEB_PROFILING "Keep function names in the web build for profiling" OFF)
+if(VOSKARI_WEB_PROFILING)
+  target_link_options(voskari PRIVATE --profiling-funcs)
+endif()

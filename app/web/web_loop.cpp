@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/frame_pacer.hpp"
 #include "app/session.hpp"
 #include "app/web/web_page.hpp"
 #include "app/web/web_share_sheet.hpp"
@@ -46,6 +47,9 @@ struct WebGame {
   Options options;  // the session keeps a reference
   std::unique_ptr<Session> session;
   std::optional<eng::Window> window;
+  std::optional<FramePacer> pacer;
+  bool draw_now = false;
+  bool drawn = false;  // the first frame has been drawn
   bool focus_lost = false;
   double last_ms = 0;
   FrameTimes times;
@@ -76,6 +80,26 @@ void stop(WebGame& g, const std::string& why) {
   web_page_show_error(why);
 }
 
+// A run given an end (--frames, --seconds, or a replay's own length) has reached it: the dump is
+// written and the save flushed as at a window run's end, and the page is told.
+void end_run(WebGame& g) {
+  g.stopped = true;
+  emscripten_cancel_main_loop();
+  g.session->finish();
+  persist_if_changed(g);
+  EM_ASM(if (Module['onRunEnded']) Module['onRunEnded']());
+}
+
+bool run_is_over(const WebGame& g, eng::Engine& engine) {
+  const eng::Time& t = engine.time();
+  const Options& o = g.options;
+  return (o.frames && t.frame >= *o.frames) || (o.seconds && t.unscaled_time + 1e-6 >= *o.seconds) ||
+         (!o.frames && !o.seconds && g.session->replay_done());
+}
+
+// One animation frame: the game frames that real time has made due (fixed frames of the
+// session's length, as in the desktop's window and headless, so the same seed and inputs give the
+// same run at any frame rate), the last of them drawn.
 void frame() {
   WebGame& g = *running;
   if (g.stopped) return;
@@ -85,20 +109,35 @@ void frame() {
     g.window->poll(engine);  // closing the tab is not a quit: pagehide flushes the save
     if (g.focus_lost) {
       g.focus_lost = false;
-      game::pause_for_focus_loss(engine);
+      g.session->focus_lost();
     }
     const double real = (start - g.last_ms) / 1000.0;
     g.last_ms = start;
-    g.session->before_frame();
-    engine.frame(real);
+    const int due = g.pacer->due(real);
+    for (int i = 0; i < due; ++i) {
+      g.draw_now = i + 1 == due;
+      g.session->before_frame();
+      engine.frame(g.session->frame_seconds());
+      g.session->after_frame();
+      if (engine.quit_requested()) {
+        stop(g, "Voskari has closed; your progress is saved. Reload the page to play again.");
+        return;
+      }
+      if (run_is_over(g, engine)) {
+        end_run(g);
+        return;
+      }
+    }
     const double end = emscripten_get_now();
     if (g.times.step_ms.size() < 100000) {
       g.times.interval_ms.push_back(static_cast<float>(real * 1000.0));
       g.times.step_ms.push_back(static_cast<float>(end - start));
     }
     persist_if_changed(g);
-    if (engine.time().frame == 1) EM_ASM(if (Module['onFirstFrame']) Module['onFirstFrame'](performance.now()));
-    if (engine.quit_requested()) stop(g, "Voskari has closed; your progress is saved. Reload the page to play again.");
+    if (due > 0 && !g.drawn) {
+      g.drawn = true;
+      EM_ASM(if (Module['onFirstFrame']) Module['onFirstFrame'](performance.now()));
+    }
   } catch (const std::exception& e) {
     std::cerr << "voskari: " << e.what() << "\n";
     stop(g, std::string("The game stopped: ") + e.what());
@@ -128,7 +167,11 @@ int run_web(const Options& options) {
       eng::draw_ui(r, atlas, *s, w, h);
     }
   };
-  engine.render = [&window](eng::Scene& s) { window.present(s); };
+  WebGame* game = g.get();
+  engine.render = [game, &window](eng::Scene& s) {
+    if (game->draw_now) window.present(s);
+  };
+  g->pacer.emplace(g->session->frame_seconds());
   SDL_AddEventWatch(note_focus_loss, &g->focus_lost);
 
   // A save damaged and moved aside at the start is written at once.
@@ -223,6 +266,15 @@ EMSCRIPTEN_KEEPALIVE const char* voskari_screen_rect(const char* name) {
   out << "{\"x\": " << lo.x * sx << ", \"y\": " << lo.y * sy << ", \"w\": " << (hi.x - lo.x) * sx
       << ", \"h\": " << (hi.y - lo.y) * sy << "}";
   text = out.str();
+  return text.c_str();
+}
+
+// The path of the button the gamepad's focus frame is on, or an empty text when no frame shows.
+EMSCRIPTEN_KEEPALIVE const char* voskari_focus() {
+  static std::string text;
+  text.clear();
+  if (voskari::running && voskari::running->session)
+    if (eng::GameObject* f = voskari::running->session->engine().ui().focus()) text = f->path();
   return text.c_str();
 }
 

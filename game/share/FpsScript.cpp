@@ -10,7 +10,12 @@ namespace game {
 ENG_DESCRIBE(FpsScript) {}
 
 void FpsScript::awake() {
+#ifdef __EMSCRIPTEN__
+  // The browser paces the page's frames itself, and a wait there would hold up its only thread.
+  pace_ = false;
+#else
   pace_ = eng::desktop_has_display();
+#endif
   last_ = SDL_GetPerformanceCounter();
 }
 
