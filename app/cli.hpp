@@ -35,6 +35,11 @@ struct Options {
   std::optional<std::string> screenshot;  // window mode, with --seconds
   std::optional<std::string> record;      // headless: write the run's replay here
   std::optional<std::string> replay;      // play this replay
+  // Tools (the balance bot): every run's replay is kept in this folder (all of them, not only the
+  // last runs and the best), and each run starts from a seed of its own, made from --seed and
+  // the run's number, instead of all from --seed.
+  std::optional<std::filesystem::path> keep_every_run;
+  bool seed_per_run = false;
   bool realtime = false;
   double draw_fps_cap = default_max_draw_fps;  // the window's drawn frames per second at most (--max-fps)
   bool draw_fps_cap_given = false;

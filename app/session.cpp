@@ -82,6 +82,14 @@ eng::EngineOptions engine_options(const Options& o, bool audio_device) {
   return e;
 }
 
+// The seed of a tool's run after the first (splitmix64 of the seed and the run's number).
+uint64_t mixed_seed(uint64_t seed, uint64_t run) {
+  uint64_t z = seed + run * 0x9E3779B97F4A7C15ull;
+  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+  z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+  return z ^ (z >> 31);
+}
+
 // Bad output paths are found before the run, not after it.
 void check_output_file(const char* flag, const std::optional<std::string>& file) {
   if (!file || *file == "-") return;
@@ -157,11 +165,22 @@ Session::Session(const Options& options, bool audio_device) : options_(options) 
   if (options.record)
     replays_ = std::make_unique<RunReplays>(*engine_, RunReplays::Mode::record_file, *options.record, seed,
                                             frame_seconds());
+  else if (options.keep_every_run)
+    replays_ = std::make_unique<RunReplays>(*engine_, RunReplays::Mode::every_run, *options.keep_every_run, seed,
+                                            frame_seconds());
   else if (!player_ && !save_dir.empty())
-    replays_ = std::make_unique<RunReplays>(*engine_, RunReplays::Mode::runs, save_dir, seed, frame_seconds());
+    replays_ = std::make_unique<RunReplays>(*engine_, RunReplays::Mode::runs, eng::replay_folder(save_dir), seed,
+                                            frame_seconds());
   engine_->scene_starting = [this, seed](const std::string& scene) {
-    if (is_run_scene(scene)) engine_->random().seed(seed);
-    if (replays_) replays_->scene_starting(scene);
+    // Every run starts from the seed, so the same seed lays the same course (the ghost's) and a
+    // replay needs no more than it; tools that want runs of many courses take a seed per run.
+    uint64_t run_seed = seed;
+    if (is_run_scene(scene)) {
+      if (options_.seed_per_run && runs_started_ > 0) run_seed = mixed_seed(seed, runs_started_);
+      ++runs_started_;
+      engine_->random().seed(run_seed);
+    }
+    if (replays_) replays_->scene_starting(scene, run_seed);
   };
   const std::string start = player_ ? player_->replay().scene : options.scene;
   if (!engine_->content().has_scene(start)) {
@@ -188,6 +207,10 @@ double Session::frame_seconds() const {
 std::optional<int64_t> Session::replay_frames() const {
   if (!player_) return std::nullopt;
   return player_->replay().frames;
+}
+
+std::optional<std::filesystem::path> Session::take_kept_replay() {
+  return replays_ ? replays_->take_kept() : std::nullopt;
 }
 
 void Session::after_frame() {

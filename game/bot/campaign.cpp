@@ -201,6 +201,7 @@ std::string to_json_line(const RunRecord& r, const std::string& skill, uint64_t 
                     {"against", a.against}, {"section", a.section}, {"sx", a.hero_x - a.section_x}});
   j["actions"] = acts;
   j["course"] = r.course;
+  if (!r.replay.empty()) j["replay"] = r.replay;
   return j.dump();
 }
 

@@ -32,6 +32,7 @@ struct RunRecord {
   int cheapest_helpful = 0;           // price of the cheapest helpful item not yet owned (0: none left)
   std::vector<Action> actions;
   std::vector<std::string> course;  // the sections it stood in, in order
+  std::string replay;               // the run's replay file, where one was kept
 };
 
 struct CampaignOptions {
