@@ -91,6 +91,7 @@ void frame() {
     g.last_ms = start;
     g.session->before_frame();
     engine.frame(real);
+    g.session->after_frame();
     const double end = emscripten_get_now();
     if (g.times.step_ms.size() < 100000) {
       g.times.interval_ms.push_back(static_cast<float>(real * 1000.0));
