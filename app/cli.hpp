@@ -41,6 +41,7 @@ struct Options {
   std::optional<std::filesystem::path> keep_every_run;
   bool seed_per_run = false;
   bool realtime = false;
+  bool profile = false;  // headless: where the time went, on stderr at exit
   double draw_fps_cap = default_max_draw_fps;  // the window's drawn frames per second at most (--max-fps)
   bool draw_fps_cap_given = false;
 };

@@ -38,7 +38,8 @@ class Session {
   // a fresh store in memory), checks the start scene exists (UsageError) and loads it (DataError),
   // and checks the content every other scene reaches (DataError): at once in headless runs, in
   // the first frames of a window run, and always before another scene starts.
-  Session(const Options& options, bool audio_device);
+  // `profile`, when given, hears of everything the engine does from its start on.
+  Session(const Options& options, bool audio_device, eng::Profile* profile = nullptr);
   ~Session();
 
   eng::Engine& engine() { return *engine_; }
