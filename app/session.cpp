@@ -1,5 +1,6 @@
 #include "app/session.hpp"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -91,6 +92,22 @@ uint64_t mixed_seed(uint64_t seed, uint64_t run) {
   return z ^ (z >> 31);
 }
 
+// A replay holds the run's inputs and what it started from; a script line that changes the run in
+// another way is said, so that a replay that plays differently is no surprise.
+void warn_of_lines_no_replay_holds(const eng::Script& script) {
+  using K = eng::ScriptAction::Kind;
+  double last_scene = -1;  // a scene line starts the replay again, with the save as it is then
+  for (const eng::ScriptAction& a : script.actions)
+    if (a.kind == K::scene) last_scene = std::max(last_scene, a.time);
+  for (const eng::ScriptAction& a : script.actions) {
+    const bool pref = a.kind == K::pref_int || a.kind == K::pref_float || a.kind == K::pref_delete_all;
+    const bool changes = a.kind == K::call || a.kind == K::set || a.kind == K::spawn || a.kind == K::move;
+    if (changes || (pref && a.time > last_scene))
+      std::cerr << "voskari: " << script.file << ":" << a.line << ": not an input: the replay does not hold it ("
+                << a.source << ")\n";
+  }
+}
+
 // Bad output paths are found before the run, not after it.
 void check_output_file(const char* flag, const std::optional<std::string>& file) {
   if (!file || *file == "-") return;
@@ -123,6 +140,7 @@ Session::Session(const Options& options, bool audio_device, eng::Profile* profil
   if (options.script) {
     script_.emplace(eng::load_script(*options.script));
     eng::check_output_files(script_->script());
+    if (options.record) warn_of_lines_no_replay_holds(script_->script());
   }
   check_output_file("--dump", options.dump);
   check_output_file("--screenshot", options.screenshot);
