@@ -84,14 +84,6 @@ eng::EngineOptions engine_options(const Options& o, bool audio_device) {
   return e;
 }
 
-// The seed of a tool's run after the first (splitmix64 of the seed and the run's number).
-uint64_t mixed_seed(uint64_t seed, uint64_t run) {
-  uint64_t z = seed + run * 0x9E3779B97F4A7C15ull;
-  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-  z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-  return z ^ (z >> 31);
-}
-
 // A replay holds the run's inputs and what it started from; a script line that changes the run in
 // another way is said, so that a replay that plays differently is no surprise.
 void warn_of_lines_no_replay_holds(const eng::Script& script) {
@@ -193,11 +185,10 @@ Session::Session(const Options& options, bool audio_device, eng::Profile* profil
                                             frame_seconds());
   engine_->scene_starting = [this, seed](const std::string& scene) {
     // Every run starts from the seed, so the same seed lays the same course (the ghost's) and a
-    // replay needs no more than it; tools that want runs of many courses take a seed per run.
+    // replay needs no more than it; tools that want runs of many courses give a seed per run.
     uint64_t run_seed = seed;
     if (is_run_scene(scene)) {
-      if (options_.seed_per_run && runs_started_ > 0) run_seed = mixed_seed(seed, runs_started_);
-      ++runs_started_;
+      if (options_.run_seed && !player_) run_seed = options_.run_seed();
       engine_->random().seed(run_seed);
     }
     if (replays_) replays_->scene_starting(scene, run_seed);

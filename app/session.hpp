@@ -71,7 +71,6 @@ class Session {
   std::optional<eng::ReplayPlayer> player_;
   std::unique_ptr<eng::Engine> engine_;
   std::unique_ptr<class RunReplays> replays_;
-  uint64_t runs_started_ = 0;
   std::optional<eng::ScriptRunner> script_;
   std::vector<eng::ScriptRunner> added_scripts_;
   std::string last_warning_;

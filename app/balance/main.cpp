@@ -85,9 +85,11 @@ int main(int argc, char** argv) {
     o.headless = true;
     o.scene = "Menu";
     o.seed = static_cast<uint64_t>(seed);
-    // Each run on a course of its own; with --replays each run's replay is kept there, named in
-    // its line, so that a death in the report can be watched (voskari --replay FILE).
-    o.seed_per_run = true;
+    // With --replays each run's replay is kept there, named in its line, so that a death in the
+    // report can be watched (voskari --replay FILE). Each run starts from the campaign's seed for
+    // it (a course of its own), which its replay holds.
+    const game::bot::Campaign* playing = nullptr;
+    o.run_seed = [&playing, seed] { return playing ? playing->run_seed() : static_cast<uint64_t>(seed); };
     if (!replays.empty()) o.keep_every_run = replays;
     if (!content.empty()) o.content_dir = content;
     voskari::Session session(o, /*audio_device=*/false);
@@ -120,6 +122,7 @@ int main(int argc, char** argv) {
     co.runs_per_day = static_cast<int>(runs);
     co.shop = shop;
     game::bot::Campaign campaign(session.engine(), *skill, static_cast<uint64_t>(seed), co);
+    playing = &campaign;
     if (coins) session.engine().prefs().set<float>(game::keys::Coins, static_cast<float>(coins));
     for (int d = 1; d <= co.days; ++d)
       for (int r = 1; r <= co.runs_per_day; ++r) {

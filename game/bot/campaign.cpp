@@ -50,7 +50,7 @@ Campaign::Campaign(eng::Engine& engine, Skill skill, uint64_t seed, CampaignOpti
   previous_scene_starting_ = engine_.scene_starting;
   engine_.scene_starting = [this](const std::string& scene) {
     if (previous_scene_starting_) previous_scene_starting_(scene);
-    if (scene == "Game" || scene == "Game1") engine_.random().seed(seed_ * 1'000'003ull + runs_started_);
+    if (scene == "Game" || scene == "Game1") engine_.random().seed(run_seed());
   };
 }
 

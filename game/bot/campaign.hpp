@@ -57,6 +57,8 @@ class Campaign {
   std::vector<RunRecord> play_all();
 
   RunBot& bot() { return bot_; }
+  // The seed the run being started lays its course from.
+  uint64_t run_seed() const { return seed_ * 1'000'003ull + runs_started_; }
 
  private:
   std::vector<std::string> shop();
