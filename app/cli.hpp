@@ -2,6 +2,7 @@
 // The command line (see usage_text() for the flags and their defaults).
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -35,6 +36,10 @@ struct Options {
   std::optional<std::string> screenshot;  // window mode, with --seconds
   std::optional<std::string> record;      // headless: write the run's replay here
   std::optional<std::string> replay;      // play this replay
+  // Tools (the balance bot): every run's replay is kept in this folder (all of them, not only the
+  // last runs and the best); and the seed each run scene starts from, when not --seed.
+  std::optional<std::filesystem::path> keep_every_run;
+  std::function<uint64_t()> run_seed;
   bool realtime = false;
   bool profile = false;  // headless: where the time went, on stderr at exit
   double draw_fps_cap = default_max_draw_fps;  // the window's drawn frames per second at most (--max-fps)

@@ -1,6 +1,7 @@
 #include "app/run_replays.hpp"
 
 #include <algorithm>
+#include <utility>
 #include <iostream>
 #include <vector>
 
@@ -39,7 +40,7 @@ bool ReplayStore::keep(const eng::Replay& r, std::string& error) {
   std::snprintf(name, sizeof name, "run-%06ld.vsr", next);
   if (!eng::save_replay(r, dir_ / name, error)) return false;
   runs.emplace_back(next, dir_ / name);
-  while (runs.size() > static_cast<size_t>(kept_runs)) {
+  while (keep_ > 0 && runs.size() > static_cast<size_t>(keep_)) {
     fs::remove(runs.front().second, ec);
     runs.erase(runs.begin());
   }
@@ -60,12 +61,12 @@ RunReplays::RunReplays(eng::Engine& engine, Mode mode, fs::path where, uint64_t 
       step_(step),
       content_(eng::content_hash(engine.options().content_dir)),
       recorder_(engine) {
-  if (mode_ == Mode::runs) store_.emplace(where_ / "replays");
+  if (mode_ != Mode::record_file) store_.emplace(where_, mode_ == Mode::every_run ? 0 : kept_runs);
 }
 
 RunReplays::~RunReplays() = default;
 
-void RunReplays::scene_starting(const std::string& scene) {
+void RunReplays::scene_starting(const std::string& scene, uint64_t run_seed) {
   const bool from_outside = !engine_.time().in_frame;  // the start, or a script's scene line
   if (mode_ == Mode::record_file) {
     if (!recorder_.recording() || from_outside) {
@@ -84,7 +85,7 @@ void RunReplays::scene_starting(const std::string& scene) {
   hero_ = {};
   run_started_at_ = -1;
   next_sample_ = 0;
-  if (is_run_scene(scene)) recorder_.begin(scene, seed_, step_, content_);
+  if (is_run_scene(scene)) recorder_.begin(scene, run_seed, step_, content_);
 }
 
 float RunReplays::distance() {
@@ -116,7 +117,7 @@ void RunReplays::after_frame() {
       next_sample_ += eng::Replay{}.track_every;
     }
   }
-  if (mode_ != Mode::runs) return;
+  if (mode_ == Mode::record_file) return;
   if (const game::GameOverScript* g = game_over_.get(); g && g->active_and_enabled()) end_run();
 }
 
@@ -127,7 +128,16 @@ void RunReplays::end_run() {
   counter_ = {};
   if (!store_ || r.frames == 0) return;
   std::string error;
-  if (!store_->keep(r, error)) std::cerr << "voskari: the run's replay is not kept: " << error << "\n";
+  if (!store_->keep(r, error)) {
+    std::cerr << "voskari: the run's replay is not kept: " << error << "\n";
+    return;
+  }
+  if (!first_kept_) first_kept_ = store_->last();
+}
+
+std::optional<fs::path> RunReplays::take_kept() {
+  if (recorder_.recording() && mode_ != Mode::record_file) end_run();
+  return std::exchange(first_kept_, std::nullopt);
 }
 
 void RunReplays::finish() {

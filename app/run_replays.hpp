@@ -30,8 +30,9 @@ constexpr int kept_runs = 20;
 // most the run being written, never another replay and never the save.
 class ReplayStore {
  public:
-  explicit ReplayStore(std::filesystem::path dir) : dir_(std::move(dir)) {}
-  // Keeps the run and drops the oldest past kept_runs; it becomes the best when it went further
+  // keep: how many runs it keeps (0: every one).
+  explicit ReplayStore(std::filesystem::path dir, int keep = kept_runs) : dir_(std::move(dir)), keep_(keep) {}
+  // Keeps the run and drops the oldest past the number kept; it becomes the best when it went further
   // than the best kept (or the best cannot be read). False, and why, when it cannot be written.
   bool keep(const eng::Replay& r, std::string& error);
   std::filesystem::path best() const { return dir_ / "best.vsr"; }
@@ -40,18 +41,24 @@ class ReplayStore {
 
  private:
   std::filesystem::path dir_;
+  int keep_;
 };
 
 class RunReplays {
  public:
-  enum class Mode { runs, record_file };
-  // Runs: the run scenes are recorded into the store in `save_dir`/replays. Record_file: the first
-  // scene, and any a script loads, into `file`.
+  enum class Mode { runs, every_run, record_file };
+  // Runs: the run scenes are recorded into the store in the folder `where` (the last runs and the
+  // best); every_run: the same, keeping every run. Record_file: the first scene, and any a script
+  // loads, into the file `where`.
   RunReplays(eng::Engine& engine, Mode mode, std::filesystem::path where, uint64_t seed, double step);
   ~RunReplays();
 
-  // Called when a scene is about to start (see Engine::scene_starting).
-  void scene_starting(const std::string& scene);
+  // Called when a scene is about to start (see Engine::scene_starting); a run scene starts from
+  // run_seed.
+  void scene_starting(const std::string& scene, uint64_t run_seed);
+  // Ends the run being recorded now (written as at its game over) and gives the file of the first
+  // run kept since the last call, if any.
+  std::optional<std::filesystem::path> take_kept();
   // After each frame: a game over ends the run's replay.
   void after_frame();
   // The end of the session: the replay being recorded is written.
@@ -76,6 +83,7 @@ class RunReplays {
   double run_started_at_ = -1;  // scaled time when the hero started running; -1: not yet
   double next_sample_ = 0;
   bool looked_up_ = false;
+  std::optional<std::filesystem::path> first_kept_;
 };
 
 }  // namespace voskari

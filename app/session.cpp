@@ -1,5 +1,6 @@
 #include "app/session.hpp"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -83,6 +84,22 @@ eng::EngineOptions engine_options(const Options& o, bool audio_device) {
   return e;
 }
 
+// A replay holds the run's inputs and what it started from; a script line that changes the run in
+// another way is said, so that a replay that plays differently is no surprise.
+void warn_of_lines_no_replay_holds(const eng::Script& script) {
+  using K = eng::ScriptAction::Kind;
+  double last_scene = -1;  // a scene line starts the replay again, with the save as it is then
+  for (const eng::ScriptAction& a : script.actions)
+    if (a.kind == K::scene) last_scene = std::max(last_scene, a.time);
+  for (const eng::ScriptAction& a : script.actions) {
+    const bool pref = a.kind == K::pref_int || a.kind == K::pref_float || a.kind == K::pref_delete_all;
+    const bool changes = a.kind == K::call || a.kind == K::set || a.kind == K::spawn || a.kind == K::move;
+    if (changes || (pref && a.time > last_scene))
+      std::cerr << "voskari: " << script.file << ":" << a.line << ": not an input: the replay does not hold it ("
+                << a.source << ")\n";
+  }
+}
+
 // Bad output paths are found before the run, not after it.
 void check_output_file(const char* flag, const std::optional<std::string>& file) {
   if (!file || *file == "-") return;
@@ -115,6 +132,7 @@ Session::Session(const Options& options, bool audio_device, eng::Profile* profil
   if (options.script) {
     script_.emplace(eng::load_script(*options.script));
     eng::check_output_files(script_->script());
+    if (options.record) warn_of_lines_no_replay_holds(script_->script());
   }
   check_output_file("--dump", options.dump);
   check_output_file("--screenshot", options.screenshot);
@@ -159,11 +177,21 @@ Session::Session(const Options& options, bool audio_device, eng::Profile* profil
   if (options.record)
     replays_ = std::make_unique<RunReplays>(*engine_, RunReplays::Mode::record_file, *options.record, seed,
                                             frame_seconds());
+  else if (options.keep_every_run)
+    replays_ = std::make_unique<RunReplays>(*engine_, RunReplays::Mode::every_run, *options.keep_every_run, seed,
+                                            frame_seconds());
   else if (!player_ && !save_dir.empty())
-    replays_ = std::make_unique<RunReplays>(*engine_, RunReplays::Mode::runs, save_dir, seed, frame_seconds());
+    replays_ = std::make_unique<RunReplays>(*engine_, RunReplays::Mode::runs, eng::replay_folder(save_dir), seed,
+                                            frame_seconds());
   engine_->scene_starting = [this, seed](const std::string& scene) {
-    if (is_run_scene(scene)) engine_->random().seed(seed);
-    if (replays_) replays_->scene_starting(scene);
+    // Every run starts from the seed, so the same seed lays the same course (the ghost's) and a
+    // replay needs no more than it; tools that want runs of many courses give a seed per run.
+    uint64_t run_seed = seed;
+    if (is_run_scene(scene)) {
+      if (options_.run_seed && !player_) run_seed = options_.run_seed();
+      engine_->random().seed(run_seed);
+    }
+    if (replays_) replays_->scene_starting(scene, run_seed);
   };
   const std::string start = player_ ? player_->replay().scene : options.scene;
   if (!engine_->content().has_scene(start)) {
@@ -190,6 +218,10 @@ double Session::frame_seconds() const {
 std::optional<int64_t> Session::replay_frames() const {
   if (!player_) return std::nullopt;
   return player_->replay().frames;
+}
+
+std::optional<std::filesystem::path> Session::take_kept_replay() {
+  return replays_ ? replays_->take_kept() : std::nullopt;
 }
 
 void Session::after_frame() {

@@ -55,6 +55,8 @@ class Session {
   int64_t replay_progress() const { return player_ ? player_->frames_run(*engine_) : 0; }
   // The window lost the focus: a run pauses (and a recorded run keeps that).
   void focus_lost();
+  // Tools: ends the run's replay now and gives the file of the first run kept since the last call.
+  std::optional<std::filesystem::path> take_kept_replay();
   // Adds script actions given as text (the web page's hook for its tests); their times count from
   // now. Throws ScriptError as a --script file would.
   void run_script_text(const std::string& text);

@@ -22,7 +22,7 @@ namespace {
 int usage(const std::string& why) {
   std::cerr << "voskari_balance: " << why
             << "\nusage: voskari_balance --skill expert|good|casual [--seed N] [--days D] [--runs R] [--out FILE]"
-               " [--no-shop] [--coins C] [--content DIR]\n"
+               " [--no-shop] [--coins C] [--content DIR] [--replays DIR]\n"
                "       voskari_balance --skill S --sections TRIES [--only SECTION]   (each section on its own)\n";
   return 2;
 }
@@ -42,7 +42,7 @@ bool number(const std::string& s, long long lo, long long hi, long long& out) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string skill_name, out_file = "-", content, only;
+  std::string skill_name, out_file = "-", content, only, replays;
   long long seed = 1, days = 14, runs = 10, coins = 0, tries = 0;
   bool shop = true;
   for (int i = 1; i < argc; ++i) {
@@ -70,6 +70,8 @@ int main(int argc, char** argv) {
       if (!value(1, 1000, tries)) return usage("--sections takes the tries per section, 1 … 1000");
     } else if (a == "--only" && i + 1 < argc) {
       only = argv[++i];
+    } else if (a == "--replays" && i + 1 < argc) {
+      replays = argv[++i];
     } else if (a == "--no-shop") {
       shop = false;
     } else {
@@ -83,6 +85,12 @@ int main(int argc, char** argv) {
     o.headless = true;
     o.scene = "Menu";
     o.seed = static_cast<uint64_t>(seed);
+    // With --replays each run's replay is kept there, named in its line, so that a death in the
+    // report can be watched (voskari --replay FILE). Each run starts from the campaign's seed for
+    // it (a course of its own), which its replay holds.
+    const game::bot::Campaign* playing = nullptr;
+    o.run_seed = [&playing, seed] { return playing ? playing->run_seed() : static_cast<uint64_t>(seed); };
+    if (!replays.empty()) o.keep_every_run = replays;
     if (!content.empty()) o.content_dir = content;
     voskari::Session session(o, /*audio_device=*/false);
     std::ofstream file;
@@ -114,10 +122,13 @@ int main(int argc, char** argv) {
     co.runs_per_day = static_cast<int>(runs);
     co.shop = shop;
     game::bot::Campaign campaign(session.engine(), *skill, static_cast<uint64_t>(seed), co);
+    playing = &campaign;
     if (coins) session.engine().prefs().set<float>(game::keys::Coins, static_cast<float>(coins));
     for (int d = 1; d <= co.days; ++d)
       for (int r = 1; r <= co.runs_per_day; ++r) {
-        out << game::bot::to_json_line(campaign.play_run(d, r), skill->name, static_cast<uint64_t>(seed)) << "\n";
+        game::bot::RunRecord record = campaign.play_run(d, r);
+        if (const auto kept = session.take_kept_replay()) record.replay = kept->string();
+        out << game::bot::to_json_line(record, skill->name, static_cast<uint64_t>(seed)) << "\n";
         out.flush();
       }
     session.finish();

@@ -83,8 +83,8 @@ void Runtime::load_scene(const std::string& name) {
   prefs_->flush();
   auto s = std::make_unique<Scene>(*this, name);
   if (scene_) s->take_persistent_from(*scene_);
+  if (scene_starting) scene_starting(name);  // the old scene still there, the new one not yet awake
   scene_.reset();
-  if (scene_starting) scene_starting(name);
   load_scene_file(*s, name);
   scene_ = std::move(s);
   accumulator_ = 0;
@@ -227,11 +227,11 @@ void Runtime::go_live(SceneJob& job) {
     prefs_->flush();
   }
   if (scene_) s->take_persistent_from(*scene_);
+  if (scene_starting) scene_starting(s->name());  // the old scene still there, the new one not yet awake
   scene_.reset();
   scene_ = std::move(s);
   accumulator_ = 0;
   job.mark_done();
-  if (scene_starting) scene_starting(scene_->name());
   // Every awake and on_enable of the new scene, after the old one is gone; a load they ask for
   // (a tutorial redirect) is queued from here on.
   scene_->end_load();

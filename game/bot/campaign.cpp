@@ -50,7 +50,7 @@ Campaign::Campaign(eng::Engine& engine, Skill skill, uint64_t seed, CampaignOpti
   previous_scene_starting_ = engine_.scene_starting;
   engine_.scene_starting = [this](const std::string& scene) {
     if (previous_scene_starting_) previous_scene_starting_(scene);
-    if (scene == "Game" || scene == "Game1") engine_.random().seed(seed_ * 1'000'003ull + runs_started_);
+    if (scene == "Game" || scene == "Game1") engine_.random().seed(run_seed());
   };
 }
 
@@ -211,6 +211,7 @@ std::string to_json_line(const RunRecord& r, const std::string& skill, uint64_t 
                     {"against", a.against}, {"section", a.section}, {"sx", a.hero_x - a.section_x}});
   j["actions"] = acts;
   j["course"] = r.course;
+  if (!r.replay.empty()) j["replay"] = r.replay;
   return j.dump();
 }
 

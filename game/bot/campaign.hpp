@@ -33,6 +33,7 @@ struct RunRecord {
   int cheapest_helpful = 0;           // price of the cheapest helpful item not yet owned (0: none left)
   std::vector<Action> actions;
   std::vector<std::string> course;  // the sections it stood in, in order
+  std::string replay;               // the run's replay file, where one was kept
 };
 
 struct CampaignOptions {
@@ -56,6 +57,8 @@ class Campaign {
   std::vector<RunRecord> play_all();
 
   RunBot& bot() { return bot_; }
+  // The seed the run being started lays its course from.
+  uint64_t run_seed() const { return seed_ * 1'000'003ull + runs_started_; }
 
  private:
   std::vector<std::string> shop();
