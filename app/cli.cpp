@@ -35,7 +35,7 @@ std::string usage_text() {
           [--max-fps F] [--replay FILE]
   voskari --headless [--scene NAME] [--seconds S | --frames N] [--fps F] [--seed N]
           [--save-dir DIR] [--content DIR] [--script FILE] [--dump FILE] [--realtime]
-          [--record FILE | --replay FILE]
+          [--record FILE | --replay FILE] [--profile]
 
   --headless         run without window or sound device, as fast as it can, with a fixed
                      frame time of 1/fps
@@ -54,6 +54,9 @@ std::string usage_text() {
   --script FILE      timed actions, one per line: TIME ACTION ARGS...
   --dump FILE        write the state of the scene as JSON at the end ('-': standard output)
   --realtime         pace headless frames at wall-clock speed
+  --profile          headless: at exit, where the time went, as one JSON line on standard
+                     error (wall time, frames, physics steps, Box2D's step, behaviours by class,
+                     the scene's bookkeeping, spawning, the save store)
   --record FILE      headless: write the replay of the run (its seed, the save values it
                      started from and its inputs) to FILE
   --replay FILE      play a replay (headless or in the window; the run lasts as long as it
@@ -104,6 +107,9 @@ Options parse_command_line(const std::vector<std::string>& args) {
     } else if (flag == "--realtime") {
       no_value();
       o.realtime = true;
+    } else if (flag == "--profile") {
+      no_value();
+      o.profile = true;
     } else if (flag == "--scene") {
       o.scene = value();
       if (o.scene.empty()) throw UsageError("--scene needs a scene name");
@@ -188,6 +194,7 @@ Options parse_command_line(const std::vector<std::string>& args) {
   } else {
     if (o.fps_given) throw UsageError("--fps is for --headless runs (the window runs at the display's pace)");
     if (o.realtime) throw UsageError("--realtime is for --headless runs (the window always runs in real time)");
+    if (o.profile) throw UsageError("--profile is for --headless runs");
     if (o.screenshot && !o.seconds) throw UsageError("--screenshot needs --seconds S: when to take it");
   }
   return o;

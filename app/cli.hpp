@@ -36,6 +36,7 @@ struct Options {
   std::optional<std::string> record;      // headless: write the run's replay here
   std::optional<std::string> replay;      // play this replay
   bool realtime = false;
+  bool profile = false;  // headless: where the time went, on stderr at exit
   double draw_fps_cap = default_max_draw_fps;  // the window's drawn frames per second at most (--max-fps)
   bool draw_fps_cap_given = false;
 };

@@ -47,6 +47,7 @@ eng::EngineOptions engine_options(const Options& o, bool audio_device) {
   eng::EngineOptions e;
   e.seed = o.seed;
   e.audio_device = audio_device;
+  e.flush_on_wall_clock = o.headless;
   if (o.content_dir) {
     std::error_code ec;
     if (!fs::is_directory(*o.content_dir, ec))
@@ -110,7 +111,7 @@ void start_content_check(eng::Engine& engine, const std::string& start_scene, do
   engine.start_content_check(std::move(scenes), seconds_per_frame);
 }
 
-Session::Session(const Options& options, bool audio_device) : options_(options) {
+Session::Session(const Options& options, bool audio_device, eng::Profile* profile) : options_(options) {
   if (options.script) {
     script_.emplace(eng::load_script(*options.script));
     eng::check_output_files(script_->script());
@@ -129,6 +130,7 @@ Session::Session(const Options& options, bool audio_device) : options_(options) 
   const uint64_t seed = made.seed;
   const std::filesystem::path save_dir = made.save_dir;
   engine_ = std::make_unique<eng::Runtime>(std::move(made));
+  engine_->set_profile(profile);
   eng::register_engine_classes(engine_->classes());
   game::register_game_classes(engine_->classes());
   game::declare_save_keys(engine_->prefs());

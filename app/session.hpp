@@ -38,7 +38,8 @@ class Session {
   // a fresh store in memory), checks the start scene exists (UsageError) and loads it (DataError),
   // and checks the content every other scene reaches (DataError): at once in headless runs, in
   // the first frames of a window run, and always before another scene starts.
-  Session(const Options& options, bool audio_device);
+  // `profile`, when given, hears of everything the engine does from its start on.
+  Session(const Options& options, bool audio_device, eng::Profile* profile = nullptr);
   ~Session();
 
   eng::Engine& engine() { return *engine_; }
@@ -51,6 +52,7 @@ class Session {
   // A replay being played: the frames it lasts.
   std::optional<int64_t> replay_frames() const;
   bool replay_done() const { return player_ && player_->done(*engine_); }
+  int64_t replay_progress() const { return player_ ? player_->frames_run(*engine_) : 0; }
   // The window lost the focus: a run pauses (and a recorded run keeps that).
   void focus_lost();
   // Adds script actions given as text (the web page's hook for its tests); their times count from

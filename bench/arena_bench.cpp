@@ -17,6 +17,7 @@
 #include "game/arena/ArenaCrowd.hpp"
 #include "game/arena/ArenaSpawner.hpp"
 #include "game/register_game.hpp"
+#include "bench/bench_dump.hpp"
 
 namespace {
 
@@ -58,6 +59,7 @@ void BM_ArenaBusiestFrame(benchmark::State& state) {
   spawner->Timer = 35990;
   for (int i = 0; i < 60 * 60 && crowd->Standing < crowd->Limit; ++i) e->frame(1 / game_fps);
   for (int i = 0; i < 120; ++i) e->frame(1 / game_fps);  // the crowd reaches the hero
+  bench::dump_for_comparison(*e, "ArenaBusiestFrame");
   for (auto _ : state) e->frame(1 / game_fps);
   state.counters["enemies"] = crowd->Standing;
   state.counters["objects"] = static_cast<double>(e->scene()->objects().size());
@@ -99,6 +101,7 @@ void BM_SecondPoolSectionWithEnemiesFrame(benchmark::State& state) {
   constexpr int enemies = 12;
   for (int i = 0; i < enemies; ++i) s.instantiate(*kinds[i % 3], {x0 + 60 + 45 * i, 60});
   for (int i = 0; i < 120; ++i) e->frame(1 / game_fps);
+  bench::dump_for_comparison(*e, "SecondPoolSectionWithEnemiesFrame");
   for (auto _ : state) e->frame(1 / game_fps);
   state.counters["enemies"] = enemies;
   state.counters["objects"] = static_cast<double>(s.objects().size());

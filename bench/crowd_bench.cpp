@@ -26,6 +26,7 @@
 #include "engine/register_engine.hpp"
 #include "engine/runtime/runtime.hpp"
 #include "game/register_game.hpp"
+#include "bench/bench_dump.hpp"
 
 namespace {
 
@@ -42,7 +43,7 @@ std::unique_ptr<eng::Runtime> make_engine() {
 
 // The run scene (not started: the hero stands at the start) with the crowd ahead of it, two
 // seconds after it was dropped: fallen and piled up.
-std::unique_ptr<eng::Runtime> crowd(int crickets, float width) {
+std::unique_ptr<eng::Runtime> crowd(int crickets, float width, const char* name) {
   auto e = make_engine();
   e->load_scene("Game");
   const eng::Template& cricket = e->content().template_named("Cricket");
@@ -50,6 +51,7 @@ std::unique_ptr<eng::Runtime> crowd(int crickets, float width) {
   std::uniform_real_distribution<float> x(200, 200 + width), y(0, 50);
   for (int i = 0; i < crickets; ++i) e->scene()->instantiate(cricket, {x(rng), y(rng)});
   for (int i = 0; i < 120; ++i) e->frame(1 / game_fps);
+  bench::dump_for_comparison(*e, std::string(name) + std::to_string(crickets));
   return e;
 }
 
@@ -70,14 +72,14 @@ void frames_of(benchmark::State& state, eng::Runtime& e, int crickets) {
 
 void BM_CricketCrowdSpread(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
-  auto e = crowd(n, 10.f * static_cast<float>(n));
+  auto e = crowd(n, 10.f * static_cast<float>(n), "CricketCrowdSpread");
   frames_of(state, *e, n);
 }
 BENCHMARK(BM_CricketCrowdSpread)->Arg(100)->Arg(200)->Arg(400)->Unit(benchmark::kMillisecond);
 
 void BM_CricketCrowdPacked(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
-  auto e = crowd(n, 100.f);
+  auto e = crowd(n, 100.f, "CricketCrowdPacked");
   frames_of(state, *e, n);
 }
 // A packed 400 takes seconds a frame: a few frames tell.

@@ -20,6 +20,7 @@
 #include "engine/physics/rigidbody2d.hpp"
 #include "engine/register_engine.hpp"
 #include "game/register_game.hpp"
+#include "bench/bench_dump.hpp"
 
 namespace {
 
@@ -67,6 +68,7 @@ void BM_GameFrame(benchmark::State& state) {
     return;
   }
   for (int i = 0; i < 120; ++i) e->frame(1 / game_fps);  // past start-up
+  bench::dump_for_comparison(*e, "GameFrame");
   for (auto _ : state) e->frame(1 / game_fps);
   state.counters["objects"] = static_cast<double>(e->scene()->objects().size());
 }
@@ -115,6 +117,7 @@ void BM_ThousandBodiesFrame(benchmark::State& state) {
   }
   constexpr double step = eng::Time::fixed_delta;
   for (int i = 0; i < 100; ++i) e->frame(step);  // settled on the ground
+  bench::dump_for_comparison(*e, "ThousandBodiesFrame" + std::to_string(state.range(0)));
   for (auto _ : state) e->frame(step);
   state.counters["bodies"] = bodies;
   state.counters["touching_pairs"] = static_cast<double>(s.physics().touching_pairs());
@@ -176,6 +179,7 @@ void BM_GameHeadlessTenMinutes(benchmark::State& state) {
     }
     for (int64_t i = 0; i < ten_minutes_of_frames; ++i) e->frame(1 / game_fps);
     frames += ten_minutes_of_frames;
+    bench::dump_for_comparison(*e, "GameHeadlessTenMinutes");
     benchmark::DoNotOptimize(e->time().frame);
   }
   state.counters["frames_per_s"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);

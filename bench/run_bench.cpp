@@ -1,18 +1,25 @@
 // The endless run as a player plays it: the Game scene with the course spawned ahead, the avalanche
 // chasing, the hero kept alive (on the protected layer, jumping gaps and walls by itself).
-// Targets: a frame ≤ 20 µs; ten minutes headless ≥ 3,000× real time; an hour of running with a
-// bounded object count and < 2 MB of memory growth between minute 10 and minute 60.
+// Targets: a frame ≤ 20 µs; ten minutes headless ≥ 3,000× real time, the whole at most twice the
+// time inside Box2D's step ("whole_over_box2d", both from the same run); with a save folder at
+// most 1.2× the same run in memory ("saved_over_memory", the two run in turn); an hour of running
+// with a bounded object count and < 2 MB of memory growth between minute 10 and minute 60.
+// BM_RunHeadlessTenMinutesProfile reports where the time goes, as `voskari --profile` does.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "engine/core/describe.hpp"
 #include "engine/core/engine.hpp"
+#include "engine/core/profile.hpp"
 #include "engine/runtime/runtime.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/data/content.hpp"
@@ -28,6 +35,7 @@
 #include "game/register_game.hpp"
 #include "game/run/Damage.hpp"
 #include "game/run/FallFloor.hpp"
+#include "bench/bench_dump.hpp"
 
 namespace {
 
@@ -87,9 +95,11 @@ class AutoRunner : public eng::Component {
 };
 ENG_DESCRIBE(AutoRunner) {}
 
-std::unique_ptr<eng::Engine> make_engine() {
+std::unique_ptr<eng::Engine> make_engine(const std::filesystem::path& save_dir = {}) {
   eng::EngineOptions o;
   o.content_dir = VOSKARI_CONTENT_DIR_BENCH;
+  o.save_dir = save_dir;          // empty: in memory
+  o.flush_on_wall_clock = true;  // as headless runs flush
   auto e = std::make_unique<eng::Runtime>(o);
   eng::register_engine_classes(e->classes());
   game::register_game_classes(e->classes());
@@ -135,29 +145,92 @@ void BM_RunFrame(benchmark::State& state) {
     return;
   }
   for (int i = 0; i < 60 * static_cast<int>(fps); ++i) e->frame(1 / fps);  // a minute in: course ahead, avalanche on
+  bench::dump_for_comparison(*e, "RunFrame");
   for (auto _ : state) e->frame(1 / fps);
   state.counters["objects"] = static_cast<double>(e->scene()->objects().size());
   state.counters["hero_x"] = hero_x(*e);
 }
 BENCHMARK(BM_RunFrame)->Unit(benchmark::kMicrosecond);
 
+// Ten minutes of the run from a new engine: the engine made, the scene loaded, 36,000 frames. The
+// profile (by stage, or by class too) is made first, so the whole is in it. Empty on success.
+std::string ten_minutes(eng::Profile* profile, const std::filesystem::path& save_dir, double& x) {
+  auto e = make_engine(save_dir);
+  e->set_profile(profile);
+  if (std::string why = start_run(*e); !why.empty()) return why;
+  for (int i = 0; i < 600 * static_cast<int>(fps); ++i) e->frame(1 / fps);
+  if (save_dir.empty()) bench::dump_for_comparison(*e, "RunHeadlessTenMinutes");
+  x = hero_x(*e);
+  return {};
+}
+
+// The whole run against Box2D's step in it: the profile times the engine's stages only (a few
+// clock reads a frame), so the run is as fast as without it.
 void BM_RunHeadlessTenMinutes(benchmark::State& state) {
-  int64_t frames = 0;
-  double x = 0;
+  double whole = 0, box2d = 0, x = 0;
   for (auto _ : state) {
-    auto e = make_engine();
-    if (std::string why = start_run(*e); !why.empty()) {
+    eng::Profile profile(/*by_class=*/false);
+    if (std::string why = ten_minutes(&profile, {}, x); !why.empty()) {
       state.SkipWithError(why.c_str());
       return;
     }
-    for (int i = 0; i < 600 * static_cast<int>(fps); ++i) e->frame(1 / fps);
-    frames += 600 * static_cast<int64_t>(fps);
-    x = hero_x(*e);
+    whole += profile.wall_seconds();
+    box2d += profile.seconds(eng::Profile::box2d);
   }
-  state.counters["speedup"] = benchmark::Counter(static_cast<double>(frames) / fps, benchmark::Counter::kIsRate);
+  state.counters["speedup"] = benchmark::Counter(600.0 * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["whole_over_box2d"] = box2d > 0 ? whole / box2d : 0;
+  state.counters["box2d_speedup"] = box2d > 0 ? 600.0 * static_cast<double>(state.iterations()) / box2d : 0;
   state.counters["hero_x"] = x;
 }
-BENCHMARK(BM_RunHeadlessTenMinutes)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_RunHeadlessTenMinutes)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(3);
+
+// The same run on a save folder against the run in memory, in turn, three pairs.
+void BM_RunHeadlessTenMinutesSaved(benchmark::State& state) {
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("voskari_saved_bench_" + std::to_string(getpid()));
+  double memory = 0, saved = 0, x = 0;
+  using clock = std::chrono::steady_clock;
+  for (auto _ : state) {
+    for (int pair = 0; pair < 3; ++pair) {
+      std::filesystem::remove_all(dir);
+      std::filesystem::create_directories(dir);
+      for (const bool on_disk : {false, true}) {
+        const clock::time_point t0 = clock::now();
+        if (std::string why = ten_minutes(nullptr, on_disk ? dir : std::filesystem::path(), x); !why.empty()) {
+          state.SkipWithError(why.c_str());
+          return;
+        }
+        (on_disk ? saved : memory) += std::chrono::duration<double>(clock::now() - t0).count();
+      }
+    }
+  }
+  std::filesystem::remove_all(dir);
+  state.counters["saved_over_memory"] = memory > 0 ? saved / memory : 0;
+  state.counters["saved_speedup"] = saved > 0 ? 3 * 600.0 / saved : 0;
+}
+BENCHMARK(BM_RunHeadlessTenMinutesSaved)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
+
+// Where the time of the run goes, by stage and by class (two clock reads a behaviour's call, which
+// the figures include): seconds per section, the busiest classes in the label.
+void BM_RunHeadlessTenMinutesProfile(benchmark::State& state) {
+  std::unique_ptr<eng::Profile> profile;
+  double x = 0;
+  for (auto _ : state) {
+    profile = std::make_unique<eng::Profile>(/*by_class=*/true);
+    if (std::string why = ten_minutes(profile.get(), {}, x); !why.empty()) {
+      state.SkipWithError(why.c_str());
+      return;
+    }
+  }
+  const nlohmann::ordered_json r = profile->report(10);
+  for (const auto& [k, v] : r.items())
+    if (v.is_number() && k != "frames" && k != "physics_steps" && k != "whole_over_box2d") state.counters[k] = v.get<double>();
+  std::string top;
+  for (const auto& [k, v] : r["components"].items())
+    top += (top.empty() ? "" : " ") + k + "=" + std::to_string(static_cast<int>(v.get<double>() * 1000)) + "ms";
+  state.SetLabel(top);
+}
+BENCHMARK(BM_RunHeadlessTenMinutesProfile)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
 
 // An hour of running: objects and resident memory at minute 10 and minute 60.
 void BM_RunOneHour(benchmark::State& state) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string_view>
 
 #include "engine/core/fields.hpp"
@@ -74,6 +75,10 @@ class Component {
   bool start_queued_ = false;
   bool no_update_ = false;        // update() is the default: nothing to call each frame
   bool no_fixed_update_ = false;  // likewise fixed_update() each physics step
+  // Its place in the scene's update lists: its object's place among the scene's objects, then
+  // its own among the object's components (the order the scene has always called them in).
+  uint64_t object_order_ = 0;
+  uint32_t index_ = 0;
 };
 
 }  // namespace eng

@@ -17,6 +17,7 @@ class LayerNames;
 class TemplateSource;
 class Input;
 class PhysicsSettings;
+class Profile;
 class PrefStore;
 class Scene;
 class SceneJob;
@@ -30,6 +31,9 @@ struct EngineOptions {
   std::filesystem::path save_dir;  // empty: the save store lives in memory only
   uint64_t seed = 1;
   bool audio_device = false;  // false: the silent backend
+  // Headless runs: the save store's once-a-second flush waits for a second of the wall clock too
+  // (see PrefStore::maybe_flush); the window flushes once a second of its own time.
+  bool flush_on_wall_clock = false;
 };
 
 // The engine as everything it runs sees it: the options, the clock, the random numbers, the class
@@ -98,10 +102,18 @@ class Engine {
   std::function<void(const std::string&)> on_report;
   const std::string& last_report() const { return last_report_; }
 
+  // The game asks the program to play a replay file (a run's "Watch"), from the next frame; empty
+  // where the program cannot show one (headless runs, tests).
+  std::function<void(const std::filesystem::path& replay)> play_replay;
+
   // The game asks the program to close (the menu's quit button); the program's loop ends after
   // this frame, and the save store is written as at every exit.
   void request_quit() { quit_requested_ = true; }
   bool quit_requested() const { return quit_requested_; }
+  // Where the time goes (`--profile`, the benchmarks); null, the default, when nobody asks.
+  Profile* profile() const { return profile_; }
+  void set_profile(Profile* p) { profile_ = p; }
+
   // Replaces the scene by one built in code (tests, benchmarks).
   virtual void set_scene(std::unique_ptr<Scene> s) = 0;
 
@@ -150,6 +162,7 @@ class Engine {
   size_t scene_load_budget_ = 24;
   std::string last_report_;
   bool quit_requested_ = false;
+  Profile* profile_ = nullptr;
 };
 
 }  // namespace eng

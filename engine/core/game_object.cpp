@@ -73,7 +73,10 @@ void GameObject::refresh_active(bool notify) {
 void GameObject::attach(std::unique_ptr<Component> c) {
   Component& comp = *c;
   comp.object_ = this;
+  comp.object_order_ = order_;
+  comp.index_ = static_cast<uint32_t>(components_.size());
   components_.push_back(std::move(c));
+  scene_->track(comp);
   if (!live_ || !active_in_hierarchy_) return;
   comp.awoken_ = true;
   comp.awake();

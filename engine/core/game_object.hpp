@@ -102,6 +102,7 @@ class GameObject {
   void set_world_from(Vec2 world);
 
   Scene* scene_;
+  uint64_t order_ = 0;  // its place among the scene's objects (Scene::objects() is in this order)
   LifeToken life_;
   std::string name_;
   std::string tag_ = "Untagged";

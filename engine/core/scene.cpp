@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/core/engine.hpp"
+#include "engine/core/profile.hpp"
 #include "engine/core/simulation.hpp"
 #include "engine/core/template.hpp"
 
@@ -28,6 +29,7 @@ GameObject& Scene::instantiate(const Template& t, Vec2 position, float rotation,
                         std::to_string(max_objects) + " a scene may hold");
   };
   if (objects_.size() >= max_objects) throw refused("");
+  ProfileScope spawning(engine_->profile(), Profile::spawning);
   begin_load();
   GameObject* root = nullptr;
   try {
@@ -79,6 +81,7 @@ Scene::~Scene() {
 
 GameObject& Scene::create_object(std::string name, GameObject* parent) {
   auto o = std::make_unique<GameObject>(*this, std::move(name));
+  o->order_ = next_object_order_++;
   GameObject* p = o.get();
   objects_.push_back(std::move(o));
   if (parent) {
@@ -97,6 +100,11 @@ GameObject& Scene::create_object(std::string name, GameObject* parent) {
 GameObject& Scene::adopt(std::unique_ptr<GameObject> o) {
   GameObject* p = o.get();
   p->scene_ = this;
+  p->order_ = next_object_order_++;
+  for (auto& c : p->components_) {
+    c->object_order_ = p->order_;
+    track(*c);
+  }
   objects_.push_back(std::move(o));
   return *p;
 }
@@ -145,6 +153,7 @@ void Scene::abort_load() {
     }
   }
   loaded_.clear();
+  forget_removed();
   objects_.erase(std::remove_if(objects_.begin(), objects_.end(), [](const auto& o) { return !o->life_.token; }),
                  objects_.end());
 }
@@ -214,32 +223,75 @@ void Scene::run_starts() {
   }
 }
 
+void Scene::track(Component& c) { added_.push_back(&c); }
+
+void Scene::merge_added() {
+  if (added_.empty()) return;
+  const auto order = [](const Component* a, const Component* b) {
+    return a->object_order_ != b->object_order_ ? a->object_order_ < b->object_order_ : a->index_ < b->index_;
+  };
+  // Mostly in order already (new objects come last); a component added to an older object is not.
+  if (!std::is_sorted(added_.begin(), added_.end(), order)) std::sort(added_.begin(), added_.end(), order);
+  for (UpdateList* u : {&updates_, &fixed_updates_}) {
+    std::vector<Component*>& l = u->list;
+    const size_t old = l.size();
+    for (Component* c : added_)
+      if (!(u == &updates_ ? c->no_update_ : c->no_fixed_update_)) l.push_back(c);
+    if (old > 0 && old < l.size() && order(l[old], l[old - 1]))
+      std::inplace_merge(l.begin(), l.begin() + static_cast<std::ptrdiff_t>(old), l.end(), order);
+  }
+  added_.clear();
+}
+
+void Scene::forget_removed() {
+  const auto gone = [](const Component* c) { return !c->life_.token; };
+  std::erase_if(added_, gone);
+  std::erase_if(updates_.list, gone);
+  std::erase_if(fixed_updates_.list, gone);
+}
+
+template <bool Fixed>
+void Scene::run_list(UpdateList& u) {
+  merge_added();
+  if (u.prune) {
+    std::erase_if(u.list, [](const Component* c) { return Fixed ? c->no_fixed_update_ : c->no_update_; });
+    u.prune = false;
+  }
+  // Entries never move during the pass: components added by a call wait in added_ (and have not
+  // started, so the walk over every object would not have called them either).
+  std::vector<Component*>& l = u.list;
+  Profile* const p = engine_->profile() && engine_->profile()->by_class() ? engine_->profile() : nullptr;
+  for (size_t i = 0; i < l.size(); ++i) {
+    Component& c = *l[i];
+    if (!c.live_ || !c.started_ || (Fixed ? c.no_fixed_update_ : c.no_update_) || !c.object_->active_in_hierarchy_)
+      continue;
+    if (p) {
+      ProfileScope in_class(p, p->class_section(c.class_info()));
+      Fixed ? c.fixed_update() : c.update();
+    } else if constexpr (Fixed) {
+      c.fixed_update();
+    } else {
+      c.update();
+    }
+    if (Fixed ? c.no_fixed_update_ : c.no_update_) u.prune = true;
+  }
+}
+
 void Scene::physics_step() {
+  ProfileScope in_scene(engine_->profile(), Profile::scene);
+  if (Profile* p = engine_->profile()) p->count_physics_step();
   run_starts();
   Time& t = engine_->time();
   t.in_physics_step = true;
-  for (size_t i = 0; i < objects_.size(); ++i) {
-    GameObject& o = *objects_[i];
-    if (!o.active_in_hierarchy_) continue;
-    for (size_t j = 0; j < o.components_.size(); ++j) {
-      Component& c = *o.components_[j];
-      if (c.live_ && c.started_ && !c.no_fixed_update_) c.fixed_update();
-    }
-  }
+  run_list<true>(fixed_updates_);
   if (simulation_) simulation_->step(Time::fixed_delta);
   t.in_physics_step = false;
 }
 
 void Scene::update() {
+  ProfileScope in_scene(engine_->profile(), Profile::scene);
   run_starts();
-  for (size_t i = 0; i < objects_.size(); ++i) {
-    GameObject& o = *objects_[i];
-    if (!o.active_in_hierarchy_) continue;
-    for (size_t j = 0; j < o.components_.size(); ++j) {
-      Component& c = *o.components_[j];
-      if (c.live_ && c.started_ && !c.no_update_) c.update();
-    }
-  }
+  run_list<false>(updates_);
   if (simulation_) simulation_->dispatch_contacts();
 }
 
@@ -301,6 +353,7 @@ void Scene::drop_dead_routines() {
 }
 
 void Scene::run_due_calls_and_routines() {
+  ProfileScope in_calls(engine_->profile(), Profile::calls);
   const Time& t = engine_->time();
   // Delayed calls due now, in order of due time, then of scheduling.
   due_scratch_.clear();
@@ -328,6 +381,7 @@ void Scene::run_due_calls_and_routines() {
 }
 
 void Scene::run_end_of_frame() {
+  ProfileScope in_calls(engine_->profile(), Profile::calls);
   const size_t n = routines_.size();
   for (size_t i = 0; i < n; ++i) {
     RunningRoutine& r = routines_[i];
@@ -339,6 +393,7 @@ void Scene::run_end_of_frame() {
 
 void Scene::process_removals() {
   if (!removals_pending_) return;
+  ProfileScope in_scene(engine_->profile(), Profile::scene);
   removals_pending_ = false;
   // Deactivate first so colliders end their contacts while both sides still exist.
   for (size_t i = 0; i < objects_.size(); ++i) {
@@ -361,6 +416,7 @@ void Scene::process_removals() {
     }
   }
   drop_dead_routines();
+  forget_removed();
   objects_.erase(std::remove_if(objects_.begin(), objects_.end(), [](const auto& o) { return !o->life_.token; }),
                  objects_.end());
   // Removals asked for during on_destroy wait for the next frame.
@@ -379,6 +435,10 @@ void Scene::take_persistent_from(Scene& old) {
   for (auto& o : old.objects_)
     if (in_kept_tree(o.get())) adopt(std::move(o));
   old.objects_.erase(std::remove(old.objects_.begin(), old.objects_.end(), nullptr), old.objects_.end());
+  const auto moved = [&old](const Component* c) { return c->object_->scene_ != &old; };
+  std::erase_if(old.added_, moved);
+  std::erase_if(old.updates_.list, moved);
+  std::erase_if(old.fixed_updates_.list, moved);
 }
 
 }  // namespace eng

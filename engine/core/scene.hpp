@@ -89,6 +89,7 @@ class Scene {
 
   // Internal: lifecycle bookkeeping from GameObject.
   void queue_start(Component& c);
+  void track(Component& c);  // a new component: a candidate for the update lists
   GameObject& adopt(std::unique_ptr<GameObject> o);
   void take_persistent_from(Scene& old);
 
@@ -108,6 +109,21 @@ class Scene {
   };
   void resume(RunningRoutine& r);
   void drop_dead_routines();
+  // The components that may have an update (or a fixed_update), in the order of objects_ and then
+  // of each object's components: the order a walk over every component of every object visits
+  // them, without the walk. New components wait in added_ until the next pass; those found to
+  // have none (their first call was the default) are dropped.
+  struct UpdateList {
+    std::vector<Component*> list;
+    bool prune = false;  // some entry turned out to have nothing to call
+  };
+  void merge_added();
+  void forget_removed();  // drops components whose life has ended, before they are freed
+  template <bool Fixed>
+  void run_list(UpdateList& u);
+  UpdateList updates_, fixed_updates_;
+  std::vector<Component*> added_;
+  uint64_t next_object_order_ = 0;
 
   Engine* engine_;
   std::string name_;

@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "engine/core/engine.hpp"
+#include "engine/core/profile.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/scene.hpp"
+#include "engine/physics/box2d_timers.hpp"
 #include "engine/physics/collider2d.hpp"
 #include "engine/physics/physics_internal.hpp"
 #include "engine/physics/physics_settings.hpp"
@@ -238,6 +240,8 @@ PhysicsWorld::PhysicsWorld(Scene& scene)
   impl_->settings = &scene.engine().physics_settings();
   world_->SetContactListener(impl_.get());
   world_->SetContactFilter(impl_.get());
+  static const bool timers_off = box2d_timers_off();  // links the timer replacement in, where built
+  (void)timers_off;
 }
 
 PhysicsWorld::~PhysicsWorld() {
@@ -269,7 +273,10 @@ void PhysicsWorld::step(float dt) {
   Impl& im = *impl_;
   for (size_t i = 0; i < im.bodies.size(); ++i)
     if (im.bodies[i]->simulated()) im.bodies[i]->before_step();
-  world_->Step(dt, velocity_iterations, position_iterations);
+  {
+    ProfileScope in_box2d(scene_->engine().profile(), Profile::box2d);
+    world_->Step(dt, velocity_iterations, position_iterations);
+  }
   im.settle_held();
   // Parents first: a child body's object is placed relative to its parent's new pose.
   im.step_order.clear();
@@ -295,6 +302,7 @@ void PhysicsWorld::dispatch_contacts() {
     }
   } guard{im};
   im.dispatching = true;
+  ProfileScope in_contacts(im.queue.empty() ? nullptr : scene_->engine().profile(), Profile::contacts);
   // Callbacks may queue more (disabling, removing, spawning); they are delivered in this pass.
   for (size_t i = 0; i < im.queue.size() && !scene_->tearing_down(); ++i) {
     const ContactEvent e = im.queue[i];

@@ -768,6 +768,19 @@ void PrefStore::maybe_flush(double now_s) {
   flush();  // also when nothing changed: a deleted file is noticed within a second
 }
 
+void PrefStore::maybe_flush(double game_s, double wall_s) {
+  if (!clock_started_ || game_s < last_flush_s_ || wall_s < last_flush_wall_s_) {
+    clock_started_ = true;
+    last_flush_s_ = game_s;
+    last_flush_wall_s_ = wall_s;
+    return;
+  }
+  if (game_s - last_flush_s_ < flush_interval_s || wall_s - last_flush_wall_s_ < flush_interval_s) return;
+  last_flush_s_ = game_s;
+  last_flush_wall_s_ = wall_s;
+  flush();
+}
+
 void PrefStore::compose_warning() {
   warning_.clear();
   for (const std::string* part : {&open_warning_, &note_, &flush_error_}) {

@@ -90,6 +90,11 @@ class PrefStore {
   // Flush when at least 1 s has passed since the last flush attempt. The first call only starts
   // the clock; a clock that goes backwards restarts it (now_s: any monotonic clock, seconds).
   void maybe_flush(double now_s);
+  // The same on two clocks: flush when at least 1 s has passed on each since the last attempt.
+  // Headless runs go many times faster than real time: paced by the wall clock as well, they
+  // flush about once a real second instead of once a game second, and never more often than once
+  // a game second, so a run at or below real time (--realtime) loses at most a second of play.
+  void maybe_flush(double game_s, double wall_s);
   // Empty, or the message to show the player, one line per matter: what happened to the save file
   // at open or since, and whether progress is being saved.
   const std::string& warning() const;
@@ -131,6 +136,7 @@ class PrefStore {
   dev_t dev_ = 0;
   ino_t ino_ = 0;
   double last_flush_s_ = 0.0;
+  double last_flush_wall_s_ = 0.0;
   std::string open_warning_;
   std::string note_;          // the file was deleted or replaced while the game ran
   std::string pending_note_;  // the same, until the new file holds the progress

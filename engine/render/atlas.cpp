@@ -34,18 +34,28 @@ std::filesystem::path Atlas::file_of(std::string_view name) const {
 
 void Atlas::set_renderer(SDL_Renderer* r) {
   if (r == renderer_) return;
-  // Textures belong to one renderer: drop the old ones before making new ones.
-  for (auto& [name, s] : sprites_)
-    if (s->texture) {
-      if (renderer_) SDL_DestroyTexture(s->texture);
-      s->texture = nullptr;
-    }
+  // Textures belong to one renderer: drop the old ones; the new renderer makes its own as drawn.
+  for (auto& [name, s] : sprites_) {
+    if (s->made && renderer_) SDL_DestroyTexture(s->made);
+    s->made = nullptr;
+    s->tried = false;
+  }
   renderer_ = r;
-  if (renderer_)
-    for (auto& [name, s] : sprites_) make_texture(*s);
 }
 
-void Atlas::make_texture(Sprite& s) {
+SDL_Texture* Sprite::texture() const {
+  if (!tried && atlas && atlas->renderer_) atlas->make_texture(*this);
+  return made;
+}
+
+size_t Atlas::textures_made() const {
+  size_t n = 0;
+  for (const auto& [name, s] : sprites_) n += s->made != nullptr;
+  return n;
+}
+
+void Atlas::make_texture(const Sprite& s) {
+  s.tried = true;
   SDL_Texture* t = IMG_LoadTexture(renderer_, file_of(s.name).string().c_str());
   if (!t) {
     SDL_LogError(SDL_LOG_CATEGORY_RENDER, "sprite '%s': no texture: %s", s.name.c_str(), IMG_GetError());
@@ -54,7 +64,7 @@ void Atlas::make_texture(Sprite& s) {
   SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
   // The art is drawn smaller or larger than its 4 px per unit on most screens: filter it.
   SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-  s.texture = t;
+  s.made = t;
 }
 
 bool Atlas::exists(std::string_view name) const {
@@ -96,6 +106,7 @@ const Sprite* Atlas::find(std::string_view name) {
   }
   auto s = std::make_unique<Sprite>();
   s->name = std::string(name);
+  s->atlas = this;
   if (!png_size(file, s->width, s->height)) {
     // Not a plain PNG header: let SDL_image read it whole (and say why it cannot).
     SDL_Surface* img = IMG_Load(file.string().c_str());
@@ -105,9 +116,8 @@ const Sprite* Atlas::find(std::string_view name) {
     }
     s->width = img->w;
     s->height = img->h;
-    SDL_FreeSurface(img);  // the pixels are read again for the texture: headless runs keep none
+    SDL_FreeSurface(img);  // the pixels are read again for the texture, when it is first drawn
   }
-  if (renderer_) make_texture(*s);
   Sprite* raw = s.get();
   sprites_.emplace(raw->name, std::move(s));
   return raw;
@@ -136,12 +146,13 @@ const Sprite* Atlas::load_file(std::string_view name, const std::filesystem::pat
   if (it == sprites_.end()) it = sprites_.emplace(std::string(name), std::make_unique<Sprite>()).first;
   Sprite& s = *it->second;
   s.name = std::string(name);
+  s.atlas = this;
   s.width = img->w;
   s.height = img->h;
   SDL_FreeSurface(img);
-  if (s.texture && renderer_) SDL_DestroyTexture(s.texture);
-  s.texture = nullptr;
-  if (renderer_) make_texture(s);
+  if (s.made && renderer_) SDL_DestroyTexture(s.made);
+  s.made = nullptr;
+  s.tried = false;  // the new picture is decoded when drawn
   return &s;
 }
 

@@ -10,6 +10,7 @@ struct SDL_Texture;
 
 namespace eng {
 
+class Atlas;
 class Engine;
 
 // One sprite image. Sizes are in pixels; art is made at 4 pixels per unit (world or UI units).
@@ -17,12 +18,21 @@ struct Sprite {
   std::string name;
   int width = 0, height = 0;
   float pixels_per_unit = 4;
-  SDL_Texture* texture = nullptr;  // null until a renderer exists (headless runs never make one)
   float width_units() const { return width / pixels_per_unit; }
   float height_units() const { return height / pixels_per_unit; }
+  // The texture to draw it with, decoded the first time it is drawn; null without a renderer
+  // (headless runs never make one) or when the file does not decode.
+  SDL_Texture* texture() const;
+
+  // The atlas's own: its texture, once made.
+  Atlas* atlas = nullptr;
+  mutable SDL_Texture* made = nullptr;
+  mutable bool tried = false;  // made, or found not to decode (said once)
 };
 
-// The sprites of content/sprites, loaded on first use. Without a renderer only sizes are read.
+// The sprites of content/sprites, found on first use: finding one reads its size from the PNG's
+// header; its pixels are decoded into a texture when it is first drawn, so a window decodes only
+// what it shows (the menu needs a few dozen of the 240 sprites, the content check at start none).
 // Each sprite has its own texture (no packed sheet): the art is small and few, and SDL batches
 // copies well enough. A Sprite, once found, stays at the same address for the atlas's lifetime,
 // so components resolve names once and keep the pointer.
@@ -33,7 +43,7 @@ class Atlas {
   Atlas(const Atlas&) = delete;
   Atlas& operator=(const Atlas&) = delete;
 
-  void set_renderer(SDL_Renderer* r);  // makes textures from then on (and for sprites already read)
+  void set_renderer(SDL_Renderer* r);  // textures are made with it from then on, as sprites are drawn
   SDL_Renderer* renderer() const { return renderer_; }
   const Sprite* find(std::string_view name);  // null if there is no such sprite
   // A sprite from a PNG outside the folder (a picture the game made, e.g. a screenshot), under a
@@ -44,10 +54,13 @@ class Atlas {
   const std::filesystem::path& dir() const { return dir_; }
   // Why the last find() of a missing or unreadable sprite failed ("no file ...", "not a PNG ...").
   const std::string& last_error() const { return last_error_; }
+  // How many sprites have a texture now (each decoded when first drawn).
+  size_t textures_made() const;
 
  private:
+  friend struct Sprite;
   std::filesystem::path file_of(std::string_view name) const;
-  void make_texture(Sprite& s);
+  void make_texture(const Sprite& s);
 
   std::filesystem::path dir_;
   SDL_Renderer* renderer_ = nullptr;

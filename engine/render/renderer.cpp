@@ -61,7 +61,7 @@ void Renderer::draw(Scene& scene) {
 
 void Renderer::draw_sprite(const SpriteRenderer& s, const Camera& cam, int w, int h) {
   const Sprite& sp = *s.current_sprite();
-  if (!sp.texture || sp.width <= 0 || sp.height <= 0) return;
+  if (sp.width <= 0 || sp.height <= 0) return;
   const GameObject& o = s.object();
   const Vec2 scale = o.lossy_scale();
   if (scale.x == 0 || scale.y == 0) return;
@@ -95,7 +95,8 @@ void Renderer::draw_sprite(const SpriteRenderer& s, const Camera& cam, int w, in
     return;
   }
 
-  SDL_Texture* tex = sp.texture;
+  SDL_Texture* tex = sp.texture();  // decoded now if this is its first time on screen
+  if (!tex) return;
   SDL_SetTextureColorMod(tex, byte(tint.r), byte(tint.g), byte(tint.b));
   SDL_SetTextureAlphaMod(tex, byte(tint.a));
   const int flip = (fx ? SDL_FLIP_HORIZONTAL : 0) | (fy ? SDL_FLIP_VERTICAL : 0);

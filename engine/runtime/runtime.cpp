@@ -1,11 +1,13 @@
 #include "engine/runtime/runtime.hpp"
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <iostream>
 #include <limits>
 
 #include "engine/audio/audio.hpp"
+#include "engine/core/profile.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/data/content.hpp"
 #include "engine/data/content_check.hpp"
@@ -90,6 +92,9 @@ void Runtime::load_scene(const std::string& name) {
 }
 
 void Runtime::frame(double real_seconds) {
+  Profile* const profile = profile_;
+  ProfileScope in_engine(profile, Profile::engine);
+  if (profile) profile->count_frame();
   Time& t = time_;
   const float real = static_cast<float>(std::clamp(real_seconds, 0.0, static_cast<double>(Time::max_frame)));
   t.unscaled_delta = real;
@@ -110,14 +115,26 @@ void Runtime::frame(double real_seconds) {
     }
     s.update();
     s.run_due_calls_and_routines();
-    if (render) render(s);
+    if (render) {
+      ProfileScope in_render(profile, Profile::render);
+      render(s);
+    }
     s.run_end_of_frame();
     s.process_removals();
   }
   input_->end_frame();
   virtual_input_->end_frame();
-  audio_->update(t.unscaled_delta);
-  prefs_->maybe_flush(t.unscaled_time);
+  {
+    ProfileScope in_audio(profile, Profile::audio);
+    audio_->update(t.unscaled_delta);
+  }
+  {
+    ProfileScope in_save(profile, Profile::save);
+    if (options_.flush_on_wall_clock)
+      prefs_->maybe_flush(t.unscaled_time, std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count());
+    else
+      prefs_->maybe_flush(t.unscaled_time);
+  }
   if (!pending_scene_.empty())
     change_scene_now();
   else
@@ -205,7 +222,10 @@ void Runtime::step_scene_jobs() {
 void Runtime::go_live(SceneJob& job) {
   cancel_scene_jobs(&job);
   std::unique_ptr<Scene> s = job.take_built();
-  prefs_->flush();
+  {
+    ProfileScope in_save(profile_, Profile::save);
+    prefs_->flush();
+  }
   if (scene_) s->take_persistent_from(*scene_);
   scene_.reset();
   scene_ = std::move(s);

@@ -113,17 +113,18 @@ struct UiPainter::Impl {
       report("no sprite '" + img.sprite.name + "' (Image on '" + e.object->path() + "')");
       return;
     }
-    if (!s->texture || s->width <= 0 || s->height <= 0) return;
+    SDL_Texture* const texture = s->width > 0 && s->height > 0 ? s->texture() : nullptr;
+    if (!texture) return;
     if (img.preserve_aspect) dst = fit(dst, static_cast<float>(s->width), static_cast<float>(s->height));
     SDL_Rect src{0, 0, s->width, s->height};
     if (fill < 1) {
       dst.w *= fill;
       src.w = std::max(1, static_cast<int>(std::lround(s->width * fill)));
     }
-    SDL_SetTextureBlendMode(s->texture, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureColorMod(s->texture, channel(c.r), channel(c.g), channel(c.b));
-    SDL_SetTextureAlphaMod(s->texture, channel(c.a));
-    SDL_RenderCopyF(renderer, s->texture, &src, &dst);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(texture, channel(c.r), channel(c.g), channel(c.b));
+    SDL_SetTextureAlphaMod(texture, channel(c.a));
+    SDL_RenderCopyF(renderer, texture, &src, &dst);
   }
 
   void draw_text(const UiElement& e, const Text& t) {

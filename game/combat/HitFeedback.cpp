@@ -33,10 +33,12 @@ ENG_DESCRIBE(HitFeedback) {
 }
 
 HitFeedback::Health HitFeedback::read() const {
-  if (const Damage* hero = object().get_component<Damage>())
-    return {hero->currenthealth, hero->maxhealth, hero->deaths(), true};
-  if (const EnemyHealth* enemy = object().get_component<EnemyHealth>())
-    return {enemy->currenthealth, enemy->maxhealth, 0, true};
+  if (!hero_ && !enemy_) {
+    hero_ = object().get_component<Damage>();
+    if (!hero_) enemy_ = object().get_component<EnemyHealth>();
+  }
+  if (const Damage* hero = hero_.get()) return {hero->currenthealth, hero->maxhealth, hero->deaths(), true};
+  if (const EnemyHealth* enemy = enemy_.get()) return {enemy->currenthealth, enemy->maxhealth, 0, true};
   return {};
 }
 

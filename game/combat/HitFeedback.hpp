@@ -11,6 +11,9 @@ class SpriteRenderer;
 
 namespace game {
 
+class Damage;
+class EnemyHealth;
+
 // Makes hits on its object seen and heard. It watches the health on its object (the hero's Damage
 // or an enemy's health): each loss blinks the sprite red for a moment and plays HurtSound; a death
 // of the hero blinks longer, plays DeathSound and shakes the camera, the moment it happens. It
@@ -43,6 +46,9 @@ class HitFeedback : public eng::Component {
   void flash(float seconds);
   void show_flash(float dt);
 
+  // The health watched, found once (components stay on their object until it goes).
+  mutable eng::Ref<Damage> hero_;
+  mutable eng::Ref<EnemyHealth> enemy_;
   Health last_;
   float flash_left_ = 0;
   float flash_age_ = 0;

@@ -30,7 +30,12 @@ eng::Vec2 CameraFollow::goal() const {
   // upright window: the extra height goes above, but for up to room_below under the target, so the
   // ground stays in the lower part of the view with a deeper strip of earth under it.
   eng::Vec2 lead = offset;
-  if (const auto* cam = object().get_component_in_children<eng::Camera>()) {
+  if (!camera_looked_for_) {
+    camera_looked_for_ = true;
+    camera_ = object().get_component_in_children<eng::Camera>();
+  }
+  const eng::Camera* cam = camera_.get();
+  if (cam) {
     const eng::Ui& ui = engine().ui();
     if (ui.screen_height() > 0) {
       const eng::Vec2 half = cam->half_extents(ui.screen_width(), ui.screen_height());

@@ -7,6 +7,7 @@
 #include "engine/core/math.hpp"
 
 namespace eng {
+class Camera;
 class GameObject;
 }
 
@@ -34,6 +35,12 @@ class CameraFollow : public eng::Component {
   void update() override;
 
   eng::Vec2 goal() const;  // where the camera heads now
+
+ private:
+  // The camera of this object or a child (the run's rig has one; a follower such as the run
+  // counter none): looked for once. It goes only with its object, and so with this one.
+  mutable eng::Ref<eng::Camera> camera_;
+  mutable bool camera_looked_for_ = false;
 };
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -94,7 +95,25 @@ int HeadlessRun::run(std::string script) {
   a.insert(a.end(), args.begin(), args.end());
   Env e{{"SDL_AUDIODRIVER", "dummy"}, {"ALSOFT_DRIVERS", "null"}};
   for (const auto& [name, value] : env) e[name] = value;
-  return run_program(a, e, path("log.txt"), path("log.txt")).code;
+  const int code = run_program(a, e, path("log.txt"), path("log.txt")).code;
+  keep_run(code);
+  return code;
+}
+
+// With VOSKARI_KEEP_RUNS=DIR, every run's exit code and dumps are copied to
+// DIR/<test>/<run>/, so that two builds can be compared dump for dump (tools/same_dumps.sh).
+void HeadlessRun::keep_run(int code) {
+  const char* keep = std::getenv("VOSKARI_KEEP_RUNS");
+  if (!keep || !*keep) return;
+  const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+  const std::string name = test ? std::string(test->test_suite_name()) + "." + test->name() : "no-test";
+  const fs::path to = fs::path(keep) / name / std::to_string(++runs_);
+  fs::remove_all(to);
+  fs::create_directories(to);
+  write_file(to / "exit_code", std::to_string(code) + "\n");
+  for (const auto& f : fs::directory_iterator(dir()))
+    if (f.path().extension() == ".json")
+      fs::copy_file(f.path(), to / f.path().filename(), fs::copy_options::overwrite_existing);
 }
 
 std::string HeadlessRun::log() const { return read_file(path("log.txt")); }

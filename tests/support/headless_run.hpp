@@ -73,6 +73,10 @@ class HeadlessRun : public TempDir {
   // A state dump of the run's folder, by file name; throws if there is none.
   nlohmann::json dump(const std::string& name = "end.json") const;
   std::filesystem::path save_file() const { return dir() / "save" / "save.db"; }
+
+ private:
+  void keep_run(int code);
+  int runs_ = 0;
 };
 
 // Reading a state dump: the object at a path (null, or an error, when there is none), whether it

@@ -42,13 +42,16 @@ void LevelDisplay::update() {
   const eng::PrefStore& prefs = engine().prefs();
   const int experience = prefs.get<int>(keys::Experience, 0);
   const int stored = prefs.get<int>(keys::lvl, 0);
+  const int points = prefs.get<int>(keys::lvlpoints, 0);
+  const Shown now{experience, stored, points};
+  if (shown_ == now) return;  // the texts and the bar already say so
+  shown_ = now;
   const LevelProgress p = level_progress(experience, stored);
 
   put(LevelText, "Level " + std::to_string(p.level));
   if (eng::Slider* bar = LevelBar.get()) bar->set_value(p.fraction);
   if (eng::Image* fill = LevelFill.get()) fill->set_fill_amount(p.fraction);
   put(ProgressText, p.to_next > 0 ? grouped(p.into_level) + " / " + grouped(p.to_next) + " XP" : "Top level");
-  const int points = prefs.get<int>(keys::lvlpoints, 0);
   put(PointsText, points == 1 ? "1 point to spend" : std::to_string(points) + " points to spend");
   const int gained = experience - experience_at_open_;
   const int levels = stored - level_at_open_;

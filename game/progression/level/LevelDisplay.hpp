@@ -2,6 +2,7 @@
 // The player's level, read from the save every frame: "Level 12", a bar to the next level, the
 // experience along it and, optionally, the unspent level points and the experience this scene has
 // brought (the run's, on the game-over panel).
+#include <optional>
 #include <string>
 
 #include "engine/core/component.hpp"
@@ -31,6 +32,12 @@ class LevelDisplay : public eng::Component {
  private:
   int experience_at_open_ = 0;
   int level_at_open_ = 0;
+  // What the read-outs show now: they are built again only when one of these changes.
+  struct Shown {
+    int experience = 0, level = 0, points = 0;
+    bool operator==(const Shown&) const = default;
+  };
+  std::optional<Shown> shown_;
 };
 
 // "12 345": thousands apart, easier to read at a glance.

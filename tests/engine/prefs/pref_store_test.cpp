@@ -201,6 +201,36 @@ TEST(PrefStore, CreatesTheMissingFolder) {
   EXPECT_EQ(PrefStore(file).get<int>(eng::IntKey{"Sta"}, 0), 1);
 }
 
+// Headless runs flush once a second on both clocks: a run far faster than real time flushes about
+// once a real second, one slower than real time once a game second.
+TEST(PrefStore, MaybeFlushOnTwoClocksWaitsASecondOnEach) {
+  TempDir dir;
+  const auto file = dir / "save.db";
+  PrefStore s(file);
+  RawDb disk(file);
+  s.maybe_flush(0.0, 50.0);  // starts both clocks
+  struct Step {
+    double game, wall;
+    float value;
+    const char* on_disk;  // after the call
+  };
+  const Step steps[] = {
+      {30.0, 50.2, 1.f, nullptr},   // thirty game seconds in a fifth of a real one: not yet
+      {600.0, 50.9, 2.f, nullptr},  // ten game minutes, still under a real second
+      {601.0, 51.0, 3.f, "3.0"},    // a second on both
+      {601.5, 53.0, 4.f, nullptr},  // slower than real time: the game second decides
+      {602.0, 53.5, 5.f, "5.0"},
+  };
+  for (const Step& st : steps) {
+    s.set<float>(eng::FloatKey{"Crystals"}, st.value);
+    s.maybe_flush(st.game, st.wall);
+    if (st.on_disk)
+      EXPECT_EQ(disk.value("Crystals"), st.on_disk) << "at game " << st.game << " s, wall " << st.wall << " s";
+    else
+      EXPECT_NE(disk.value("Crystals"), std::to_string(static_cast<int>(st.value)) + ".0") << "at game " << st.game << " s";
+  }
+}
+
 TEST(PrefStore, MaybeFlushWaitsASecond) {
   TempDir dir;
   const auto file = dir / "save.db";
