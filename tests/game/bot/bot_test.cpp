@@ -1,7 +1,8 @@
 // What the balance report promises, kept by the suite: the expert bot gets through every section
 // of both pools on its own (so none is a dead end) and through the first twenty sections of a real
-// run without a hazard touching it, and the good bot runs 300 m (median) on an empty save. The bot
-// plays through the input layer, so these also catch a control that stops answering.
+// run without a hazard touching it, and the good bot runs 300 m (median) on an empty save, paid in
+// coins as it runs. The bot plays through the input layer, so these also catch a control that
+// stops answering.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -52,7 +53,13 @@ TEST(BalanceBot, GoodPlayerRunsThreeHundredMetresOnAnEmptySave) {
   o.stop_at_metres = 300;  // enough to tell
   Campaign c(*w.engine, *skill_named("good"), 1, o);
   std::vector<double> d;
-  for (int i = 1; i <= 5; ++i) d.push_back(c.play_run(1, i).distance);
+  for (int i = 1; i <= 5; ++i) {
+    const game::bot::RunRecord r = c.play_run(1, i);
+    d.push_back(r.distance);
+    // The run pays coins as it goes: the square of a fifth of its metres, over 100.
+    const double paid_on = r.distance / 5;
+    EXPECT_NEAR(r.coins, paid_on * paid_on / 100, 0.05 * paid_on * paid_on / 100 + 1) << "run " << i;
+  }
   std::sort(d.begin(), d.end());
   EXPECT_GE(d[2], 300) << "median of five runs: " << d[0] << " " << d[1] << " " << d[2] << " " << d[3] << " " << d[4];
 }
