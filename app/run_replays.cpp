@@ -1,7 +1,6 @@
 #include "app/run_replays.hpp"
 
 #include <algorithm>
-#include <charconv>
 #include <iostream>
 #include <vector>
 
@@ -19,23 +18,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// run-000042.vsr → 42; -1 for any other name.
-long run_number(const fs::path& p) {
-  const std::string n = p.filename().string();
-  if (n.size() != 14 || n.rfind("run-", 0) != 0 || n.substr(10) != ".vsr") return -1;
-  long v = -1;
-  const auto [end, ec] = std::from_chars(n.data() + 4, n.data() + 10, v);
-  return ec == std::errc() && end == n.data() + 10 ? v : -1;
-}
-
-std::vector<std::pair<long, fs::path>> runs_in(const fs::path& dir) {
-  std::vector<std::pair<long, fs::path>> runs;
-  std::error_code ec;
-  for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec))
-    if (const long n = run_number(it->path()); n >= 0) runs.emplace_back(n, it->path());
-  std::sort(runs.begin(), runs.end());
-  return runs;
-}
+std::vector<std::pair<long, fs::path>> runs_in(const fs::path& dir) { return eng::run_replays(dir); }
 
 }  // namespace
 

@@ -52,6 +52,7 @@ class Session {
   // A replay being played: the frames it lasts.
   std::optional<int64_t> replay_frames() const;
   bool replay_done() const { return player_ && player_->done(*engine_); }
+  int64_t replay_progress() const { return player_ ? player_->frames_run(*engine_) : 0; }
   // The window lost the focus: a run pauses (and a recorded run keeps that).
   void focus_lost();
   // Adds script actions given as text (the web page's hook for its tests); their times count from

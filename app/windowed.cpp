@@ -4,10 +4,15 @@
 
 #include <algorithm>
 #include <iostream>
+#include <filesystem>
+#include <memory>
 #include <optional>
+#include <utility>
 
 #include "app/frame_pacer.hpp"
 #include "app/session.hpp"
+#include "app/watch.hpp"
+#include "engine/core/fields.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/render/atlas.hpp"
 #include "engine/render/window.hpp"
@@ -66,11 +71,18 @@ int run_windowed(const Options& options) {
     throw RunError(std::string(e.what()) + " (use --headless to run without a window)");
   }
   SDL_Renderer* sdl_renderer = window->sdl_renderer();
+  // A kept run being watched (the game-over panel's and the stats screen's Watch) is shown in
+  // place of the game, which waits.
+  std::unique_ptr<Watching> watch;
+  std::optional<std::filesystem::path> watch_asked;
+  engine.play_replay = [&](const std::filesystem::path& file) { watch_asked = file; };
   window->renderer().draw_ui = [&](SDL_Renderer* r, eng::Atlas& atlas) {
-    if (eng::Scene* s = engine.scene()) {
+    eng::Engine& shown = watch ? watch->session().engine() : engine;
+    if (eng::Scene* s = shown.scene()) {
       int w = 0, h = 0;
       window->output_size(w, h);
       eng::draw_ui(r, atlas, *s, w, h);
+      if (watch) watch->draw_bar(r, w, h);
     }
   };
 
@@ -85,39 +97,55 @@ int run_windowed(const Options& options) {
   const double ticks = static_cast<double>(SDL_GetPerformanceFrequency());
   const double draw_seconds = 1.0 / options.draw_fps_cap;
   bool draw_now = false;
-  engine.render = [&](eng::Scene& s) {
+  const auto present_when_drawn = [&](eng::Scene& s) {
     if (draw_now) window->present(s);
   };
+  engine.render = present_when_drawn;
   const double step = session.frame_seconds();
   FramePacer pacer(step);
   uint64_t last = SDL_GetPerformanceCounter();
   bool running = true;
+  double watched = 0;  // seconds of watched runs' frames
+  const auto watched_frames = [&](double seconds) { return static_cast<int64_t>(seconds / step + 0.5); };
   while (running) {
-    if (!window->poll(engine)) break;
+    Session& active = watch ? watch->session() : session;
+    eng::Engine& e = active.engine();
+    if (!window->poll(e)) break;
     if (focus.lost) {
       focus.lost = false;
-      session.focus_lost();
+      if (watch)
+        watch->pause();
+      else
+        session.focus_lost();
     }
     const uint64_t now = SDL_GetPerformanceCounter();
-    const int due = pacer.due(static_cast<double>(now - last) / ticks);
+    int due = pacer.due(static_cast<double>(now - last) / ticks);
     last = now;
+    if (watch) {
+      // Paused or over, the watched run is still drawn (its controls change).
+      due = watch->frames_for(due);
+      if (due == 0)
+        if (eng::Scene* s = e.scene()) window->present(*s);
+    }
     for (int i = 0; i < due && running; ++i) {
       draw_now = i + 1 == due;
-      session.before_frame();
-      engine.frame(step);
-      session.after_frame();
-      if (engine.quit_requested()) {  // the menu's quit: the save is written below
+      active.before_frame();
+      e.frame(active.frame_seconds());
+      active.after_frame();
+      if (watch) watched += active.frame_seconds();
+      if (!watch && engine.quit_requested()) {  // the menu's quit: the save is written below
         running = false;
         break;
       }
+      // --frames and --seconds count the frames the window ran, a watched run's too.
       const eng::Time& t = engine.time();
-      const bool done = (options.frames && t.frame >= *options.frames) ||
-                        (options.seconds && t.unscaled_time + 1e-6 >= *options.seconds) ||
+      const bool done = (options.frames && t.frame + watched_frames(watched) >= *options.frames) ||
+                        (options.seconds && t.unscaled_time + watched + 1e-6 >= *options.seconds) ||
                         (!options.frames && !options.seconds && session.replay_done());
       if (!done) continue;
       running = false;
       if (options.screenshot) {
-        if (eng::Scene* s = engine.scene(); s && !draw_now) window->present(*s);
+        if (eng::Scene* s = e.scene(); s && !draw_now) window->present(*s);
         std::string error;
         if (!window->screenshot(*options.screenshot, error)) {
           std::cerr << "voskari: cannot write the screenshot: " << error << "\n";
@@ -125,12 +153,31 @@ int run_windowed(const Options& options) {
         }
       }
     }
+    if (watch && watch->leave()) {
+      watch->session().finish();
+      watch.reset();
+      pacer = FramePacer(step);  // back to the game where it was, without catching up
+    }
+    if (watch_asked && !watch) {
+      const std::filesystem::path file = *std::exchange(watch_asked, std::nullopt);
+      try {
+        watch = std::make_unique<Watching>(options, file);
+        watch->session().engine().render = present_when_drawn;
+        pacer = FramePacer(watch->session().frame_seconds());
+      } catch (const eng::ReplayError& err) {
+        std::cerr << "voskari: cannot watch the run: " << err.what() << "\n";
+      } catch (const eng::DataError& err) {
+        std::cerr << "voskari: cannot watch the run: bad data: " << err.what() << "\n";
+      }
+    }
     const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / ticks;
     const double wait = std::max(draw_seconds, pacer.until_next()) - spent;
     if (running && wait > 0) SDL_Delay(static_cast<Uint32>(wait * 1000.0));
   }
 
+  watch.reset();
   session.finish();
+  engine.play_replay = nullptr;
   engine.render = nullptr;
   window->renderer().draw_ui = nullptr;
   eng::release_ui_painter(sdl_renderer);  // its textures go before the renderer

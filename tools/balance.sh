@@ -5,15 +5,15 @@
 #
 #   bash tools/balance.sh [--days N] [--runs R] [--seeds S] [--jobs J] [--before DIR]
 #
-# --days N   days of play per campaign (default 14), --runs R runs a day (default 10),
+# --days N   days of play per campaign (default 2), --runs R runs a day (default 10),
 # --seeds S  campaigns per skill level (default 2), --jobs J campaigns at once (default 3),
 # --before DIR  a built content folder to play as well, for a before/after comparison
 #               (its results go to build/balance/before/ and into the report).
-# Takes about three minutes at the defaults with three jobs on a loaded machine.
+# A few minutes at the defaults; a good player's day of ten runs is some 40 s of one core.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-days=14 runs=10 seeds=2 jobs=3 before=""
+days=2 runs=10 seeds=2 jobs=3 before=""
 while [ $# -gt 0 ]; do
   case "$1" in
     --days) days="$2"; shift 2 ;;

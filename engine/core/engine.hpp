@@ -102,6 +102,10 @@ class Engine {
   std::function<void(const std::string&)> on_report;
   const std::string& last_report() const { return last_report_; }
 
+  // The game asks the program to play a replay file (a run's "Watch"), from the next frame; empty
+  // where the program cannot show one (headless runs, tests).
+  std::function<void(const std::filesystem::path& replay)> play_replay;
+
   // The game asks the program to close (the menu's quit button); the program's loop ends after
   // this frame, and the save store is written as at every exit.
   void request_quit() { quit_requested_ = true; }

@@ -466,6 +466,27 @@ void ReplayRecorder::track(float x, float y) {
                            static_cast<int>(std::lround(std::clamp(y, -far, far)))});
 }
 
+namespace {
+// run-000042.vsr → 42; -1 for any other name.
+long run_number(const fs::path& p) {
+  const std::string n = p.filename().string();
+  if (n.size() != 14 || n.rfind("run-", 0) != 0 || n.substr(10) != ".vsr") return -1;
+  long v = -1;
+  const auto [end, ec] = std::from_chars(n.data() + 4, n.data() + 10, v);
+  return ec == std::errc() && end == n.data() + 10 ? v : -1;
+}
+}  // namespace
+
+std::vector<std::pair<long, fs::path>> run_replays(const fs::path& folder) {
+  std::vector<std::pair<long, fs::path>> runs;
+  std::error_code ec;
+  if (folder.empty()) return runs;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+    if (const long n = run_number(it->path()); n >= 0) runs.emplace_back(n, it->path());
+  std::sort(runs.begin(), runs.end());
+  return runs;
+}
+
 fs::path replay_folder(const fs::path& save_dir) { return save_dir.empty() ? fs::path() : save_dir / "replays"; }
 
 Replay ReplayRecorder::snapshot(float distance) const {

@@ -25,6 +25,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -80,6 +81,8 @@ struct Replay {
 // The replays kept beside a save (`save_dir`/replays): the last runs and the best.
 std::filesystem::path replay_folder(const std::filesystem::path& save_dir);
 inline constexpr const char* best_replay_name = "best.vsr";
+// The kept runs' replays in a replay folder (run-NNNNNN.vsr), oldest first, with their numbers.
+std::vector<std::pair<long, std::filesystem::path>> run_replays(const std::filesystem::path& folder);
 
 std::string write_replay(const Replay& r);
 // The check line's hash of the bytes before it.

@@ -36,6 +36,9 @@ void SharePanel::show(const std::filesystem::path& file, const std::string& subj
   if (Message) Message->set_text(text.empty() ? subject : text);
   say("");
   if (!Picture) return;
+  // A file that is no picture (a run's replay) is shared by its path alone.
+  Picture->set_enabled(file.extension() == ".png");
+  if (file.extension() != ".png") return;
   // The atlas draws the picture like any sprite; sharing again reads the new file into it.
   if (const Sprite* picture = atlas_for(engine()).load_file(PictureSprite, file)) {
     Picture->set_sprite(picture);

@@ -71,7 +71,7 @@ const eng::Button* ArenaEndScreen::video_button() const { return x2button.get();
 
 std::string_view ArenaEndScreen::greyed_reason() const {
   if (used || reward) return {};
-  if (!(Payer && Payer->Rcoins > 0)) return "No coins won to double";
+  if (!(Payer && Payer->Rcoins > 0)) return "Win coins first";
   return ad_loaded() ? std::string_view{} : NoVideoNow;
 }
 

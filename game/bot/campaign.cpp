@@ -42,10 +42,19 @@ bool shown(eng::Scene& s, const char* path) {
 }  // namespace
 
 Campaign::Campaign(eng::Engine& engine, Skill skill, uint64_t seed, CampaignOptions options)
-    : engine_(engine), options_(options), bot_(std::move(skill), seed) {
+    : engine_(engine), options_(options), bot_(std::move(skill), seed), seed_(seed) {
   // The tutorial is behind the player: the days count from the first real run.
   engine_.prefs().set<int>(keys::TutorialIsFinished, 1);
+  // Each run lays a course of its own: a player does not run the same one every time (a session
+  // seeds each run scene alike, which replays want; the campaign draws on from there per run).
+  previous_scene_starting_ = engine_.scene_starting;
+  engine_.scene_starting = [this](const std::string& scene) {
+    if (previous_scene_starting_) previous_scene_starting_(scene);
+    if (scene == "Game" || scene == "Game1") engine_.random().seed(seed_ * 1'000'003ull + runs_started_);
+  };
 }
+
+Campaign::~Campaign() { engine_.scene_starting = previous_scene_starting_; }
 
 void Campaign::frame() {
   bot_.before_frame(engine_);
@@ -100,6 +109,7 @@ RunRecord Campaign::play_run(int day, int run) {
   eng::PrefStore& prefs = engine_.prefs();
   const float crystals0 = prefs.get<float>(keys::Crystals, 0), rubies0 = prefs.get<float>(keys::Rubies, 0),
               coins0 = prefs.get<float>(keys::Coins, 0);
+  ++runs_started_;
   bot_.forget_run();
   bot_.set_leaf_hurts(prefs.get<float>(keys::DamageTiers.key(1), 0) == 1.f);
   engine_.load_scene("Game");

@@ -3,6 +3,7 @@
 // the arena when it reaches the gate), and between runs spends its coins in the tier shops with a
 // simple policy. Each run leaves one record.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,9 @@ struct CampaignOptions {
 class Campaign {
  public:
   Campaign(eng::Engine& engine, Skill skill, uint64_t seed, CampaignOptions options);
+  ~Campaign();
+  Campaign(const Campaign&) = delete;
+  Campaign& operator=(const Campaign&) = delete;
   // One run from the run scene's opening menu to its end, then the shopping.
   RunRecord play_run(int day, int run);
   std::vector<RunRecord> play_all();
@@ -61,6 +65,9 @@ class Campaign {
   eng::Engine& engine_;
   CampaignOptions options_;
   RunBot bot_;
+  uint64_t seed_;
+  uint64_t runs_started_ = 0;
+  std::function<void(const std::string&)> previous_scene_starting_;
 };
 
 // One line of JSON per record, for the report.

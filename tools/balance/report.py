@@ -111,8 +111,9 @@ def headline(campaigns, skill, days_total):
     seeds = [rs for (s, _), rs in campaigns.items() if s == skill]
     dist = [r["distance"] for r in runs]
     day1 = [r["distance"] for r in runs if r["day"] == 1]
-    last = [r["distance"] for r in runs if r["day"] == days_total]
-    first_buy, buy_days, stuck, levels = [], [], [], {}
+    last_day = max(r["day"] for r in runs)
+    last = [r["distance"] for r in runs if r["day"] == last_day]
+    first_buy, buy_days, stuck, levels, level60 = [], [], [], {}, []
     for rs in seeds:
         bought_days = sorted({r["day"] for r in rs if r["bought"]})
         first_buy.append(bought_days[0] if bought_days else None)
@@ -130,9 +131,12 @@ def headline(campaigns, skill, days_total):
         stuck.append(longest)
         for d, r in owned_at_day_end(rs).items():
             levels.setdefault(d, []).append(r["level"])
+        at60 = [d for d, r in sorted(owned_at_day_end(rs).items()) if r["level"] >= 60]
+        level60.append(at60[0] if at60 else None)
     ends = collections.Counter(r["cause"] if r["cause"] == "Avalanche" else r["end"] for r in runs)
     return {
         "runs": len(runs),
+        "days": last_day,
         "median": statistics.median(dist),
         "p25": q(dist, 0.25),
         "p75": q(dist, 0.75),
@@ -145,6 +149,7 @@ def headline(campaigns, skill, days_total):
         "buy_days": buy_days,
         "stuck": stuck,
         "levels": {d: statistics.median(v) for d, v in levels.items()},
+        "level60": level60,
         "avalanche": ends.get("Avalanche", 0) / len(runs),
         "gate": sum(1 for r in runs if r["arena"]) / len(runs),
         "revives": statistics.mean([r["revives"] for r in runs]),
@@ -157,22 +162,22 @@ def fmt_first(values):
 
 def headline_table(title, campaigns, days_total):
     lines = [f"### {title}", "",
-             "| skill | runs | median distance (m) | middle half (m) | day 1 median | last day median | "
-             "coins / run | crystals / run | rubies / run | revives / run | runs ended by the avalanche | "
+             "| skill | runs (days) | median distance (m) | middle half (m) | day 1 median | last day median | "
+             "coins / run | crystals / run, net | rubies / run, net | revives / run | runs ended by the avalanche | "
              "runs into the arena | first purchase (day, per seed) | days with a purchase, days 1–14 | "
-             "longest stretch with nothing affordable (days) | level, day 7 / 14 / 21 |",
-             "|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|"]
+             "longest stretch with nothing affordable (days) | level, day 7 / 14 / 21 | level 60 on day (per seed) |",
+             "|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|"]
     for skill in SKILLS:
         h = headline(campaigns, skill, days_total)
         if not h:
             continue
-        lv = "/".join(str(int(h["levels"].get(d, h["levels"][max(h["levels"])] if d > max(h["levels"]) else 0)))
-                      if d <= max(h["levels"]) else "–" for d in (7, 14, 21))
+        lv = " / ".join(f"{h['levels'][d]:.0f}" if d in h["levels"] else "–" for d in (7, 14, 21))
         lines.append(
-            f"| {skill} | {h['runs']} | {h['median']:.0f} | {h['p25']:.0f}–{h['p75']:.0f} | {h['day1']:.0f} | "
+            f"| {skill} | {h['runs']} ({h['days']}) | {h['median']:.0f} | {h['p25']:.0f}–{h['p75']:.0f} | {h['day1']:.0f} | "
             f"{h['last']:.0f} | {h['coins_run']:.0f} | {h['crystals_run']:.0f} | {h['rubies_run']:.1f} | "
             f"{h['revives']:.2f} | {h['avalanche']:.0%} | {h['gate']:.0%} | {fmt_first(h['first_buy'])} | "
-            f"{', '.join(map(str, h['buy_days']))} | {', '.join(map(str, h['stuck']))} | {lv} |")
+            f"{', '.join(map(str, h['buy_days']))} | {', '.join(map(str, h['stuck']))} | {lv} | "
+            f"{fmt_first(h['level60'])} |")
     return lines + [""]
 
 
@@ -449,8 +454,10 @@ def main():
         if before:
             md += headline_table("Before the economy changes (the same bot on the earlier content)", before,
                                  max(r["day"] for rs in before.values() for r in rs))
-    md += ["Stuck: a day that ends with a helpful tier still for sale, none of them affordable, and nothing "
-           "bought that day. Level: median over seeds at the day's end.", "",
+    md += ["Coins: what the run added to the balance (the arena's included). Crystals and rubies, net: "
+           "earned less what the revives took. Stuck: a day that ends with a helpful tier still for sale, none of "
+           "them affordable, and nothing bought that day. Level: median over seeds at the day's end. A day without "
+           "a purchase after all helpful tiers are owned is not stuck (the expert's later days).", "",
            "![distance](distance.png)", "", "![currencies](currencies.png)", "",
            "![shop](shop.png)", "", "![level](level.png)", "", "![deaths](deaths.png)", ""]
     # Sections.
