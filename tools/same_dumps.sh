@@ -8,7 +8,8 @@
 # The runs: every scenario test's runs (tests/scenarios/, through VOSKARI_KEEP_RUNS), a ten-minute
 # live headless run (tools/live_run.py, a dump every minute, with and without a save folder), and
 # every benchmark's scene at a fixed point of its run (VOSKARI_BENCH_DUMPS; the hour-long one
-# left out). BUILD=DIR picks the build (default build/).
+# left out). BUILD=DIR picks the build (default build/); BENCH=0 leaves the benchmarks out (to
+# compare with a build that has none).
 set -euo pipefail
 ROOT="$(cd "$(dirname "$0")/.." && pwd)"
 BUILD="${BUILD:-$ROOT/build}"
@@ -34,6 +35,7 @@ make_dumps() {
   "$BUILD/voskari" --headless --seconds 600 --script "$out/live-saved.script" --save-dir "$save" \
     --dump "$out/live-saved/end.json" 2>"$out/live-saved.log"
   rm -rf "$save"
+  [[ "${BENCH:-1}" == 0 ]] && { rm -f "$out"/*.script "$out"/*.log; rmdir "$out/bench"; return 0; }
   VOSKARI_BENCH_DUMPS="$out/bench" "$BUILD/voskari_bench" --benchmark_filter='-BM_RunOneHour|BM_CricketCrowdPacked/400' \
     --benchmark_min_time=0.01 >"$out/bench.log" 2>&1 || { echo "the benchmarks failed: see $out/bench.log" >&2; return 1; }
   rm -f "$out"/*.script "$out"/*.log
