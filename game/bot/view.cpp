@@ -31,8 +31,6 @@ constexpr std::array<std::string_view, 27> harmful_classes = {
 constexpr std::array<std::string_view, 7> enemy_classes = {"Enemy1", "Enemylvl2", "Enemylvl3", "Chaser",
                                                           "ShieldedChaser", "EnemyHealth", "MirrorCharacter2D"};
 
-bool has_class(const eng::GameObject& o, std::string_view name) { return o.get_component(name) != nullptr; }
-
 // The object that names what is seen: the collider's object, or the nearest ancestor below the
 // section that carries the behaviour (a hazard's child collider looks like its parent).
 const eng::GameObject& named_part(const eng::GameObject& o) {

@@ -32,10 +32,11 @@ TEST(ArenaControls, FollowTheHandAndShowTheDashOnlyWhenBought) {
     EXPECT_EQ(w.shown("Canvas/Controls/Dash") || w.shown("Canvas/Controls/DashDisabled"), c.dash == 1) << at;
     EXPECT_EQ(w.shown("Canvas/Controls/EnergyBar"), c.dash == 1) << at;
     EXPECT_TRUE(w.shown("Canvas/Controls/HealthBar")) << at;
-    if (c.dash == 0)
+    if (c.dash == 0) {
       EXPECT_EQ(w.get<eng::RectTransform>("Canvas/Controls/HealthBar").anchored_position,
                 w.get<eng::RectTransform>("Canvas/Controls/EnergyBar").anchored_position)
           << "the health bar in the top corner";
+    }
   }
 }
 

@@ -60,7 +60,9 @@ TEST(RunPanels, EachPanelFitsTheWindowAndFillsAnUprightOne) {
       EXPECT_GE(r.y, 0);
       EXPECT_LE(r.x + r.w, static_cast<float>(win.w));
       EXPECT_LE(r.y + r.h, static_cast<float>(win.h));
-      if (win.h > win.w) EXPECT_GE(r.w, 0.85f * static_cast<float>(win.w)) << "an upright panel uses the width";
+      if (win.h > win.w) {
+        EXPECT_GE(r.w, 0.85f * static_cast<float>(win.w)) << "an upright panel uses the width";
+      }
       const std::vector<std::string> bs = p.buttons(frame);
       ASSERT_FALSE(bs.empty());
       for (size_t i = 0; i < bs.size(); ++i)
