@@ -19,7 +19,8 @@ ENG_DESCRIBE(CameraFollow) {
       .field("vertical_smoothing", &CameraFollow::vertical_smoothing)
       .field("room_below", &CameraFollow::room_below, eng::Range{0, 10000})
       .field("rise_slack", &CameraFollow::rise_slack, eng::Range{0, 10000})
-      .field("sink_limit", &CameraFollow::sink_limit);
+      .field("sink_limit", &CameraFollow::sink_limit)
+      .field("floor", &CameraFollow::floor);
 }
 
 eng::Vec2 CameraFollow::goal() const {
@@ -46,7 +47,9 @@ eng::Vec2 CameraFollow::goal() const {
       }
     }
   }
-  return t->position() + lead;
+  eng::Vec2 at = t->position();
+  at.y = std::max(at.y, floor);
+  return at + lead;
 }
 
 void CameraFollow::start() {

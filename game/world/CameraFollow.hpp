@@ -30,6 +30,9 @@ class CameraFollow : public eng::Component {
   // How far under its usual place on screen the target may show while the camera eases after it
   // (a step down, a landing); below that the camera keeps up at once. Negative: no limit.
   float sink_limit = -1;
+  // The lowest height of the target that the camera follows: a target that falls below it (into a
+  // pit) drops out of the view instead of dragging the camera down after it. The default: no floor.
+  float floor = -1e9f;
 
   void start() override;  // starts on the target, not gliding in from where the scene put it
   void update() override;

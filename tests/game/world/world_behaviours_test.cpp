@@ -134,4 +134,22 @@ TEST(CameraFollow, EasesTowardTheTargetAndStaysWhenTheTargetIsGone) {
   EXPECT_NEAR(cam.position().x, 110, 0.1f);
 }
 
+TEST(CameraFollow, ATargetFallingBelowTheFloorDropsOutOfViewAndTheCameraStays) {
+  HeroWorld w;
+  eng::GameObject& t = w.spawn(R"({"name": "T", "position": [0, 20]})");
+  eng::GameObject& cam = w.spawn(R"({"name": "Cam", "components": [
+      {"type": "CameraFollow", "target": "T", "offset": [10, 90], "smoothing": 8, "vertical_smoothing": 1.5,
+       "sink_limit": 0, "floor": 0}]})");
+  w.frame();
+  EXPECT_NEAR(cam.position().y, 110, 1e-3f);
+  t.set_position({0, 5});  // a step down, above the floor: followed at once
+  w.frame();
+  EXPECT_NEAR(cam.position().y, 95, 1e-3f);
+  for (float y = -10; y > -400; y -= 30) {  // into a pit
+    t.set_position({0, y});
+    w.frame();
+  }
+  EXPECT_NEAR(cam.position().y, 90, 1e-3f) << "held at the floor's framing, not dragged into the pit";
+}
+
 }  // namespace
