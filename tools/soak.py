@@ -92,6 +92,10 @@ def round_lines(t, scenes, shop_paths, rng, round_s):
             at(x + 0.5 + 0.5 * k, "key %s up" % key)
         x += round_s * 0.15
     for scene, paths in shop_paths.items():
+        # The money again before each shop: a shop earlier in the round may have spent it or
+        # reset it (the stats screen's money reset).
+        for line in kt.seed_lines():
+            at(x, line.split(" ", 1)[1])
         at(x, "scene %s" % scene)
         y = x + 0.3
         for path in paths[:2]:

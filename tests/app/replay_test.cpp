@@ -46,7 +46,7 @@ TEST(Replay, RecordedRunPlaysBackToTheSameBytesHeadlessAndInTheWindow) {
   EXPECT_TRUE(read_file(dir.path("h.json")) == recorded) << "headless playback differs";
 
   const auto window = run(dir, "window", {"--replay", dir.path("run.vsr"), "--max-fps", "25", "--dump", dir.path("w.json")},
-                          {{"SDL_VIDEODRIVER", "offscreen"}});
+                          {{"SDL_VIDEODRIVER", "dummy"}});
   ASSERT_EQ(window.code, 0) << window.err;
   EXPECT_TRUE(read_file(dir.path("w.json")) == recorded) << "playback in the window's loop differs";
 }

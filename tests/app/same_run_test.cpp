@@ -42,7 +42,7 @@ TEST(SameRun, WindowLoopAtTwoDrawRatesDumpsTheHeadlessBytes) {
     const std::string window =
         run_once(dir, std::string("window") + fps,
                  {"--scene", "Game", "--window", "1280x720", "--max-fps", fps, "--save-dir", dir.path(std::string("save") + fps)},
-                 {{"SDL_VIDEODRIVER", "offscreen"}});
+                 {{"SDL_VIDEODRIVER", "dummy"}});
     EXPECT_TRUE(window == headless) << "the window's dump differs from the headless one";
   }
 }
