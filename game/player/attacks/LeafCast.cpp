@@ -82,8 +82,9 @@ void LeafCast::spawn(const eng::Template* t, const eng::Ref<eng::GameObject>& at
 
 void LeafCast::show_button(const eng::Ref<eng::GameObject>& button, bool shown_while_running) {
   const PlatformerCharacter2D* h = hero();
-  // Before the start button and without a hero there is nothing to cast with.
-  const bool shown = shown_while_running && h && h->StartRun;
+  // Before the start button, without a hero or once it is dead there is nothing to cast with (a
+  // hero falling dead into a pit is in the air, and would bring the air leaf's button back).
+  const bool shown = shown_while_running && h && h->StartRun && !h->Dead;
   if (eng::GameObject* b = button.get(); b && b->active_self() != shown) b->set_active(shown);
 }
 
