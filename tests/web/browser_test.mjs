@@ -363,6 +363,39 @@ async function main() {
     check(top2 > slideY + 5, 'with slide held, a second finger on jump jumps', `from y ${slideY.toFixed(1)} to ${top2.toFixed(1)}`);
     await shot(page, 'run');
 
+    // Watch: the run just played is kept when it is left, and the stats screen plays it again in
+    // place of the game, which waits; Escape leaves it, back to the stats screen.
+    await script(page, '0 scene Stats');
+    const watchLast = (d) => object(d, 'WatchLast');
+    dump = await waitFor(page, (d) => d.scene === 'Stats' && watchLast(d)?.active && watchLast(d).components.Button.interactable,
+      'Watch last on the stats screen');
+    await shot(page, 'stats');
+    await tap(page, cdp, 'WatchLast');
+    // Watched for half a second of its frames, during which the game's own frames stand still.
+    const watchedNow = () => page.evaluate(() => window.voskari.watching());
+    let watched = null, from = null, game = null;
+    const watchEnd = Date.now() + 30000;
+    while (Date.now() < watchEnd) {
+      watched = await watchedNow();
+      if (watched && from === null) {
+        from = watched.frame;
+        game = (await state(page)).frame;
+      }
+      if (watched && watched.frame >= from + 30) break;
+      await sleep(100);
+    }
+    const during = await state(page);
+    await shot(page, 'watching');
+    check(watched && watched.frame >= from + 30 && watched.scene === 'Game' && object(watched, 'Character') &&
+      during.scene === 'Stats' && during.frame === game,
+      'Watch last plays the kept run again while the game waits',
+      watched ? `watched ${watched.scene} from frame ${from} to ${watched.frame}; the game at frame ${game}, then ${during.frame}` : 'nothing watched');
+    await page.keyboard.press('Escape');
+    const leaveEnd = Date.now() + 20000;
+    while (Date.now() < leaveEnd && await page.evaluate(() => window.voskari.watching() !== null)) await sleep(100);
+    dump = await gameWait(page, 0.2);
+    check(dump.scene === 'Stats' && await page.evaluate(() => window.voskari.watching() === null), 'Escape leaves the watched run, back to the stats screen');
+
     // 3. A crystal earned is there after a reload (earned on the menu, where nothing else
     // writes the wallet).
     await script(page, '0 scene Menu');
