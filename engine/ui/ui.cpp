@@ -138,7 +138,14 @@ bool Ui::play_injected(Scene& scene) {
   events.swap(injected_);
   for (const InputEvent& e : events) {
     GameObject* o = scene.find_path(e.name);
-    if (!o || e.code < 0 || e.code > static_cast<int>(Hook::click)) continue;
+    if (!o) continue;
+    if (e.code == pointer_drag_code) {
+      // Where the drag took the slider: the same value whatever the window's size now.
+      if (Slider* s = o->get_component<Slider>(); s && s->interactable && s->active_and_enabled())
+        s->set_normalized_value(e.value);
+      continue;
+    }
+    if (e.code < 0 || e.code > static_cast<int>(Hook::click)) continue;
     if (!dispatch(scene, o->ref(), static_cast<Hook>(e.code))) return false;
   }
   return true;
@@ -155,7 +162,13 @@ void Ui::drag_slider(Slider& s, Vec2 px) {
   const CanvasFrame frame = cv ? cv->frame(w_, h_) : CanvasFrame::fit({320, 180}, w_, h_);
   const UiRect r = area->node(frame).rect();
   if (r.w <= 0) return;
-  s.set_normalized_value((frame.from_screen(px).x - r.x) / r.w);
+  float t = (frame.from_screen(px).x - r.x) / r.w;
+  t = std::isnan(t) ? 0.f : std::clamp(t, 0.f, 1.f);
+  s.set_normalized_value(t);
+  // A replay keeps where in its range the slider went, not the pixel: it plays back the same in a
+  // window of another size.
+  Input& in = engine_->input();
+  if (in.listener) in.tell({InputEvent::Kind::pointer, pointer_drag_code, false, t, s.object().path()});
 }
 
 void Ui::process_input(Scene& scene) {
