@@ -204,6 +204,9 @@ int run_web(const Options& options) {
 
   eng::WindowOptions size;
   web_page_size(size.width, size.height);  // the page's CSS fills the screen; SDL follows it
+  // The renderer draws in 2D and needs no depth buffer (SDL asks for one by default): without it
+  // the browser has one buffer less of the canvas's size to keep and clear every frame.
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
   g->window.emplace(eng::atlas_for(engine), size);
   eng::Window& window = *g->window;
   WebGame* game = g.get();
