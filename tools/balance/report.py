@@ -334,7 +334,7 @@ def other_shops_table(campaigns):
     seeds = {s: sorted({k[1] for k in campaigns if k[0] == s}) for s in SKILLS}
     for shop, pattern in OTHER_SHOPS:
         items = sorted({i for s in SKILLS for i in firsts[s] if pattern.search(i)},
-                       key=lambda i: min(min(firsts[s][i].values()) for s in SKILLS if i in firsts[s]))
+                       key=lambda i: (min(min(firsts[s][i].values()) for s in SKILLS if i in firsts[s]), i))
         if shop.startswith("attributes") and items:
             items = items[:1]  # the first step; the rest follow the same day
         for i in items:
@@ -555,8 +555,8 @@ def main():
           f"{REVIVE_RESERVE} that the run's two crystal revives take; (3) the dash tree, rubies: the dash, then "
           "the cheapest next node of its branches; (4) from level 60, the stats shop, coins: up to five steps a "
           "visit, one stat after another, while the coins left still cover the cheapest helpful tier; (5) level "
-          "points: every skill they cover (the cheapest first), and the points beyond the dearest skill's price "
-          "(50) into the attributes, stamina, strength, dexterity, intellect in turn. Revives: crystals where the "
+          "points: every skill they cover (the cheapest first), and the points beyond what the next skill on offer "
+          "costs into the attributes, stamina, strength, dexterity, intellect in turn. Revives: crystals where the "
           "offer takes them (the second and third), the free video where there is one; rubies are kept for the "
           "dash tree.", ""]
     md += headline_table("Headline figures", campaigns, days_total)
