@@ -6,7 +6,7 @@
 #   bash tools/balance.sh [--days N] [--expert-days N] [--runs R] [--seeds S] [--jobs J] [--before DIR]
 #
 # --days N   days of play per campaign (default 2), --runs R runs a day (default 10),
-# --expert-days N  the expert's days (default: --days; its runs last the campaign's 15-minute cap),
+# --expert-days N  the expert's days (default: --days; its runs last up to the campaign's 30-minute cap),
 # --seeds S  campaigns per skill level (default 2), --jobs J campaigns at once (default 3),
 # --before DIR  a built content folder to play as well, for a before/after comparison
 #               (its results go to build/balance/before/ and into the report).

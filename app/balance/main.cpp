@@ -23,7 +23,7 @@ int usage(const std::string& why) {
   std::cerr << "voskari_balance: " << why
             << "\nusage: voskari_balance --skill expert|good|casual [--seed N] [--days D] [--runs R] [--out FILE]"
                " [--no-shop] [--coins C] [--content DIR] [--replays DIR]\n"
-               "       voskari_balance --skill S --sections TRIES [--only SECTION] [--take-gate]   (each section on its own)\n";
+               "       voskari_balance --skill S --sections TRIES [--only SECTION] [--take-gate] [--dash]   (each section on its own)\n";
   return 2;
 }
 
@@ -44,7 +44,7 @@ bool number(const std::string& s, long long lo, long long hi, long long& out) {
 int main(int argc, char** argv) {
   std::string skill_name, out_file = "-", content, only, replays;
   long long seed = 1, days = 14, runs = 10, coins = 0, tries = 0;
-  bool shop = true, take_gate = false;
+  bool shop = true, take_gate = false, dash = false;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     auto value = [&](long long lo, long long hi, long long& v) {
@@ -72,6 +72,8 @@ int main(int argc, char** argv) {
       only = argv[++i];
     } else if (a == "--replays" && i + 1 < argc) {
       replays = argv[++i];
+    } else if (a == "--dash") {
+      dash = true;
     } else if (a == "--take-gate") {
       take_gate = true;
     } else if (a == "--no-shop") {
@@ -104,6 +106,10 @@ int main(int argc, char** argv) {
     if (tries) {
       // Each section on its own, `tries` times: passed or what stopped the bot, and its actions.
       game::bot::RunBot bot(*skill, static_cast<uint64_t>(seed));
+      if (dash) {  // the sections as a player who owns the dash and two charges plays them
+        session.engine().prefs().set<int>(game::keys::DashUnlock, 1);
+        session.engine().prefs().set<int>(game::keys::DashCharges, 2);
+      }
       for (const std::string& name : game::bot::course_sections(session.engine()))
         for (long long t = 0; t < tries && (only.empty() || only == name); ++t) {
 

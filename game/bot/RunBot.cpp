@@ -62,6 +62,8 @@ void RunBot::forget_run() {
   motion_.clear();
   plans_.clear();
   busy_until_ = 0;
+  last_dash_ = -10;
+  progress_x_ = -1e9f;
   have_last_hero_ = false;
   track_.clear();
   arena_since_.reset();
@@ -267,7 +269,8 @@ void RunBot::play_run(eng::Engine& engine, eng::GameObject& hero, double now) {
   // Its speed as seen over the last half second (the body moves in physics steps, not frames).
   track_.push_back({now, p});
   while (track_.size() > 2 && now - track_.front().first > 0.5) track_.pop_front();
-  if (track_.size() > 2 && now - track_.front().first > 0.2) {
+  // Not through a dash: its burst is no run speed to plan the next jump with.
+  if (track_.size() > 2 && now - track_.front().first > 0.2 && now - last_dash_ > 0.7) {
     const double measured = (p.x - track_.front().second.x) / (now - track_.front().first);
     if (measured > 60 && measured < 600) vx_ = static_cast<float>(measured);
   }
@@ -364,7 +367,21 @@ void RunBot::play_run(eng::Engine& engine, eng::GameObject& hero, double now) {
     }
   if (std::getenv("VOSKARI_BOT_TRACE") && std::getenv("VOSKARI_BOT_TRACE")[0] == '2')
     std::fprintf(stderr, "  x=%.1f y=%.2f still=%d grounded=%d busy=%d\n", p.x, p.y, still, grounded, now < busy_until_);
+  if (p.x > progress_x_ + 2 || !grounded) progress_x_ = p.x, progress_at_ = now;
   if (now < busy_until_ || !grounded) return;
+  // Held up against a step or a wall on the ground: a player jumps.
+  const float feet = p.y - feet_below;
+  const bool against = std::any_of(known.begin(), known.end(), [&](const Seen& s) {
+    return s.solid && !one_way(s) && s.box.lo.x > p.x && s.box.lo.x < p.x + 16 && s.box.hi.y > feet + 6 &&
+           s.box.lo.y < feet + 39;
+  });
+  if (against && now - progress_at_ > 0.35) {
+    press(engine, eng::Key::space);
+    busy_until_ = now + 0.5;
+    progress_at_ = now;
+    actions_.push_back({"jump", p.x, "held up", "", p.x, 0});
+    return;
+  }
   const Seen* by = nullptr;
   const double f0 = first_hurt(known, p, vx_, "", 0, horizon, &by);
   if (f0 >= horizon) {
@@ -400,6 +417,7 @@ void RunBot::play_run(eng::Engine& engine, eng::GameObject& hero, double now) {
     if (f0 < 0.3 && pressable(scene, "Canvas/Dash")) {
       press(engine, eng::Key::left_shift);
       busy_until_ = now + 0.4;
+      last_dash_ = now;
       actions_.push_back({"dash", p.x, by ? by->kind : "", by ? by->section : "", p.x, 0});
     }
     return;

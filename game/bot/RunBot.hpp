@@ -117,6 +117,9 @@ class RunBot {
   std::map<const eng::GameObject*, Plan> plans_;
   double busy_until_ = 0;  // an action under way
   double last_leaf_ = -10;
+  double last_dash_ = -10;
+  float progress_x_ = -1e9f;  // where the hero last moved on from, and when
+  double progress_at_ = 0;
   double last_tap_ = -10;
   eng::Vec2 last_hero_{0, 0};
   bool have_last_hero_ = false;

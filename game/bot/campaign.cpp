@@ -1,5 +1,8 @@
 #include "game/bot/campaign.hpp"
 
+#include <algorithm>
+#include <iterator>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/engine.hpp"
@@ -97,7 +100,8 @@ bool Campaign::press(eng::GameObject* o, int frames) {
 // 4. from level 60, the stats shop (coins): one step of each stat, in turn, while the coins left
 //    still cover the cheapest helpful tier (the tiers come first); at most five steps a visit;
 // 5. the level points: every skill the points cover (the cheapest offer first), and the points beyond
-//    what the dearest skill costs into the attributes, stamina, strength, dexterity, intellect in turn.
+//    what the next skill on offer costs into the attributes, stamina, strength, dexterity, intellect in
+//    turn.
 std::vector<std::string> Campaign::shop() {
   std::vector<std::string> bought;
   shop_tiers(bought);
@@ -236,6 +240,8 @@ void Campaign::shop_points(std::vector<std::string>& bought) {
   for (int i = 0; i < 40; ++i) frame();
   eng::Scene& s = *engine_.scene();
   // The skills: every offer the points cover, the cheapest first.
+  static constexpr const char* skill_names[] = {"Invis1", "Invis2", "Wall1", "Wall2", "NeverTired", "Fire", "Ice"};
+  int keep_for_skills = 0;  // the price of the cheapest skill on offer that the points do not cover yet
   if (SkillsShop* skills = s.find_component<SkillsShop>()) {
     press(s.find_path("Canvas/TopBar/SkillsTab"), 20);
     std::vector<int> order(skills->buy_button.size());
@@ -246,17 +252,23 @@ void Campaign::shop_points(std::vector<std::string>& bought) {
       eng::Button* b = skills->buy_button[static_cast<size_t>(i)].get();
       const int before = prefs.get<int>(keys::lvlpoints, 0);
       if (b && b->interactable() && press(&b->object(), 20) && prefs.get<int>(keys::lvlpoints, 0) < before)
-        bought.push_back("skill " + std::to_string(i + 1));
+        bought.push_back(std::string("skill ") + skill_names[std::min<size_t>(static_cast<size_t>(i), std::size(skill_names) - 1)]);
+    }
+    for (int i : order) {
+      eng::Button* b = skills->buy_button[static_cast<size_t>(i)].get();
+      if (b && b->object().active_in_hierarchy() && !b->interactable()) {
+        keep_for_skills = skills->points_price[static_cast<size_t>(i)];
+        break;
+      }
     }
   }
-  // The attributes: the points beyond the dearest skill's price, one step at a time, in turn.
+  // The attributes: the points beyond what the next skill on offer costs, one step at a time, in turn.
   if (LvlPointShower* attributes = s.find_component<LvlPointShower>()) {
     press(s.find_path("Canvas/TopBar/AttributesTab"), 20);
     const std::pair<eng::Button*, const char*> attribute[] = {{attributes->StaButton.get(), "Sta"},
                                                               {attributes->StrButton.get(), "Str"},
                                                               {attributes->DexButton.get(), "Dex"},
                                                               {attributes->IntButton.get(), "Int"}};
-    constexpr int keep_for_skills = 50;
     for (int step = 0; step < 200 && attributes->lvlpoints > keep_for_skills; ++step) {
       const int spent = prefs.get<int>(keys::Sta, 0) + prefs.get<int>(keys::Str, 0) + prefs.get<int>(keys::Dex, 0) +
                         prefs.get<int>(keys::Int, 0);

@@ -41,7 +41,9 @@ struct RunRecord {
 struct CampaignOptions {
   int days = 14;
   int runs_per_day = 10;
-  double max_run_seconds = 900;  // a run that lasts longer is ended (recorded as "time")
+  // A run that lasts longer is ended (recorded as "time"; it pays no experience, as no game over came):
+  // half an hour, past the avalanche's top speed, so that a good player's runs end as the game ends them.
+  double max_run_seconds = 1800;
   bool shop = true;
   // How many times a day it takes the arena's gate when it sees it (the first sightings of the day).
   int arena_per_day = 1;

@@ -32,7 +32,7 @@ MISS = {"expert": 0.0, "good": 0.0, "casual": 0.10}
 SECTIONS_DIR = os.path.join(os.path.dirname(__file__), "..", "..", "content", "sections")
 
 
-METRES_PER_EXPERIENCE = 2.5  # a run pays one experience every 2.5 metres (game/progression/level/)
+METRES_PER_EXPERIENCE = 4  # a run pays one experience every four metres (game/progression/level/)
 REVIVE_RESERVE = 1500  # crystals the bonus shop leaves for the two crystal revives (game/bot/campaign.cpp)
 
 
@@ -334,7 +334,7 @@ def other_shops_table(campaigns):
     seeds = {s: sorted({k[1] for k in campaigns if k[0] == s}) for s in SKILLS}
     for shop, pattern in OTHER_SHOPS:
         items = sorted({i for s in SKILLS for i in firsts[s] if pattern.search(i)},
-                       key=lambda i: min(min(firsts[s][i].values()) for s in SKILLS if i in firsts[s]))
+                       key=lambda i: (min(min(firsts[s][i].values()) for s in SKILLS if i in firsts[s]), i))
         if shop.startswith("attributes") and items:
             items = items[:1]  # the first step; the rest follow the same day
         for i in items:
@@ -409,7 +409,7 @@ def plot_level(campaigns, out, runs_per_day, days_total):
             ds = sorted(levels)
             ax.plot(ds, [statistics.median(levels[d]) for d in ds], "-o", ms=3, color=COLOURS[skill], label=skill)
     span = max(days_total, 21)
-    for metres, style in ((5000, ":"), (2500, "--"), (1250, "-.")):
+    for metres, style in ((8000, ":"), (4000, "--"), (2000, "-.")):
         ds = list(range(0, span + 1))
         ax.plot(ds, [level_of(int(metres * runs_per_day * d / METRES_PER_EXPERIENCE)) for d in ds], style, color="grey",
                 label=f"the README's pace at {metres} m a run")
@@ -555,8 +555,8 @@ def main():
           f"{REVIVE_RESERVE} that the run's two crystal revives take; (3) the dash tree, rubies: the dash, then "
           "the cheapest next node of its branches; (4) from level 60, the stats shop, coins: up to five steps a "
           "visit, one stat after another, while the coins left still cover the cheapest helpful tier; (5) level "
-          "points: every skill they cover (the cheapest first), and the points beyond the dearest skill's price "
-          "(50) into the attributes, stamina, strength, dexterity, intellect in turn. Revives: crystals where the "
+          "points: every skill they cover (the cheapest first), and the points beyond what the next skill on offer "
+          "costs into the attributes, stamina, strength, dexterity, intellect in turn. Revives: crystals where the "
           "offer takes them (the second and third), the free video where there is one; rubies are kept for the "
           "dash tree.", ""]
     md += headline_table("Headline figures", campaigns, days_total)

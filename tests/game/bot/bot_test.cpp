@@ -13,6 +13,9 @@
 #include "game/bot/campaign.hpp"
 #include "game/bot/section_trial.hpp"
 #include "game/bot/skill.hpp"
+#include "engine/core/engine.hpp"
+#include "engine/prefs/pref_store.hpp"
+#include "game/progress/keys.hpp"
 #include "tests/support/scene_world.hpp"
 
 namespace {
@@ -51,6 +54,20 @@ TEST(BalanceBot, NoSectionIsADeadEndForAGoodPlayer) {
   bot.set_take_gate(true);
   const game::bot::SectionTrial r = game::bot::try_section(*w.engine, bot, "Ridge19");
   EXPECT_EQ(r.stopped, "gate") << "reached " << r.reached << ", " << r.hurt_by;
+}
+
+TEST(BalanceBot, AGoodPlayerWithTheDashIsNotHeldUpAtAStep) {
+  // The dash, its last resort, once bought: a dash burst is no run speed to plan by, and a hero held
+  // up against a step jumps instead of dashing into it again and again.
+  testsupport::SceneWorld w;
+  w.engine->prefs().set<int>(game::keys::DashUnlock, 1);
+  w.engine->prefs().set<int>(game::keys::DashCharges, 2);
+  RunBot bot(*skill_named("good"), 1);
+  for (const char* name : {"Ridge09", "Ridge11"})
+    for (int t = 0; t < 5; ++t) {
+      const game::bot::SectionTrial r = game::bot::try_section(*w.engine, bot, name);
+      EXPECT_NE(r.stopped, "stuck") << name << " try " << t << " at " << r.reached;
+    }
 }
 
 TEST(BalanceBot, ExpertIsNotHurtByAHazardInItsFirstTwentySections) {
