@@ -341,25 +341,26 @@ bool Ui::process_pad(Scene& scene) {
       pad_sent_key_[i] = Key::unknown;
     }
   }
+  // A pad button pressed and let go since the last frame (a quick press on a slow frame) presses
+  // its key and lets go of it within this frame: the key is seen pressed once, and not left held.
+  const auto send_key = [&](PadButton b, Key k) {
+    const size_t i = static_cast<size_t>(b);
+    in.key_event(k, true);
+    if (in.pad(b))
+      pad_sent_key_[i] = k;
+    else
+      in.key_event(k, false);
+  };
   if (action_controls_shown(scene)) {
     focus_shown_ = false;
-    for (PadButton b : all) {
-      const size_t i = static_cast<size_t>(b);
-      if (in.pad_down(b) && in.pad_key(b) != Key::unknown && pad_sent_key_[i] == Key::unknown) {
-        pad_sent_key_[i] = in.pad_key(b);
-        in.key_event(pad_sent_key_[i], true);
-      }
-    }
+    for (PadButton b : all)
+      if (in.pad_down(b) && in.pad_key(b) != Key::unknown && pad_sent_key_[static_cast<size_t>(b)] == Key::unknown)
+        send_key(b, in.pad_key(b));
     return true;
   }
   // Menus: B and Start go back (Escape), as long as the pad holds them.
-  for (PadButton b : {PadButton::b, PadButton::start}) {
-    const size_t i = static_cast<size_t>(b);
-    if (in.pad_down(b) && pad_sent_key_[i] == Key::unknown) {
-      pad_sent_key_[i] = Key::escape;
-      in.key_event(Key::escape, true);
-    }
-  }
+  for (PadButton b : {PadButton::b, PadButton::start})
+    if (in.pad_down(b) && pad_sent_key_[static_cast<size_t>(b)] == Key::unknown) send_key(b, Key::escape);
   const Vec2 dirs[] = {{0, -1}, {0, 1}, {-1, 0}, {1, 0}};
   const PadButton dir_buttons[] = {PadButton::up, PadButton::down, PadButton::left, PadButton::right};
   for (int k = 0; k < 4; ++k) {
