@@ -87,7 +87,8 @@ void Watching::find_ground(int w, int h) {
   if (!cam) return;
   const float y = cam->world_to_screen({cam->object().position().x, ground_height}, w, h).y;
   if (!std::isfinite(y)) return;
-  ground_px_ = std::clamp(static_cast<int>(y), 0, h);
+  // A ground line off the screen (a scene without the course's ground): the foot of the screen.
+  ground_px_ = y > 0 && y < static_cast<float>(h) ? static_cast<int>(y) : h;
   ground_w_ = w;
   ground_h_ = h;
 }
