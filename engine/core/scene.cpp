@@ -12,8 +12,13 @@
 
 namespace eng {
 
-Scene::Scene(Engine& engine, std::string name) : engine_(&engine), name_(std::move(name)) {
-  if (engine.make_simulation) engine.make_simulation(*this);
+Scene::Scene(Engine& engine, std::string name, Kind kind) : engine_(&engine), name_(std::move(name)) {
+  if (kind == Kind::live && engine.make_simulation) engine.make_simulation(*this);
+}
+
+PhysicsWorld& Scene::physics() const {
+  if (!physics_) throw std::logic_error("the scene '" + name_ + "' has no physics world");
+  return *physics_;
 }
 
 void Scene::set_simulation(std::unique_ptr<SceneSimulation> s, PhysicsWorld* world) {

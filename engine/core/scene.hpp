@@ -24,14 +24,17 @@ struct Template;
 // routines. The engine drives it through the frame stages below.
 class Scene {
  public:
-  Scene(Engine& engine, std::string name);
+  // A scene that only holds prototypes (never live: no awake, no frames) gets no simulation: a
+  // physics world is some 100 KB, and there is one prototype scene for every template.
+  enum class Kind { live, prototypes };
+  Scene(Engine& engine, std::string name, Kind kind = Kind::live);
   ~Scene();
   Scene(const Scene&) = delete;
   Scene& operator=(const Scene&) = delete;
 
   Engine& engine() const { return *engine_; }
   const std::string& name() const { return name_; }
-  PhysicsWorld& physics() const { return *physics_; }
+  PhysicsWorld& physics() const;
   // The engine's top gives each new scene its simulation (the physics world).
   void set_simulation(std::unique_ptr<SceneSimulation> s, PhysicsWorld* world);
 
