@@ -23,7 +23,7 @@ int usage(const std::string& why) {
   std::cerr << "voskari_balance: " << why
             << "\nusage: voskari_balance --skill expert|good|casual [--seed N] [--days D] [--runs R] [--out FILE]"
                " [--no-shop] [--coins C] [--content DIR] [--replays DIR]\n"
-               "       voskari_balance --skill S --sections TRIES [--only SECTION]   (each section on its own)\n";
+               "       voskari_balance --skill S --sections TRIES [--only SECTION] [--take-gate]   (each section on its own)\n";
   return 2;
 }
 
@@ -44,7 +44,7 @@ bool number(const std::string& s, long long lo, long long hi, long long& out) {
 int main(int argc, char** argv) {
   std::string skill_name, out_file = "-", content, only, replays;
   long long seed = 1, days = 14, runs = 10, coins = 0, tries = 0;
-  bool shop = true;
+  bool shop = true, take_gate = false;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     auto value = [&](long long lo, long long hi, long long& v) {
@@ -72,6 +72,8 @@ int main(int argc, char** argv) {
       only = argv[++i];
     } else if (a == "--replays" && i + 1 < argc) {
       replays = argv[++i];
+    } else if (a == "--take-gate") {
+      take_gate = true;
     } else if (a == "--no-shop") {
       shop = false;
     } else {
@@ -105,6 +107,7 @@ int main(int argc, char** argv) {
       for (const std::string& name : game::bot::course_sections(session.engine()))
         for (long long t = 0; t < tries && (only.empty() || only == name); ++t) {
 
+          bot.set_take_gate(take_gate);
           const game::bot::SectionTrial r = game::bot::try_section(session.engine(), bot, name);
           nlohmann::json acts = nlohmann::json::array();
           for (const game::bot::Action& a : r.actions)

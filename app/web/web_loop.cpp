@@ -3,18 +3,22 @@
 #include <SDL.h>
 #include <emscripten.h>
 
+#include <nlohmann/json.hpp>
+
 #include <filesystem>
 #include <iostream>
 #include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/frame_pacer.hpp"
 #include "app/session.hpp"
 #include "app/web/web_page.hpp"
 #include "app/web/web_share_sheet.hpp"
+#include "engine/core/fields.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/data/script.hpp"
 #include "engine/data/state_dump.hpp"
@@ -225,6 +229,31 @@ EMSCRIPTEN_KEEPALIVE const char* voskari_frame_stats() {
   }
   out << "]}";
   text = out.str();
+  return text.c_str();
+}
+
+// One value of an object as JSON, or an empty text: "position" ([x, y] in the world) or a
+// component's field ("PlatformerCharacter2D.SlideBool"), as the state dump writes them. A light
+// read that a test can make at every animation frame (the whole dump is too large for that).
+EMSCRIPTEN_KEEPALIVE const char* voskari_read(const char* name, const char* what) {
+  static std::string text;
+  text.clear();
+  if (!voskari::running || !voskari::running->session || !name || !what) return text.c_str();
+  eng::Scene* scene = voskari::running->session->engine().scene();
+  eng::GameObject* o = scene ? scene->find_any(name) : nullptr;
+  if (!o) return text.c_str();
+  const std::string_view w = what;
+  nlohmann::json value;
+  if (w == "position") {
+    value = {o->position().x, o->position().y};
+  } else {
+    const size_t dot = w.find('.');
+    const eng::Component* c = dot == std::string_view::npos ? nullptr : o->get_component(w.substr(0, dot));
+    const eng::FieldInfo* f = c ? c->class_info().field(w.substr(dot + 1)) : nullptr;
+    if (!f || !f->dump) return text.c_str();
+    f->dump(*c, value);
+  }
+  text = value.dump();
   return text.c_str();
 }
 

@@ -103,7 +103,7 @@ GameObject& Scene::adopt(std::unique_ptr<GameObject> o) {
   p->order_ = next_object_order_++;
   for (auto& c : p->components_) {
     c->object_order_ = p->order_;
-    track(*c);
+    if (c->started_) track(*c);  // the rest join when they start
   }
   objects_.push_back(std::move(o));
   return *p;
@@ -218,6 +218,7 @@ void Scene::run_starts() {
       c->start_queued_ = false;
       if (c->started_ || !c->live_) continue;
       c->started_ = true;
+      track(*c);
       c->start();
     }
   }

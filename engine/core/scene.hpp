@@ -89,7 +89,7 @@ class Scene {
 
   // Internal: lifecycle bookkeeping from GameObject.
   void queue_start(Component& c);
-  void track(Component& c);  // a new component: a candidate for the update lists
+  void track(Component& c);  // a started component: a candidate for the update lists
   GameObject& adopt(std::unique_ptr<GameObject> o);
   void take_persistent_from(Scene& old);
 
@@ -111,8 +111,10 @@ class Scene {
   void drop_dead_routines();
   // The components that may have an update (or a fixed_update), in the order of objects_ and then
   // of each object's components: the order a walk over every component of every object visits
-  // them, without the walk. New components wait in added_ until the next pass; those found to
-  // have none (their first call was the default) are dropped.
+  // them, without the walk. Only started components are candidates (one that never started is
+  // never called: the many on panels that stay hidden cost nothing); each waits in added_ from
+  // its start until the next pass. Those found to have none (their first call was the
+  // default) are dropped.
   struct UpdateList {
     std::vector<Component*> list;
     bool prune = false;  // some entry turned out to have nothing to call

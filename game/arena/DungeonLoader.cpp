@@ -3,7 +3,10 @@
 #include "engine/core/describe.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/physics/collider2d.hpp"
+#include "engine/core/engine.hpp"
 #include "game/progress/vocabulary.hpp"
+#include "game/progression/level/experience.hpp"
+#include "game/run/pickups/DistanceCalculator1.hpp"
 #include "game/scenes/SceneLoaderOLD.hpp"
 
 namespace game {
@@ -30,6 +33,11 @@ void DungeonLoader::on_trigger_enter(eng::Collider2D& other) {
   SceneLoaderOLD* loader = object().get_component<SceneLoaderOLD>();
   if (!loader) return;
   entered_ = true;
+  // Taking the gate ends the run: its distance is paid in experience as a game over pays it, or the
+  // run to the gate would count for nothing.
+  if (run_scene_pays_experience(scene().name()))
+    if (const DistanceCalculator1* counter = find_run_counter(scene()))
+      award_run_experience(engine().prefs(), counter->distance);
   loader->LoadLevel(LoadLevel);
 }
 

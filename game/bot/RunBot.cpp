@@ -70,6 +70,8 @@ void RunBot::forget_run() {
   sections_.clear();
   section_at_ = -1e9f;
   last_health_ = 1;
+  saw_gate_ = false;
+  planks_.clear();
 }
 
 void RunBot::press(eng::Engine& engine, eng::Key k) {
@@ -178,12 +180,16 @@ Box RunBot::foreseen(const Seen& s, double t) const {
 }
 
 double RunBot::first_hurt(const std::vector<Seen>& seen, eng::Vec2 hero, float vx, const std::string& what,
-                          double t_act, double until, const Seen** by) const {
+                          double t_act, double until, const Seen** by, const Box* goal, double* goal_at,
+                          float* landed_at) const {
   double x = hero.x, feet = hero.y - feet_below, vy = 0;
   bool air = false;
   double slide_end = -1;
   bool acted = what.empty();
   *by = nullptr;
+  if (goal_at) *goal_at = 1e9;
+  if (landed_at) *landed_at = static_cast<float>(feet);
+  bool landed_once = false;  // where the action's own landing is: the first after it
   std::vector<Box> at(seen.size());
   for (double t = 0; t < until; t += step) {
     for (size_t i = 0; i < seen.size(); ++i) at[i] = foreseen(seen[i], t);
@@ -203,6 +209,7 @@ double RunBot::first_hurt(const std::vector<Seen>& seen, eng::Vec2 hero, float v
           // Only ground under the middle of the body carries it: a capsule slides off a corner.
           if (seen[i].solid && b.lo.x < x + 4 && b.hi.x > x - 4 && b.hi.y <= feet + 0.5 && b.hi.y >= next) {
             feet = b.hi.y, vy = 0, air = false, landed = true;
+            if (landed_at && acted && !landed_once) *landed_at = static_cast<float>(feet), landed_once = true;
             break;
           }
         }
@@ -233,6 +240,9 @@ double RunBot::first_hurt(const std::vector<Seen>& seen, eng::Vec2 hero, float v
     const bool sliding = t < slide_end;
     const Box body = sliding ? Box{{float(x - 17), float(feet + 1)}, {float(x + 17), float(feet + 17)}}
                              : Box{{float(x - 9), float(feet)}, {float(x + 9), float(feet + 39)}};
+    // Well inside it: a trigger needs more than a graze.
+    if (goal && goal_at && *goal_at > t && Box{goal->lo + eng::Vec2{4, 4}, goal->hi - eng::Vec2{4, 4}}.overlaps(body))
+      *goal_at = t;
     for (size_t i = 0; i < seen.size(); ++i) {
       const Seen& s = seen[i];
       // What hurts is given a margin: its touch reaches a little past its drawn box.
@@ -265,6 +275,18 @@ void RunBot::play_run(eng::Engine& engine, eng::GameObject& hero, double now) {
   last_hero_ = p;
   have_last_hero_ = true;
   std::vector<Seen> seen = look(scene, &hero, 120);
+  for (const Seen& s : seen)
+    if (s.solid && one_way(s)) planks_[s.object] = {now, s};
+  for (auto it = planks_.begin(); it != planks_.end();) {
+    if (now - it->second.first > 3) {
+      it = planks_.erase(it);
+      continue;
+    }
+    if (it->second.first < now &&
+        std::none_of(seen.begin(), seen.end(), [&](const Seen& s) { return s.object == it->first; }))
+      seen.push_back(it->second.second);
+    ++it;
+  }
   // Who hurt the hero: what it was touching when its health fell.
   if (const game::Damage* d = hero.get_component<game::Damage>()) {
     if (d->currenthealth < last_health_ - 1e-6f && !near_kind_.empty())
@@ -273,6 +295,7 @@ void RunBot::play_run(eng::Engine& engine, eng::GameObject& hero, double now) {
   }
   note_hit(seen, p);
   std::vector<Seen> known;
+  std::optional<Seen> gate;  // the arena's gate ahead, once it has been in view long enough
   // How each thing moves, measured when it has moved (the bodies move in physics steps).
   std::map<const eng::GameObject*, Motion> motion;
   for (Seen& s : seen) {
@@ -295,6 +318,11 @@ void RunBot::play_run(eng::Engine& engine, eng::GameObject& hero, double now) {
       }
     }
     motion[s.object] = m;
+    if (s.kind == "DungeonGate" && s.box.hi.x > p.x) {
+      saw_gate_ = true;
+      if (now - f->second >= skill_.reaction) gate = s;
+      continue;
+    }
     if (s.box.hi.x < p.x - 12 && !s.solid) continue;  // behind: out of the way
     if (!s.solid && !s.harmful && !s.enemy) continue;    // pick-ups and trigger areas change nothing
     if (s.box.lo.x > p.x + vx_ * horizon + 80 || s.box.hi.x < p.x - 40) continue;  // beyond what it plans for
@@ -339,7 +367,10 @@ void RunBot::play_run(eng::Engine& engine, eng::GameObject& hero, double now) {
   if (now < busy_until_ || !grounded) return;
   const Seen* by = nullptr;
   const double f0 = first_hurt(known, p, vx_, "", 0, horizon, &by);
-  if (f0 >= horizon) return;
+  if (f0 >= horizon) {
+    if (gate && take_gate_) climb_to_gate(engine, known, *gate, p, now);
+    return;
+  }
   // The windows of both actions before the hero would be hurt.
   struct Window {
     std::string what;
@@ -397,6 +428,52 @@ void RunBot::play_run(eng::Engine& engine, eng::GameObject& hero, double now) {
   plans_.erase(key);
   plans_[key].missed = true;  // done with this one: never twice for the same threat
   plans_[key].what = "done";
+}
+
+bool RunBot::climb_to_gate(eng::Engine& engine, const std::vector<Seen>& known, const Seen& gate, eng::Vec2 p,
+                           double now) {
+  // Of the jumps that come down unhurt, the ones that reach the gate, else those that land highest
+  // (above where it stands, short of the gate): the middle of the first such window of moments.
+  const double until = 1.6;
+  const float feet = p.y - feet_below;
+  auto score = [&](double t) {
+    const Seen* why = nullptr;
+    double at_goal = 1e9;
+    float landed = feet;
+    const double hurt = first_hurt(known, p, vx_, "jump", t, until, &why, &gate.box, &at_goal, &landed);
+    if (at_goal < hurt) return 1e6f;
+    if (hurt < until) return -1.f;
+    return landed > feet + 8 && landed < gate.box.hi.y ? landed : -1.f;
+  };
+  float best = -1;
+  double a = -1, b = -1;
+  for (double t = 0; t <= 1.2 + 1e-9; t += step) {
+    const float sc = score(t);
+    if (sc > best + 0.5f) best = sc, a = b = t;
+    else if (sc >= best - 0.5f && sc > 0 && b >= t - step * 1.5) b = t;
+  }
+  if (std::getenv("VOSKARI_BOT_TRACE"))
+    std::fprintf(stderr, "gate x=%.1f feet=%.1f gate %.0f..%.0f,%.0f..%.0f best=%.1f %.2f..%.2f\n", p.x, feet, gate.box.lo.x,
+                 gate.box.hi.x, gate.box.lo.y, gate.box.hi.y, best, a, b);
+  if (best <= 0) return false;
+  auto [it, fresh] = plans_.try_emplace(gate.thing);
+  Plan& plan = it->second;
+  if (fresh || plan.what != "climb") {
+    std::uniform_real_distribution<double> noise(-skill_.timing_noise, skill_.timing_noise);
+    plan.what = "climb";
+    plan.noise = skill_.timing_noise > 0 ? noise(rng_) : 0;
+    plan.start = now + a;
+  }
+  if (a > step / 2) plan.start = now + a;  // as for a threat: a window open when seen starts then
+  plan.end = now + b;
+  const double centre = (plan.start + plan.end) / 2;
+  if (now + step / 2 < centre + plan.noise) return false;
+  press(engine, eng::Key::space);
+  busy_until_ = now + 0.15;
+  actions_.push_back({"jump", p.x, "DungeonGate", gate.section, static_cast<float>(p.x + (centre - now) * vx_),
+                      static_cast<float>((b - a) / 2 * vx_), gate.section_x});
+  plans_.erase(gate.thing);  // a new plan from the ground it lands on
+  return true;
 }
 
 void RunBot::play_arena(eng::Engine& engine, eng::GameObject& hero, double now) {

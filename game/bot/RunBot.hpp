@@ -72,6 +72,10 @@ class RunBot {
   // Whether its leaf takes health from enemies (the player knows what the save owns: damage
   // tiers); a leaf thrown on the ground stops the hero for a moment, so it throws only then.
   void set_leaf_hurts(bool h) { leaf_hurts_ = h; }  // a new scene: what was seen and planned goes
+  // Whether it climbs to the arena's gate when it sees one (the campaign's choice, run by run).
+  void set_take_gate(bool t) { take_gate_ = t; }
+  // Whether the gate was in view during this run.
+  bool saw_gate() const { return saw_gate_; }
 
  private:
   struct Plan {
@@ -88,7 +92,11 @@ class RunBot {
   // The time (s from now) at which the hero would first be hurt with this action at t_act
   // (what: "", "jump", "slide"), within the horizon; a large number if never.
   double first_hurt(const std::vector<Seen>& seen, eng::Vec2 hero, float vx, const std::string& what, double t_act,
-                    double horizon, const Seen** by) const;
+                    double horizon, const Seen** by, const Box* goal = nullptr, double* goal_at = nullptr,
+                    float* landed_at = nullptr) const;
+  // A jump toward the gate: onto it or onto higher ground on the way; true if one was pressed.
+  bool climb_to_gate(eng::Engine& engine, const std::vector<Seen>& known, const Seen& gate, eng::Vec2 p,
+                     double now);
   Box foreseen(const Seen& s, double t) const;  // its box t seconds from now
   void note_hit(const std::vector<Seen>& seen, eng::Vec2 hero);
 
@@ -121,6 +129,10 @@ class RunBot {
   std::string near_kind_, near_section_;  // harmful things touching the hero before this frame
   double revive_wait_ = -1;
   bool leaf_hurts_ = false;
+  bool take_gate_ = false, saw_gate_ = false;
+  // A plank that lets the hero through from below turns its collider off while the hero is under
+  // it; the player still sees it, so the bot keeps where it last saw each one for a while.
+  std::map<const eng::GameObject*, std::pair<double, Seen>> planks_;
   const void* scene_ = nullptr;
   std::string scene_name_;
   double scene_since_ = 0;

@@ -27,6 +27,8 @@ struct RunRecord {
   int revives = 0;
   bool arena = false;
   int level = 0, experience = 0;
+  double arena_coins = 0;  // what the arena paid, of `coins`
+  double arena_seconds = 0;
   double seconds = 0;
   float hero_x = 0;  // where the hero was last seen                 // game time of the run
   std::vector<std::string> bought;    // what the shopping after it bought ("r1", "d3" …)
@@ -41,6 +43,8 @@ struct CampaignOptions {
   int runs_per_day = 10;
   double max_run_seconds = 900;  // a run that lasts longer is ended (recorded as "time")
   bool shop = true;
+  // How many times a day it takes the arena's gate when it sees it (the first sightings of the day).
+  int arena_per_day = 1;
   // Ends a run early (recorded as "enough") once it has this many sections or metres; 0: never.
   int stop_after_sections = 0;
   double stop_at_metres = 0;
@@ -62,6 +66,14 @@ class Campaign {
 
  private:
   std::vector<std::string> shop();
+  void shop_tiers(std::vector<std::string>& bought);
+  void shop_bonuses(std::vector<std::string>& bought);
+  void shop_dash_tree(std::vector<std::string>& bought);
+  void shop_stats(std::vector<std::string>& bought);
+  void shop_points(std::vector<std::string>& bought);
+  // Taps a button (or the first one under an object) and lets the screen answer; false if it
+  // could not be tapped (hidden or greyed).
+  bool press(eng::GameObject* o, int frames = 3);
   int cheapest_helpful() const;
   void frame();
 
@@ -70,6 +82,7 @@ class Campaign {
   RunBot bot_;
   uint64_t seed_;
   uint64_t runs_started_ = 0;
+  int day_ = 0, arenas_today_ = 0;
   std::function<void(const std::string&)> previous_scene_starting_;
 };
 

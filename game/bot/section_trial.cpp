@@ -6,6 +6,9 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/data/content.hpp"
+#include "engine/prefs/pref_store.hpp"
+#include "game/arena/DungeonLoader.hpp"
+#include "game/progress/keys.hpp"
 #include "game/run/Damage.hpp"
 #include "game/world/course/LowLvlSpawner.hpp"
 
@@ -40,6 +43,7 @@ SectionTrial try_section(eng::Engine& engine, RunBot& bot, const std::string& se
   r.section = section;
   bot.forget_run();
   bot.clear_actions();
+  engine.prefs().set<int>(keys::TutorialIsFinished, 1);  // the run scene, not the tutorial, starts
   engine.load_scene("Game");
   auto frame = [&] {
     bot.before_frame(engine);
@@ -65,6 +69,14 @@ SectionTrial try_section(eng::Engine& engine, RunBot& bot, const std::string& se
   const int frames = static_cast<int>((r.width + 260) / 125 / frame_time) + 240;
   for (int i = 0; i < frames; ++i) {
     frame();
+    if (engine.scene() != &s || s.name() != "Game") {
+      r.stopped = "scene " + engine.scene()->name();
+      return r;
+    }
+    if (const DungeonLoader* gate = s.find_component<DungeonLoader>(); gate && gate->entered()) {
+      r.stopped = "gate";
+      break;
+    }
     if (!hero->active_in_hierarchy()) {
       r.stopped = "hurt";
       break;

@@ -18,7 +18,7 @@ struct SectionTrial {
   std::string section;
   bool passed = false;
   std::string hurt_by;        // what took health first, or ""
-  std::string stopped;        // "", "hurt", "fell", "stuck"
+  std::string stopped;        // "", "hurt", "fell", "stuck", "gate" (it took the arena's gate)
   float reached = 0;          // how far into the section the hero got (units)
   float width = 0;
   std::vector<Action> actions;  // x in section units (hero_x − where the section begins)

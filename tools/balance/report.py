@@ -32,6 +32,10 @@ MISS = {"expert": 0.0, "good": 0.0, "casual": 0.10}
 SECTIONS_DIR = os.path.join(os.path.dirname(__file__), "..", "..", "content", "sections")
 
 
+METRES_PER_EXPERIENCE = 2.5  # a run pays one experience every 2.5 metres (game/progression/level/)
+REVIVE_RESERVE = 1500  # crystals the bonus shop leaves for the two crystal revives (game/bot/campaign.cpp)
+
+
 def level_of(experience):
     """Level L takes 500 + 100 L more experience to reach L + 1."""
     level, need = 0, 500
@@ -152,6 +156,7 @@ def headline(campaigns, skill, days_total):
         "level60": level60,
         "avalanche": ends.get("Avalanche", 0) / len(runs),
         "gate": sum(1 for r in runs if r["arena"]) / len(runs),
+        "arena_coins": statistics.median([r.get("arena_coins", 0) for r in runs if r["arena"]] or [0]),
         "revives": statistics.mean([r["revives"] for r in runs]),
     }
 
@@ -164,9 +169,9 @@ def headline_table(title, campaigns, days_total):
     lines = [f"### {title}", "",
              "| skill | runs (days) | median distance (m) | middle half (m) | day 1 median | last day median | "
              "coins / run | crystals / run, net | rubies / run, net | revives / run | runs ended by the avalanche | "
-             "runs into the arena | first purchase (day, per seed) | days with a purchase, days 1–14 | "
+             "runs into the arena | arena coins a visit | first purchase (day, per seed) | days with a purchase, days 1–14 | "
              "longest stretch with nothing affordable (days) | level, day 7 / 14 / 21 | level 60 on day (per seed) |",
-             "|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|"]
+             "|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|"]
     for skill in SKILLS:
         h = headline(campaigns, skill, days_total)
         if not h:
@@ -175,7 +180,7 @@ def headline_table(title, campaigns, days_total):
         lines.append(
             f"| {skill} | {h['runs']} ({h['days']}) | {h['median']:.0f} | {h['p25']:.0f}–{h['p75']:.0f} | {h['day1']:.0f} | "
             f"{h['last']:.0f} | {h['coins_run']:.0f} | {h['crystals_run']:.0f} | {h['rubies_run']:.1f} | "
-            f"{h['revives']:.2f} | {h['avalanche']:.0%} | {h['gate']:.0%} | {fmt_first(h['first_buy'])} | "
+            f"{h['revives']:.2f} | {h['avalanche']:.0%} | {h['gate']:.0%} | {h['arena_coins']:.0f} | {fmt_first(h['first_buy'])} | "
             f"{', '.join(map(str, h['buy_days']))} | {', '.join(map(str, h['stuck']))} | {lv} | "
             f"{fmt_first(h['level60'])} |")
     return lines + [""]
@@ -299,6 +304,99 @@ def plot_shop(campaigns, out, days_total):
     plt.close(fig)
 
 
+OTHER_SHOPS = [
+    ("bonus shop (crystals)", re.compile(r"(Magnet|Leaf|X2)\d$")),
+    ("dash tree (rubies)", re.compile(r"(Dash|SelfPreservation|ChargeRegeneration)")),
+    ("stats shop (coins, level 60)", re.compile(r"stats ")),
+    ("skills (level points)", re.compile(r"skill ")),
+    ("attributes (level points)", re.compile(r"(Sta|Str|Dex|Int)$")),
+]
+
+
+def other_shop_days(campaigns, skill):
+    """Per item of the other shops: the first day it was bought, per seed (the policy buys an item after
+    the first run that makes it affordable by its rule, so this is also the day it became so)."""
+    first = collections.defaultdict(dict)  # item -> seed -> day
+    for (s, seed), rs in campaigns.items():
+        if s != skill:
+            continue
+        for r in rs:
+            for b in r["bought"]:
+                if not re.fullmatch(r"[rd]\d+", b):
+                    first[b].setdefault(seed, r["day"])
+    return first
+
+
+def other_shops_table(campaigns):
+    lines = ["| shop | item | " + " | ".join(f"{s}: first bought (day, per seed)" for s in SKILLS) + " |",
+             "|---|---|" + "---|" * len(SKILLS)]
+    firsts = {s: other_shop_days(campaigns, s) for s in SKILLS}
+    seeds = {s: sorted({k[1] for k in campaigns if k[0] == s}) for s in SKILLS}
+    for shop, pattern in OTHER_SHOPS:
+        items = sorted({i for s in SKILLS for i in firsts[s] if pattern.search(i)},
+                       key=lambda i: min(min(firsts[s][i].values()) for s in SKILLS if i in firsts[s]))
+        if shop.startswith("attributes") and items:
+            items = items[:1]  # the first step; the rest follow the same day
+        for i in items:
+            cells = [", ".join(str(firsts[s][i].get(sd, "never")) for sd in seeds[s]) if seeds[s] else "–"
+                     for s in SKILLS]
+            lines.append(f"| {shop} | {i} | " + " | ".join(cells) + " |")
+        if not items:
+            lines.append(f"| {shop} | (none bought) | " + " | ".join("–" for _ in SKILLS) + " |")
+    return lines + [""]
+
+
+def plot_other_shops(campaigns, out, days_total):
+    fig, ax = plt.subplots(figsize=(12, 4.5))
+    ticks = []
+    for k, (shop, pattern) in enumerate(OTHER_SHOPS):
+        ticks.append(shop)
+        for j, skill in enumerate(SKILLS):
+            firsts = other_shop_days(campaigns, skill)
+            days = sorted(d for i, per in firsts.items() if pattern.search(i) for d in per.values())
+            if days:
+                ax.plot([d for d in days], [k + (j - 1) * 0.22] * len(days), "|", ms=12, color=COLOURS[skill],
+                        label=skill if k == 0 or not ax.get_legend_handles_labels()[1].count(skill) else None)
+    ax.set_yticks(range(len(OTHER_SHOPS)))
+    ax.set_yticklabels(ticks)
+    ax.set_xlim(0, days_total + 1)
+    ax.set_xlabel("day an item was first bought (each mark one item of one seed)")
+    ax.set_title("The other shops: when their items were first bought")
+    ax.grid(alpha=0.3, axis="x")
+    handles, labels = ax.get_legend_handles_labels()
+    uniq = dict(zip(labels, handles))
+    ax.legend(uniq.values(), uniq.keys(), fontsize=8)
+    fig.tight_layout()
+    fig.savefig(os.path.join(out, "shops_other.png"), dpi=70)
+    plt.close(fig)
+
+
+def avalanche_lines(campaigns):
+    lines = ["## The avalanche", "",
+             "It starts 900 units behind the hero at 120 units a second; the hero runs at 125 and does not get "
+             "faster. From the 30th section it runs at 130, from the 60th at 135, from the 100th at 140. A hero "
+             "that never stops gains 5 units a second until section 30 (about 2 600 units ahead there), loses 5 a "
+             "second until section 60 (about 900 ahead) and 10 from there: it is caught near section 66, about "
+             "3 750 m, without a revive; a revive pushes the avalanche 1 700 units back, some 850 m more at 135. "
+             "Every stop (a leaf thrown on the ground, mud) brings it that much earlier.", "",
+             "| skill | runs ended by the avalanche | their median distance (m) | sections placed (median) | "
+             "revives before (mean) | share of runs past 3 000 m that it ended |",
+             "|---|---|---|---|---|---|"]
+    for skill in SKILLS:
+        runs = [r for (s, _), rs in campaigns.items() if s == skill for r in rs]
+        if not runs:
+            continue
+        av = [r for r in runs if r["cause"] == "Avalanche"]
+        far = [r for r in runs if r["distance"] >= 3000 and r["end"] not in ("gate", "time", "enough")]
+        far_av = [r for r in far if r["cause"] == "Avalanche"]
+        lines.append(
+            f"| {skill} | {len(av)} of {len(runs)} | {statistics.median([r['distance'] for r in av]) if av else 0:.0f} | "
+            f"{statistics.median([r['sections'] for r in av]) if av else 0:.0f} | "
+            f"{statistics.mean([r['revives'] for r in av]) if av else 0:.2f} | "
+            f"{(len(far_av) / len(far)) if far else 0:.0%} ({len(far_av)} of {len(far)}) |")
+    return lines + [""]
+
+
 def plot_level(campaigns, out, runs_per_day, days_total):
     fig, ax = plt.subplots(figsize=(9, 4.5))
     for skill in SKILLS:
@@ -311,9 +409,9 @@ def plot_level(campaigns, out, runs_per_day, days_total):
             ds = sorted(levels)
             ax.plot(ds, [statistics.median(levels[d]) for d in ds], "-o", ms=3, color=COLOURS[skill], label=skill)
     span = max(days_total, 21)
-    for metres, style in ((2000, ":"), (1000, "--"), (500, "-.")):
+    for metres, style in ((5000, ":"), (2500, "--"), (1250, "-.")):
         ds = list(range(0, span + 1))
-        ax.plot(ds, [level_of(metres * runs_per_day * d) for d in ds], style, color="grey",
+        ax.plot(ds, [level_of(int(metres * runs_per_day * d / METRES_PER_EXPERIENCE)) for d in ds], style, color="grey",
                 label=f"the README's pace at {metres} m a run")
     ax.axhline(60, color="black", lw=0.6)
     ax.text(0.5, 61, "level 60: the later stats shop", fontsize=8)
@@ -442,12 +540,25 @@ def main():
     plot_currencies(campaigns, a.out)
     plot_shop(campaigns, a.out, days_total)
     plot_level(campaigns, a.out, a.runs, days_total)
+    plot_other_shops(campaigns, a.out, days_total)
     causes, sections = plot_deaths(campaigns, a.out)
     md = ["# Balance report", "",
           f"The bot played {days_total} days of {a.runs} runs from an empty save for each skill level "
           f"({len({k[1] for k in campaigns})} seeds each): real run scenes, revives paid as its policy says, "
-          "the arena when it reached the gate, and between runs the tier shops (the cheapest helpful tier "
-          "first). `bash tools/balance.sh --help` says how to run it again.", ""]
+          "the arena's gate taken the first time it is seen each day, and after every run the shops by the "
+          "policy below. `bash tools/balance.sh --help` says how to run it again.", "",
+          "**The shopping policy**, after every run, in this order: (1) the tier shops, coins: the cheapest "
+          "helpful tier the coins cover, again and again (resistance before damage at the same price; health, "
+          "speed and regeneration tiers are never bought: health tiers raise what hazards deal, the others only "
+          "strengthen the hero's copy); (2) the bonus shop, crystals: the cheapest next level of the magnet, the "
+          "leaf or the double score that the best distance opens, paid only from the crystals beyond the "
+          f"{REVIVE_RESERVE} that the run's two crystal revives take; (3) the dash tree, rubies: the dash, then "
+          "the cheapest next node of its branches; (4) from level 60, the stats shop, coins: up to five steps a "
+          "visit, one stat after another, while the coins left still cover the cheapest helpful tier; (5) level "
+          "points: every skill they cover (the cheapest first), and the points beyond the dearest skill's price "
+          "(50) into the attributes, stamina, strength, dexterity, intellect in turn. Revives: crystals where the "
+          "offer takes them (the second and third), the free video where there is one; rubies are kept for the "
+          "dash tree.", ""]
     md += headline_table("Headline figures", campaigns, days_total)
     if a.before:
         before = read_runs(a.before)
@@ -459,7 +570,10 @@ def main():
            "them affordable, and nothing bought that day. Level: median over seeds at the day's end. A day without "
            "a purchase after all helpful tiers are owned is not stuck (the expert's later days).", "",
            "![distance](distance.png)", "", "![currencies](currencies.png)", "",
-           "![shop](shop.png)", "", "![level](level.png)", "", "![deaths](deaths.png)", ""]
+           "![shop](shop.png)", ""]
+    md += ["### The other shops", ""] + other_shops_table(campaigns)
+    md += ["![other shops](shops_other.png)", "", "![level](level.png)", "", "![deaths](deaths.png)", ""]
+    md += avalanche_lines(campaigns)
     # Sections.
     entered, ended = section_rates(campaigns)
     md += ["## Sections", "",

@@ -92,7 +92,7 @@ ExperienceAward add_experience(eng::PrefStore& prefs, int experience) {
 
 ExperienceAward award_run_experience_for(eng::PrefStore& prefs, float metres) {
   if (!(metres > 0) || !std::isfinite(metres)) return add_experience(prefs, 0);
-  const double earned = std::floor(static_cast<double>(metres)) * ExperiencePerMetre;
+  const double earned = std::floor(static_cast<double>(metres) / MetresPerExperience);
   return add_experience(prefs, static_cast<int>(std::min<double>(earned, most_per_award)));
 }
 

@@ -5,8 +5,8 @@
 //
 // The curve: level L needs 500 + 100 × L more experience to reach level L + 1, so reaching level L
 // takes 50 × L² + 450 × L in all (level 1: 500, level 10: 9 500, level 60: 207 000). A run pays one
-// experience a metre, an arena win ten a coin. Ten runs a day of about 1 000 m reach level 60 in
-// three weeks; of 500 m in six; of 2 000 m in eleven days. The level stops at MaxLevel.
+// experience every two and a half metres, an arena win ten a coin. Ten runs a day of about 2 500 m
+// (a good player's) reach level 60 in three weeks; of 1 250 m in six. The level stops at MaxLevel.
 #include <string_view>
 
 namespace eng {
@@ -16,7 +16,7 @@ class PrefStore;
 namespace game {
 
 inline constexpr int MaxLevel = 100;
-inline constexpr int ExperiencePerMetre = 1;
+inline constexpr double MetresPerExperience = 2.5;
 inline constexpr int ExperiencePerArenaCoin = 10;
 
 // Total experience needed to stand at `level` (0 for level 0 and below; MaxLevel's total above it).

@@ -1,5 +1,6 @@
 // What the balance report promises, kept by the suite: the expert bot gets through every section
-// of both pools on its own (so none is a dead end) and through the first twenty sections of a real
+// of both pools on its own, the good one through each at least once in three tries (so none is a
+// dead end), and the expert through the first twenty sections of a real
 // run without a hazard touching it, and the good bot runs 300 m (median) on an empty save, paid in
 // coins as it runs. The bot plays through the input layer, so these also catch a control that
 // stops answering.
@@ -30,6 +31,26 @@ TEST(BalanceBot, ExpertPassesEverySectionOfBothPoolsOnItsOwn) {
     const game::bot::SectionTrial t = game::bot::try_section(*w.engine, bot, name);
     EXPECT_TRUE(t.passed) << name << ": " << t.stopped << " " << t.hurt_by << " at " << t.reached << " of " << t.width;
   }
+}
+
+TEST(BalanceBot, NoSectionIsADeadEndForAGoodPlayer) {
+  // A good player gets through every section on its own at least once in three tries; and, when it
+  // chooses to, climbs the planks to the arena's gate.
+  testsupport::SceneWorld w;
+  RunBot bot(*skill_named("good"), 1);
+  for (const std::string& name : game::bot::course_sections(*w.engine)) {
+    std::string why;
+    bool passed = false;
+    for (int t = 0; t < 3 && !passed; ++t) {
+      const game::bot::SectionTrial r = game::bot::try_section(*w.engine, bot, name);
+      passed = r.passed;
+      why += " " + r.stopped + " " + r.hurt_by;
+    }
+    EXPECT_TRUE(passed) << name << ":" << why;
+  }
+  bot.set_take_gate(true);
+  const game::bot::SectionTrial r = game::bot::try_section(*w.engine, bot, "Ridge19");
+  EXPECT_EQ(r.stopped, "gate") << "reached " << r.reached << ", " << r.hurt_by;
 }
 
 TEST(BalanceBot, ExpertIsNotHurtByAHazardInItsFirstTwentySections) {

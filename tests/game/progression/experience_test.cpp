@@ -57,9 +57,9 @@ TEST(LevelCurve, LevelSixtyIsWeeksOfDailyRunsAway) {
   struct Case {
     float metres;
     int min_days, max_days;
-  } const cases[] = {{500, 35, 45}, {1000, 18, 24}, {2000, 9, 12}};
+  } const cases[] = {{1250, 35, 45}, {2500, 18, 24}, {5000, 9, 12}};
   for (const Case& c : cases) {
-    const int per_day = 10 * static_cast<int>(c.metres) * game::ExperiencePerMetre;
+    const int per_day = static_cast<int>(10 * c.metres / game::MetresPerExperience);
     const int days = (game::experience_for_level(60) + per_day - 1) / per_day;
     EXPECT_GE(days, c.min_days) << c.metres << " m runs";
     EXPECT_LE(days, c.max_days) << c.metres << " m runs";
@@ -85,7 +85,7 @@ TEST(LevelProgress, BarToTheNextLevel) {
 TEST(RunExperience, OneRunCanCrossSeveralLevels) {
   Store s;
   s.prefs.set<int>(keys::lvlpoints, 4);  // points not yet spent stay
-  const game::ExperienceAward a = game::award_run_experience_for(s.prefs, 9500.7f);
+  const game::ExperienceAward a = game::award_run_experience_for(s.prefs, 23751.7f);  // a point every 2.5 m
   EXPECT_EQ(a.experience, 9500);
   EXPECT_EQ(a.level_before, 0);
   EXPECT_EQ(a.level_after, 10);
@@ -97,13 +97,13 @@ TEST(RunExperience, OneRunCanCrossSeveralLevels) {
 
 TEST(RunExperience, RunsAddUpAndEachLevelPaysOnce) {
   Store s;
-  game::award_run_experience(s.prefs, 400);
+  game::award_run_experience(s.prefs, 1000);
   EXPECT_EQ(s.prefs.get<int>(keys::lvl, 0), 0);
   EXPECT_EQ(s.prefs.get<int>(keys::lvlpoints, 0), 0);
-  game::award_run_experience(s.prefs, 100);  // 500: level 1
+  game::award_run_experience(s.prefs, 252);  // 500: level 1 (the metres short of 2.5 pay nothing)
   EXPECT_EQ(s.prefs.get<int>(keys::lvl, -1), 1);
   EXPECT_EQ(s.prefs.get<int>(keys::lvlpoints, -1), 1);
-  game::award_run_experience(s.prefs, 1);  // still level 1: no second point for it
+  game::award_run_experience(s.prefs, 2.5f);  // still level 1: no second point for it
   EXPECT_EQ(s.prefs.get<int>(keys::lvl, -1), 1);
   EXPECT_EQ(s.prefs.get<int>(keys::lvlpoints, -1), 1);
   EXPECT_EQ(s.prefs.get<int>(keys::Experience, -1), 501);
@@ -112,10 +112,10 @@ TEST(RunExperience, RunsAddUpAndEachLevelPaysOnce) {
 TEST(RunExperience, AStoredLevelAboveTheCurveIsKeptAndNotPaidAgain) {
   Store s;
   s.prefs.set<int>(keys::lvl, 5);              // an older save: level 5 without the experience
-  game::award_run_experience(s.prefs, 3000);  // 3 000 is level 4 by the curve
+  game::award_run_experience(s.prefs, 7500);  // 3 000 is level 4 by the curve
   EXPECT_EQ(s.prefs.get<int>(keys::lvl, -1), 5);
   EXPECT_EQ(s.prefs.get<int>(keys::lvlpoints, 0), 0);
-  game::award_run_experience(s.prefs, 1500);  // 4 500: level 6, one level beyond the stored 5
+  game::award_run_experience(s.prefs, 3750);  // 4 500: level 6, one level beyond the stored 5
   EXPECT_EQ(s.prefs.get<int>(keys::lvl, -1), 6);
   EXPECT_EQ(s.prefs.get<int>(keys::lvlpoints, -1), 1);
 }

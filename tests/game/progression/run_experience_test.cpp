@@ -13,6 +13,7 @@
 #include "game/progress/keys.hpp"
 #include "game/run/CanvasButtons.hpp"
 #include "game/progression/level/LevelDisplay.hpp"
+#include "game/progression/level/experience.hpp"
 #include "game/run/Damage.hpp"
 #include "game/run/ReviveScript.hpp"
 #include "game/run/pickups/DistanceCalculator1.hpp"
@@ -64,13 +65,13 @@ TEST_F(GameOverExperience, ARevivedRunPaysItsWholeDistanceOnceAtTheGameOver) {
   ASSERT_GE(w.run_until([&] { return shown("Canvas/RevivePanel"); }, 3), 0);
   EXPECT_EQ(experience(), 0) << "a death with a revive still to come pays nothing";
   w.get<game::ReviveScript>("Canvas/RevivePanel").ReviveAD();
-  run_to(700);
+  run_to(1400);
   damage->revived = 6;  // no revive left
   die();
   ASSERT_GE(w.run_until([&] { return shown("Canvas/GameOver"); }, 4), 0);
   w.frame();
-  const int paid = static_cast<int>(std::floor(counter->distance));
-  ASSERT_GT(paid, 600);
+  const int paid = static_cast<int>(std::floor(counter->distance / game::MetresPerExperience));
+  ASSERT_GT(paid, 500);
   EXPECT_EQ(experience(), paid);
   EXPECT_EQ(w.prefs().get<int>(game::keys::lvl, -1), 1) << "500 experience is level 1";
   EXPECT_EQ(w.prefs().get<int>(game::keys::lvlpoints, -1), 1);
@@ -90,7 +91,7 @@ TEST_F(GameOverExperience, DecliningTheReviveOfferPaysOnce) {
   ASSERT_GE(w.run_until([&] { return shown("Canvas/RevivePanel"); }, 3), 0);
   canvas->Cancel();
   w.frame();
-  const int paid = static_cast<int>(std::floor(counter->distance));
+  const int paid = static_cast<int>(std::floor(counter->distance / game::MetresPerExperience));
   EXPECT_EQ(experience(), paid);
   canvas->Cancel();  // a second press before the panel went
   w.frame();
@@ -100,17 +101,33 @@ TEST_F(GameOverExperience, DecliningTheReviveOfferPaysOnce) {
 TEST_F(GameOverExperience, TheGameOverShowsTheLevelAndWhatTheRunBrought) {
   w.prefs().set<int>(game::keys::Experience, 400);
   open();
-  run_to(1200);
+  run_to(3000);
   damage->revived = 6;
   die();
   ASSERT_GE(w.run_until([&] { return shown("Canvas/GameOver"); }, 4), 0);
   w.frame();
-  const int paid = static_cast<int>(std::floor(counter->distance));
+  const int paid = static_cast<int>(std::floor(counter->distance / game::MetresPerExperience));
   const auto text = [&](const char* name) {
     return w.get<eng::Text>(std::string("Canvas/GameOver/Frame/Level/") + name).text;
   };
   EXPECT_EQ(text("LevelText"), "Level 2");
   EXPECT_EQ(text("GainText"), "+" + game::grouped(paid) + " XP, +2 levels");
+}
+
+TEST_F(GameOverExperience, TakingTheArenaGatePaysTheRunOnce) {
+  open();
+  run_to(2000);
+  eng::GameObject& gate =
+      w.scene().instantiate(w.engine->content().template_named("DungeonGate"), w.find("Character").position());
+  w.frame();
+  const int paid = static_cast<int>(std::floor(counter->distance / game::MetresPerExperience));
+  ASSERT_GT(paid, 700);
+  EXPECT_EQ(experience(), paid) << "the run to the gate pays as a game over would";
+  gate.set_position({-5000, 0});  // out and in again: no second payment
+  w.frame();
+  gate.set_position(w.find("Character").position());
+  w.frame();
+  EXPECT_EQ(experience(), paid);
 }
 
 TEST_F(GameOverExperience, TheTutorialPaysNothing) {
