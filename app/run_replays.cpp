@@ -12,6 +12,7 @@
 #include "game/player/PlatformerCharacter2D.hpp"
 #include "game/run/GameOverScript.hpp"
 #include "game/run/pickups/DistanceCalculator1.hpp"
+#include "game/world/chase/LvlManager.hpp"
 
 namespace voskari {
 
@@ -75,6 +76,8 @@ void RunReplays::scene_starting(const std::string& scene, uint64_t run_seed) {
       recorder_.begin(scene, seed_, step_, content_);
       looked_up_ = false;
       hero_ = {};
+      course_ = {};
+      laid_ = 0;
       run_started_at_ = -1;
       next_sample_ = 0;
     }
@@ -83,6 +86,8 @@ void RunReplays::scene_starting(const std::string& scene, uint64_t run_seed) {
   if (recorder_.recording()) end_run();
   looked_up_ = false;
   hero_ = {};
+  course_ = {};
+  laid_ = 0;
   run_started_at_ = -1;
   next_sample_ = 0;
   if (is_run_scene(scene)) recorder_.begin(scene, run_seed, step_, content_);
@@ -98,6 +103,7 @@ float RunReplays::distance() {
           counter_ = eng::Ref<game::DistanceCalculator1>(d);
         if (auto* h = o->get_component<game::PlatformerCharacter2D>(); h && !hero_ && o->name() == game::names::Character)
           hero_ = eng::Ref<game::PlatformerCharacter2D>(h);
+        if (auto* m = o->get_component<game::LvlManager>(); m && !course_) course_ = eng::Ref<game::LvlManager>(m);
       }
   }
   const game::DistanceCalculator1* d = counter_.get();
@@ -117,6 +123,9 @@ void RunReplays::after_frame() {
       next_sample_ += eng::Replay{}.track_every;
     }
   }
+  // The course as it is laid, so that the ghost of this run can tell where another run's parts.
+  if (const game::LvlManager* m = course_.get())
+    for (; laid_ < m->course().size(); ++laid_) recorder_.section(m->course()[laid_].x, m->course()[laid_].name);
   if (mode_ == Mode::record_file) return;
   if (const game::GameOverScript* g = game_over_.get(); g && g->active_and_enabled()) end_run();
 }

@@ -14,6 +14,7 @@ namespace game {
 class PlatformerCharacter2D;
 class DistanceCalculator1;
 class GameOverScript;
+class LvlManager;
 }  // namespace game
 
 namespace voskari {
@@ -80,6 +81,8 @@ class RunReplays {
   eng::Ref<game::GameOverScript> game_over_;
   eng::Ref<game::DistanceCalculator1> counter_;
   eng::Ref<game::PlatformerCharacter2D> hero_;
+  eng::Ref<game::LvlManager> course_;
+  size_t laid_ = 0;  // the course's sections already in the replay
   double run_started_at_ = -1;  // scaled time when the hero started running; -1: not yet
   double next_sample_ = 0;
   bool looked_up_ = false;

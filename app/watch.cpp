@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "engine/core/engine.hpp"
+#include "engine/core/scene.hpp"
+#include "engine/render/camera.hpp"
 
 namespace voskari {
 
@@ -31,6 +34,9 @@ void box(SDL_Renderer* r, float x, float y, float w, float h, SDL_Color c) {
   const SDL_FRect rect{x, y, w, h};
   SDL_RenderFillRectF(r, &rect);
 }
+
+// The course's ground line, in world units: the top of every section's ground.
+constexpr float ground_height = 0;
 
 // How long the end of a watched run shows, in game frames of real time, before the game comes back.
 constexpr int end_frames = 90;
@@ -64,8 +70,27 @@ SDL_Rect Watching::control_rect(Control c, int w, int h) const {
   const int gap = side / 4;
   const int i = c == Control::pause ? 0 : c == Control::speed ? 1 : 2;
   const int row = 3 * side + 2 * gap;
-  // At the foot of the screen, between the run's own buttons.
-  return SDL_Rect{w / 2 - row / 2 + i * (side + gap), h - side - 2 * gap, side, side};
+  // Just under the ground line, where the eye is on the run: on a wide window that is the foot of
+  // the screen, between the run's own buttons; on an upright one the top of the deep strip of earth
+  // under the course, not its foot far below the hero (nor the game-over panel at the run's end).
+  const int foot = h - side - 2 * gap;
+  const int top = ground_px_ >= 0 && w == ground_w_ && h == ground_h_ ? std::min(ground_px_ + 2 * gap, foot) : foot;
+  return SDL_Rect{w / 2 - row / 2 + i * (side + gap), std::max(top, 0), side, side};
+}
+
+void Watching::find_ground(int w, int h) {
+  if (ground_px_ >= 0 && w == ground_w_ && h == ground_h_) return;
+  // Taken once for the window's size (the camera holds still through jumps, but the bar should not
+  // move at all), from the watched run's camera, as soon as there is one.
+  const eng::Scene* s = session_->engine().scene();
+  const eng::Camera* cam = s ? eng::Camera::main(*s) : nullptr;
+  if (!cam) return;
+  const float y = cam->world_to_screen({cam->object().position().x, ground_height}, w, h).y;
+  if (!std::isfinite(y)) return;
+  // A ground line off the screen (a scene without the course's ground): the foot of the screen.
+  ground_px_ = y > 0 && y < static_cast<float>(h) ? static_cast<int>(y) : h;
+  ground_w_ = w;
+  ground_h_ = h;
 }
 
 Watching::Control Watching::hit(float x, float y) const {
@@ -120,6 +145,7 @@ int Watching::on_event(void* self, SDL_Event* e) {
 void Watching::draw_bar(SDL_Renderer* r, int w, int h) const {
   const_cast<Watching*>(this)->last_w_ = w;
   const_cast<Watching*>(this)->last_h_ = h;
+  const_cast<Watching*>(this)->find_ground(w, h);
   SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
   const SDL_Rect p = control_rect(Control::pause, w, h), s = control_rect(Control::speed, w, h),
                  l = control_rect(Control::leave, w, h);

@@ -1,7 +1,8 @@
 #pragma once
 // Watching a kept run in the window: the run's replay plays in an engine of its own (a fresh
 // store in memory, so watching never changes the save), shown in the window in place of the game,
-// with a bar of controls at the foot of the screen: pause, ×2 and leave (also Space, Tab and Escape).
+// with a bar of controls just under the course's ground line: pause, ×2 and leave (also Space, Tab
+// and Escape).
 #include <SDL.h>
 
 #include <filesystem>
@@ -35,6 +36,7 @@ class Watching {
   void press(Control c);
   Control hit(float x, float y) const;  // in output pixels
   SDL_Rect control_rect(Control c, int w, int h) const;
+  void find_ground(int w, int h);
 
   Options options_;
   std::unique_ptr<Session> session_;
@@ -43,6 +45,8 @@ class Watching {
   bool leave_ = false;
   int over_frames_ = 0;
   int last_w_ = 0, last_h_ = 0;  // the output size the bar was last drawn at
+  int ground_px_ = -1;            // the ground line's height on screen at that size; -1: not yet
+  int ground_w_ = 0, ground_h_ = 0;
 };
 
 }  // namespace voskari

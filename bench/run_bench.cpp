@@ -63,10 +63,11 @@ class AutoRunner : public eng::Component {
     if (health_) health_->currenthealth = health_->maxhealth;
     const eng::Vec2 p = object().position();
     eng::PhysicsWorld& w = scene().physics();
-    // A jump carries about 80 units: leave at the very edge of a gap, or just before a wall.
-    const bool floor_ahead = !w.overlap_box({p.x + 22, p.y - 40}, {8, 40}, 0, ground_, hits_).empty();
-    const bool wall_ahead = !w.overlap_box({p.x + 30, p.y + 5}, {12, 20}, 0, ground_, hits_).empty();
-    if (hero_->m_Grounded && hero_->AllowJump && (!floor_ahead || wall_ahead)) hero_->Jump();
+    // A jump carries about 80 units: leave at the very edge of a gap, or just before a wall. The
+    // look ahead is only needed when a jump could start (the queries change nothing).
+    const auto floor_ahead = [&] { return !w.overlap_box({p.x + 22, p.y - 40}, {8, 40}, 0, ground_, hits_).empty(); };
+    const auto wall_ahead = [&] { return !w.overlap_box({p.x + 30, p.y + 5}, {12, 20}, 0, ground_, hits_).empty(); };
+    if (hero_->m_Grounded && hero_->AllowJump && (!floor_ahead() || wall_ahead())) hero_->Jump();
     // Held up (a gate that opens only for a hero tagged "Player"): over it, as if it had opened.
     if (p.x > best_x_ + 1) {
       best_x_ = p.x;

@@ -105,6 +105,11 @@
       return Module.UTF8ToString(ptr);
     },
     frameStats: function() { return JSON.parse(Module.UTF8ToString(Module._voskari_frame_stats())); },
+    // The state of the kept run being watched, or null when none plays.
+    watching: function() {
+      var text = Module.UTF8ToString(Module._voskari_watch_dump());
+      return text ? JSON.parse(text) : null;
+    },
   };
 
   // Offline: the service worker keeps the build.

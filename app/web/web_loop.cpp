@@ -3,19 +3,26 @@
 #include <SDL.h>
 #include <emscripten.h>
 
+#include <nlohmann/json.hpp>
+
 #include <filesystem>
 #include <iostream>
 #include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "app/frame_pacer.hpp"
 #include "app/session.hpp"
+#include "app/watch.hpp"
 #include "app/web/web_page.hpp"
 #include "app/web/web_share_sheet.hpp"
+#include "engine/core/fields.hpp"
 #include "engine/core/scene.hpp"
+#include "engine/data/replay.hpp"
 #include "engine/data/script.hpp"
 #include "engine/data/state_dump.hpp"
 #include "engine/prefs/pref_store.hpp"
@@ -48,6 +55,10 @@ struct WebGame {
   std::unique_ptr<Session> session;
   std::optional<eng::Window> window;
   std::optional<FramePacer> pacer;
+  // A kept run being watched (Watch on the game-over panel and the stats screen) is shown in place
+  // of the game, which waits, as in the desktop's window.
+  std::unique_ptr<Watching> watch;
+  std::optional<std::filesystem::path> watch_asked;
   bool draw_now = false;
   bool drawn = false;  // the first frame has been drawn
   bool focus_lost = false;
@@ -97,28 +108,57 @@ bool run_is_over(const WebGame& g, eng::Engine& engine) {
          (!o.frames && !o.seconds && g.session->replay_done());
 }
 
+void present_when_drawn(WebGame& g, eng::Scene& s) {
+  if (g.draw_now) g.window->present(s);
+}
+
+// Starts watching the kept run asked for, or says why it cannot be played.
+void start_watching(WebGame& g) {
+  const std::filesystem::path file = *std::exchange(g.watch_asked, std::nullopt);
+  try {
+    g.watch = std::make_unique<Watching>(g.options, file);
+    g.watch->session().engine().render = [game = &g](eng::Scene& s) { present_when_drawn(*game, s); };
+    g.pacer.emplace(g.watch->session().frame_seconds());
+  } catch (const eng::ReplayError& err) {
+    std::cerr << "voskari: cannot watch the run: " << err.what() << "\n";
+  } catch (const eng::DataError& err) {
+    std::cerr << "voskari: cannot watch the run: bad data: " << err.what() << "\n";
+  }
+}
+
 // One animation frame: the game frames that real time has made due (fixed frames of the
 // session's length, as in the desktop's window and headless, so the same seed and inputs give the
-// same run at any frame rate), the last of them drawn.
+// same run at any frame rate), the last of them drawn; those of the watched run while one plays.
 void frame() {
   WebGame& g = *running;
   if (g.stopped) return;
   try {
-    eng::Engine& engine = g.session->engine();
+    Session& active = g.watch ? g.watch->session() : *g.session;
+    eng::Engine& engine = active.engine();
     const double start = emscripten_get_now();
     g.window->poll(engine);  // closing the tab is not a quit: pagehide flushes the save
     if (g.focus_lost) {
       g.focus_lost = false;
-      g.session->focus_lost();
+      if (g.watch)
+        g.watch->pause();
+      else
+        g.session->focus_lost();
     }
     const double real = (start - g.last_ms) / 1000.0;
     g.last_ms = start;
-    const int due = g.pacer->due(real);
+    int due = g.pacer->due(real);
+    if (g.watch) {
+      // Paused or over, the watched run is still drawn (its controls change).
+      due = g.watch->frames_for(due);
+      if (due == 0)
+        if (eng::Scene* s = engine.scene()) g.window->present(*s);
+    }
     for (int i = 0; i < due; ++i) {
       g.draw_now = i + 1 == due;
-      g.session->before_frame();
-      engine.frame(g.session->frame_seconds());
-      g.session->after_frame();
+      active.before_frame();
+      engine.frame(active.frame_seconds());
+      active.after_frame();
+      if (g.watch) continue;  // the game's own end and quit wait until it is back
       if (engine.quit_requested()) {
         stop(g, "Voskari has closed; your progress is saved. Reload the page to play again.");
         return;
@@ -128,6 +168,12 @@ void frame() {
         return;
       }
     }
+    if (g.watch && g.watch->leave()) {
+      g.watch->session().finish();
+      g.watch.reset();
+      g.pacer.emplace(g.session->frame_seconds());  // back to the game where it was, without catching up
+    }
+    if (g.watch_asked && !g.watch) start_watching(g);
     const double end = emscripten_get_now();
     if (g.times.step_ms.size() < 100000) {
       g.times.interval_ms.push_back(static_cast<float>(real * 1000.0));
@@ -158,19 +204,23 @@ int run_web(const Options& options) {
 
   eng::WindowOptions size;
   web_page_size(size.width, size.height);  // the page's CSS fills the screen; SDL follows it
+  // The renderer draws in 2D and needs no depth buffer (SDL asks for one by default): without it
+  // the browser has one buffer less of the canvas's size to keep and clear every frame.
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
   g->window.emplace(eng::atlas_for(engine), size);
   eng::Window& window = *g->window;
-  window.renderer().draw_ui = [&engine, &window](SDL_Renderer* r, eng::Atlas& atlas) {
-    if (eng::Scene* s = engine.scene()) {
+  WebGame* game = g.get();
+  window.renderer().draw_ui = [game, &window](SDL_Renderer* r, eng::Atlas& atlas) {
+    eng::Engine& shown = game->watch ? game->watch->session().engine() : game->session->engine();
+    if (eng::Scene* s = shown.scene()) {
       int w = 0, h = 0;
       window.output_size(w, h);
       eng::draw_ui(r, atlas, *s, w, h);
+      if (game->watch) game->watch->draw_bar(r, w, h);
     }
   };
-  WebGame* game = g.get();
-  engine.render = [game, &window](eng::Scene& s) {
-    if (game->draw_now) window.present(s);
-  };
+  engine.render = [game](eng::Scene& s) { present_when_drawn(*game, s); };
+  engine.play_replay = [game](const std::filesystem::path& file) { game->watch_asked = file; };
   g->pacer.emplace(g->session->frame_seconds());
   SDL_AddEventWatch(note_focus_loss, &g->focus_lost);
 
@@ -202,6 +252,14 @@ EMSCRIPTEN_KEEPALIVE const char* voskari_state_dump() {
   return text.c_str();
 }
 
+// The state dump of the kept run being watched, or an empty text when none plays.
+EMSCRIPTEN_KEEPALIVE const char* voskari_watch_dump() {
+  static std::string text;
+  text.clear();
+  if (voskari::running && voskari::running->watch) text = eng::state_dump_text(voskari::running->watch->session().engine());
+  return text.c_str();
+}
+
 // Writes the save now (the page is hidden or closing).
 EMSCRIPTEN_KEEPALIVE void voskari_flush() {
   if (!voskari::running || !voskari::running->session || voskari::running->stopped) return;
@@ -225,6 +283,31 @@ EMSCRIPTEN_KEEPALIVE const char* voskari_frame_stats() {
   }
   out << "]}";
   text = out.str();
+  return text.c_str();
+}
+
+// One value of an object as JSON, or an empty text: "position" ([x, y] in the world) or a
+// component's field ("PlatformerCharacter2D.SlideBool"), as the state dump writes them. A light
+// read that a test can make at every animation frame (the whole dump is too large for that).
+EMSCRIPTEN_KEEPALIVE const char* voskari_read(const char* name, const char* what) {
+  static std::string text;
+  text.clear();
+  if (!voskari::running || !voskari::running->session || !name || !what) return text.c_str();
+  eng::Scene* scene = voskari::running->session->engine().scene();
+  eng::GameObject* o = scene ? scene->find_any(name) : nullptr;
+  if (!o) return text.c_str();
+  const std::string_view w = what;
+  nlohmann::json value;
+  if (w == "position") {
+    value = {o->position().x, o->position().y};
+  } else {
+    const size_t dot = w.find('.');
+    const eng::Component* c = dot == std::string_view::npos ? nullptr : o->get_component(w.substr(0, dot));
+    const eng::FieldInfo* f = c ? c->class_info().field(w.substr(dot + 1)) : nullptr;
+    if (!f || !f->dump) return text.c_str();
+    f->dump(*c, value);
+  }
+  text = value.dump();
   return text.c_str();
 }
 

@@ -76,7 +76,6 @@ void GameObject::attach(std::unique_ptr<Component> c) {
   comp.object_order_ = order_;
   comp.index_ = static_cast<uint32_t>(components_.size());
   components_.push_back(std::move(c));
-  scene_->track(comp);
   if (!live_ || !active_in_hierarchy_) return;
   comp.awoken_ = true;
   comp.awake();

@@ -12,8 +12,13 @@
 
 namespace eng {
 
-Scene::Scene(Engine& engine, std::string name) : engine_(&engine), name_(std::move(name)) {
-  if (engine.make_simulation) engine.make_simulation(*this);
+Scene::Scene(Engine& engine, std::string name, Kind kind) : engine_(&engine), name_(std::move(name)) {
+  if (kind == Kind::live && engine.make_simulation) engine.make_simulation(*this);
+}
+
+PhysicsWorld& Scene::physics() const {
+  if (!physics_) throw std::logic_error("the scene '" + name_ + "' has no physics world");
+  return *physics_;
 }
 
 void Scene::set_simulation(std::unique_ptr<SceneSimulation> s, PhysicsWorld* world) {
@@ -103,7 +108,7 @@ GameObject& Scene::adopt(std::unique_ptr<GameObject> o) {
   p->order_ = next_object_order_++;
   for (auto& c : p->components_) {
     c->object_order_ = p->order_;
-    track(*c);
+    if (c->started_) track(*c);  // the rest join when they start
   }
   objects_.push_back(std::move(o));
   return *p;
@@ -218,6 +223,7 @@ void Scene::run_starts() {
       c->start_queued_ = false;
       if (c->started_ || !c->live_) continue;
       c->started_ = true;
+      track(*c);
       c->start();
     }
   }

@@ -24,14 +24,17 @@ struct Template;
 // routines. The engine drives it through the frame stages below.
 class Scene {
  public:
-  Scene(Engine& engine, std::string name);
+  // A scene that only holds prototypes (never live: no awake, no frames) gets no simulation: a
+  // physics world is some 100 KB, and there is one prototype scene for every template.
+  enum class Kind { live, prototypes };
+  Scene(Engine& engine, std::string name, Kind kind = Kind::live);
   ~Scene();
   Scene(const Scene&) = delete;
   Scene& operator=(const Scene&) = delete;
 
   Engine& engine() const { return *engine_; }
   const std::string& name() const { return name_; }
-  PhysicsWorld& physics() const { return *physics_; }
+  PhysicsWorld& physics() const;
   // The engine's top gives each new scene its simulation (the physics world).
   void set_simulation(std::unique_ptr<SceneSimulation> s, PhysicsWorld* world);
 
@@ -89,7 +92,7 @@ class Scene {
 
   // Internal: lifecycle bookkeeping from GameObject.
   void queue_start(Component& c);
-  void track(Component& c);  // a new component: a candidate for the update lists
+  void track(Component& c);  // a started component: a candidate for the update lists
   GameObject& adopt(std::unique_ptr<GameObject> o);
   void take_persistent_from(Scene& old);
 
@@ -111,8 +114,10 @@ class Scene {
   void drop_dead_routines();
   // The components that may have an update (or a fixed_update), in the order of objects_ and then
   // of each object's components: the order a walk over every component of every object visits
-  // them, without the walk. New components wait in added_ until the next pass; those found to
-  // have none (their first call was the default) are dropped.
+  // them, without the walk. Only started components are candidates (one that never started is
+  // never called: the many on panels that stay hidden cost nothing); each waits in added_ from
+  // its start until the next pass. Those found to have none (their first call was the
+  // default) are dropped.
   struct UpdateList {
     std::vector<Component*> list;
     bool prune = false;  // some entry turned out to have nothing to call

@@ -66,7 +66,10 @@ bool on_the_line(const std::vector<std::array<int, 2>>& t, size_t a, size_t b) {
   return true;
 }
 
-const char* pointer_word(int code) { return code == 0 ? "down" : code == 1 ? "up" : "click"; }
+const char* pointer_word(int code) { return code == 0 ? "down" : code == 1 ? "up" : code == 2 ? "click" : "drag"; }
+
+// A pointer's drag of a slider carries where in the slider's range it went.
+constexpr int pointer_drag = pointer_drag_code;
 
 // Names and paths are the rest of a line: they must not break it.
 bool fits_a_line(std::string_view s) { return !s.empty() && s.find_first_of("\r\n") == std::string_view::npos; }
@@ -137,7 +140,9 @@ std::string write_replay(const Replay& r) {
         out += "axis " + num(e.value) + " " + e.name;
         break;
       case InputEvent::Kind::pointer:
-        out += std::string("pointer ") + pointer_word(e.code) + " " + e.name;
+        out += std::string("pointer ") + pointer_word(e.code) + " ";
+        if (e.code == pointer_drag) out += num(e.value) + " ";
+        out += e.name;
         break;
       case InputEvent::Kind::click:
         out += "click " + e.name;
@@ -148,6 +153,7 @@ std::string write_replay(const Replay& r) {
     }
     out += "\n";
   }
+  for (const ReplaySection& sec : r.course) out += "section " + std::to_string(sec.x) + " " + sec.name + "\n";
   if (!r.track.empty()) {
     // Only the points where the way bends are kept: the ones between lie on the line from one kept
     // point to the next, within track_tolerance. Each is "GAP:DX,DY", GAP samples and DX, DY units
@@ -175,12 +181,13 @@ Replay parse_replay(std::string_view text, const std::string& source) {
   // The check line first: a damaged file is named as such, not by the first odd line in it.
   const size_t check_at = text.rfind("check ");
   if (text.substr(0, magic.size()) != magic) throw ReplayError(source + ": not a replay (no 'voskari-replay' line)");
+  int format = replay_format;
   {
     std::string_view first = text.substr(0, text.find('\n'));
     std::string_view rest = first;
     word(rest);
     rd.line = 1;
-    const int format = rd.number<int>(word(rest), "the replay's format number");
+    format = rd.number<int>(word(rest), "the replay's format number");
     if (format > replay_format)
       throw ReplayError(source + ": the replay's format " + std::to_string(format) +
                         " is newer than this game's (" + std::to_string(replay_format) + "): update the game to play it");
@@ -196,6 +203,7 @@ Replay parse_replay(std::string_view text, const std::string& source) {
   }
 
   Replay r;
+  r.format = format;
   bool seen_content = false, seen_seed = false, seen_step = false, seen_clock = false, seen_scene = false,
        seen_frames = false;
   size_t pos = 0;
@@ -245,6 +253,12 @@ Replay parse_replay(std::string_view text, const std::string& source) {
         r.prefs.push_back({std::string(key), rd.number<float>(rest, "a number")});
       else
         rd.fail("a pref is int or float, not '" + std::string(kind) + "'");
+    } else if (w == "section") {
+      ReplaySection sec;
+      sec.x = rd.number<int>(word(rest), "a section's place in whole units");
+      if (!fits_a_line(rest)) rd.fail("a section line needs a place and a name");
+      sec.name = std::string(rest);
+      r.course.push_back(std::move(sec));
     } else if (w == "track") {
       r.track_every = rd.number<double>(word(rest), "the track's interval in seconds");
       if (!(r.track_every >= 0.01 && r.track_every <= 10)) rd.fail("the track's interval must be from 0.01 to 10 s");
@@ -316,8 +330,12 @@ Replay parse_replay(std::string_view text, const std::string& source) {
         e.kind = InputEvent::Kind::pointer;
         in.in_frame = true;
         const std::string_view hook = word(rest);
-        e.code = hook == "down" ? 0 : hook == "up" ? 1 : hook == "click" ? 2 : -1;
-        if (e.code < 0) rd.fail("a pointer goes down, up or click, not '" + std::string(hook) + "'");
+        e.code = hook == "down" ? 0 : hook == "up" ? 1 : hook == "click" ? 2 : hook == "drag" ? pointer_drag : -1;
+        if (e.code < 0) rd.fail("a pointer goes down, up, click or drag, not '" + std::string(hook) + "'");
+        if (e.code == pointer_drag) {
+          e.value = rd.number<float>(word(rest), "where the drag went in the slider's range");
+          if (!(e.value >= 0 && e.value <= 1)) rd.fail("a drag goes from 0 to 1 of the slider's range");
+        }
         if (!fits_a_line(rest)) rd.fail("pointer needs an object's path");
         e.name = std::string(rest);
       } else if (kind == "focus-lost" && rest.empty()) {
@@ -454,9 +472,25 @@ void ReplayRecorder::note(const InputEvent& e) {
   }
   if ((e.kind != InputEvent::Kind::key && e.kind != InputEvent::Kind::pad && e.kind != InputEvent::Kind::focus_lost &&
        !fits_a_line(e.name)) ||
-      (e.kind == InputEvent::Kind::axis && !std::isfinite(e.value)) || in.frame < 1)
+      ((e.kind == InputEvent::Kind::axis || e.kind == InputEvent::Kind::pointer) && !std::isfinite(e.value)) ||
+      in.frame < 1)
     return;
+  // A drag moves the slider many times a frame; only where it was at the frame's end counts.
+  if (e.kind == InputEvent::Kind::pointer && e.code == pointer_drag && !replay_.inputs.empty()) {
+    ReplayInput& last = replay_.inputs.back();
+    if (last.in_frame && last.frame == in.frame && last.event.kind == e.kind && last.event.code == e.code &&
+        last.event.name == e.name) {
+      last.event.value = e.value;
+      return;
+    }
+  }
   replay_.inputs.push_back(std::move(in));
+}
+
+void ReplayRecorder::section(float x, const std::string& name) {
+  if (!recording_ || !std::isfinite(x) || !fits_a_line(name)) return;
+  constexpr float far = 1e8f;
+  replay_.course.push_back({static_cast<int>(std::lround(std::clamp(x, -far, far))), name});
 }
 
 void ReplayRecorder::track(float x, float y) {

@@ -12,13 +12,18 @@
 //   scene NAME
 //   pref int|float KEY VALUE               each value of the save when the scene started
 //   FRAME EVENT ...                        the inputs, by frame from the start (1: the first frame)
+//   section X NAME                         each course section the run laid, in order: where it
+//                                          starts (whole units) and its template's name (format 2 on)
 //   track SECONDS X,Y DX,DY ...            where the hero was, every SECONDS of game time from the
 //                                          run's start, in whole units (then each from the last)
 //   distance METRES                        how far the run went (the best run is the longest)
 //   frames N                               how many frames the run lasted
 //   check HASH                             of every byte before this line
 // EVENT: key NAME down|up, pad N down|up, press NAME, release NAME, axis VALUE NAME,
-// pointer down|up|click PATH, click PATH, focus-lost. NAME and PATH run to the end of the line.
+// pointer down|up|click PATH, pointer drag T PATH (a slider dragged to T of its range, from 0 to 1;
+// format 2 on), click PATH, focus-lost. NAME and PATH run to the end of the line.
+//
+// Format 1 files (no sections, no drags) are read as they are; their course is not known.
 #include <array>
 #include <cstdint>
 #include <filesystem>
@@ -41,7 +46,7 @@ struct ReplayError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-inline constexpr int replay_format = 1;
+inline constexpr int replay_format = 2;
 // Far beyond a long run's (an hour of play is some 2 MB at a tap a frame); a bigger file is refused
 // before it is read into memory.
 inline constexpr size_t max_replay_bytes = 16u << 20;
@@ -59,6 +64,13 @@ struct ReplayPref {
   std::variant<int, float> value;
 };
 
+// A course section as the run laid it.
+struct ReplaySection {
+  int x = 0;  // where it was placed, in whole units
+  std::string name;  // its template
+  bool operator==(const ReplaySection&) const = default;
+};
+
 struct Replay {
   int format = replay_format;
   std::string content;  // hex hash
@@ -70,6 +82,9 @@ struct Replay {
   std::string scene;
   std::vector<ReplayPref> prefs;
   std::vector<ReplayInput> inputs;
+  // The sections the run laid, in order; known only from format 2 on (older files did not keep them).
+  std::vector<ReplaySection> course;
+  bool course_known() const { return format >= 2; }
   // The hero's way, for the ghost: a position every track_every seconds of scaled time from the
   // moment the run started (the start button), in whole units.
   double track_every = 0.1;
@@ -117,6 +132,8 @@ class ReplayRecorder {
   Replay snapshot(float distance) const;
   // Adds the hero's position to the track.
   void track(float x, float y);
+  // Adds a section the run laid to its course.
+  void section(float x, const std::string& name);
   void stop() { recording_ = false; }
 
  private:

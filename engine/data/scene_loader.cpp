@@ -295,7 +295,7 @@ const Prototype& prototype_of(Engine& engine, const Template& t) {
   // Built once, in a scene of its own that never goes live: no awake, no physics, no frames.
   auto p = std::make_shared<Prototype>();
   p->file = t.file;
-  p->holder = std::make_unique<Scene>(engine, "prototype of " + t.name);
+  p->holder = std::make_unique<Scene>(engine, "prototype of " + t.name, Scene::Kind::prototypes);
   p->holder->begin_load();
   Builder b(*p->holder, t.file, p.get());
   p->root = &b.build(*t.data, nullptr, nullptr, b.base());

@@ -204,6 +204,12 @@ ScriptAction parse_line(std::string_view raw, const std::string& file, int line_
     while (!rest.empty() && (rest.back() == ' ' || rest.back() == '\t' || rest.back() == '\r')) rest.remove_suffix(1);
     // A layer or tag may be written as a bare word: `set Character layer ImmunePlayer`.
     const bool bare_word = own_key && rest.find_first_of(" \t\"[{") == std::string_view::npos;
+    // Checked without an exception first: a script of a long run sets layers and tags by the
+    // thousand, and a throw for each was most of the time spent reading it.
+    if (bare_word && !json::accept(rest.begin(), rest.end())) {
+      a.value = std::make_shared<const json>(std::string(rest));
+      return a;
+    }
     try {
       a.value = std::make_shared<const json>(parse_json(rest));
     } catch (const JsonTextError& e) {

@@ -14,7 +14,8 @@ struct InputEvent {
     press,     // a virtual button; name
     release,   // name
     axis,      // a virtual axis; name, value
-    pointer,   // a pointer's press (code 0), release (1) or click (2) reaching the object at name (a path)
+    pointer,   // a pointer's press (code 0), release (1) or click (2) reaching the object at name (a path),
+               // or its drag of the slider at name (3) to value, from 0 to 1 of its range
     click,     // a press and release on the object at name at once (a script's click)
     focus_lost,  // the window lost the focus (a run pauses)
   };
@@ -24,6 +25,8 @@ struct InputEvent {
   float value = 0;
   std::string name;
 };
+
+inline constexpr int pointer_drag_code = 3;
 
 using InputListener = std::function<void(const InputEvent&)>;
 

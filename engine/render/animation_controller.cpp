@@ -1,3 +1,4 @@
+#include <algorithm>
 #include "engine/render/animation_controller.hpp"
 
 #include <cmath>
@@ -21,6 +22,17 @@ int Ctrl::parameter_index(std::string_view n) const {
   for (size_t i = 0; i < parameters.size(); ++i)
     if (parameters[i].name == n) return static_cast<int>(i);
   return -1;
+}
+
+void Ctrl::index_transitions() {
+  leaving.assign(states.size(), {});
+  for (size_t s = 0; s < states.size(); ++s)
+    for (size_t i = 0; i < transitions.size(); ++i) {
+      const Transition& t = transitions[i];
+      const bool from_here = t.from.empty() ? t.to != static_cast<int>(s)
+                                            : std::find(t.from.begin(), t.from.end(), static_cast<int>(s)) != t.from.end();
+      if (from_here) leaving[s].push_back(static_cast<int>(i));
+    }
 }
 
 int Ctrl::state_index(std::string_view n) const {
@@ -254,6 +266,7 @@ std::shared_ptr<Ctrl> parse(const json& j, const std::string& name, const std::s
     if (!ts.is_array()) bad("transitions", "expected a list");
     for (size_t i = 0; i < ts.size(); ++i) read_transition(*c, ts[i], i);
   }
+  c->index_transitions();
   return c;
 }
 

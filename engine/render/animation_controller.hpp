@@ -74,6 +74,12 @@ struct AnimationController {
   std::vector<State> states;
   std::vector<Transition> transitions;
   int initial = 0;
+  // For each state, the transitions that may leave it, in file order: those from "any" that do
+  // not lead back into it, and those that name it. Filled by index_transitions(); empty, the
+  // animator tests every transition.
+  std::vector<std::vector<int>> leaving;
+
+  void index_transitions();
 
   int parameter_index(std::string_view n) const;  // -1 if none
   int state_index(std::string_view n) const;      // -1 if none

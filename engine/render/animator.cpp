@@ -217,12 +217,24 @@ void Animator::step(float dt) {
   const Ctrl* c = ctrl();
   if (!c) return;
   state_time_ += std::max(0.f, dt);
-  for (const Ctrl::Transition& t : c->transitions) {
-    if (!holds(t)) continue;
+  const auto fire = [&](const Ctrl::Transition& t) {
     for (const Ctrl::Condition& k : t.conditions)
       if (k.op == Ctrl::Condition::Op::trigger_set) values_[k.param] = 0;
     enter(t.to);
-    break;
+  };
+  if (state_ >= 0 && c->leaving.size() == c->states.size()) {
+    // Only the transitions that may leave this state, in the same order: the same first match.
+    for (const int i : c->leaving[static_cast<size_t>(state_)])
+      if (holds(c->transitions[static_cast<size_t>(i)])) {
+        fire(c->transitions[static_cast<size_t>(i)]);
+        break;
+      }
+  } else {
+    for (const Ctrl::Transition& t : c->transitions)
+      if (holds(t)) {
+        fire(t);
+        break;
+      }
   }
   show_frame(false);
 }

@@ -101,14 +101,17 @@ void Renderer::draw_sprite(const SpriteRenderer& s, const Camera& cam, int w, in
   SDL_SetTextureAlphaMod(tex, byte(tint.a));
   const int flip = (fx ? SDL_FLIP_HORIZONTAL : 0) | (fy ? SDL_FLIP_VERTICAL : 0);
 
-  auto copy = [&](const SDL_Rect* src, SDL_FRect dst) {
+  // The copy's edges on screen. Drawn straight, each edge is rounded to a whole pixel on its own:
+  // two tiles that share an edge get it from the same number, so they meet on the same pixel with
+  // neither a gap nor an overlap, wherever the view's centre falls (an odd window's half pixel too).
+  auto copy = [&](const SDL_Rect* src, float x0, float y0, float x1, float y1) {
     if (!turned) {
-      // Whole pixels: tiles meet without seams.
-      const float x0 = std::round(dst.x), y0 = std::round(dst.y);
-      dst = {x0, y0, std::round(dst.x + dst.w) - x0, std::round(dst.y + dst.h) - y0};
-      if (dst.w <= 0 || dst.h <= 0 || dst.x > w || dst.y > h || dst.x + dst.w < 0 || dst.y + dst.h < 0) return;
+      x0 = std::round(x0), y0 = std::round(y0), x1 = std::round(x1), y1 = std::round(y1);
+      if (x1 <= x0 || y1 <= y0 || x0 > w || y0 > h || x1 < 0 || y1 < 0) return;
+      const SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
       SDL_RenderCopyExF(r_, tex, src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
     } else {
+      const SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
       const SDL_FPoint centre{p.x - dst.x, p.y - dst.y};  // every tile turns about the one pivot
       SDL_RenderCopyExF(r_, tex, src, &dst, angle, &centre, static_cast<SDL_RendererFlip>(flip));
     }
@@ -116,7 +119,7 @@ void Renderer::draw_sprite(const SpriteRenderer& s, const Camera& cam, int w, in
   };
 
   if (!tiled) {
-    copy(nullptr, SDL_FRect{left, top, aw, ah});
+    copy(nullptr, left, top, left + aw, top + ah);
     return;
   }
   // Tiles start at the area's bottom-left (in the sprite's own, unmirrored frame); the last column
@@ -128,21 +131,27 @@ void Renderer::draw_sprite(const SpriteRenderer& s, const Camera& cam, int w, in
                 o.path().c_str(), sp.name.c_str(), cols * rows);
     return;
   }
-  const float tw = tile.x * sx, th = tile.y * sy;
+  // The n-th tile edge from where the tiling starts, in local units: one expression for both tiles
+  // that meet there.
+  const auto edge_x = [&](long n) { return std::min(area.x, static_cast<float>(n) * tile.x); };
+  const auto edge_y = [&](long n) { return std::min(area.y, static_cast<float>(n) * tile.y); };
+  const float right = left + aw, bottom = top + ah;
   for (long j = 0; j < rows; ++j) {
-    const float fh = std::min(1.f, area.y / tile.y - j);  // part of the tile's height shown
-    const float hh = fh * th;
-    // Row j counts up from the bottom; mirrored, from the top.
-    const float y = fy ? top + j * th : top + ah - j * th - hh;
+    const float v0 = edge_y(j), v1 = edge_y(j + 1);
+    // Row j counts up from the bottom; mirrored, down from the top.
+    const float y0 = fy ? top + v0 * sy : bottom - v1 * sy;
+    const float y1 = fy ? top + v1 * sy : bottom - v0 * sy;
     SDL_Rect src{0, 0, sp.width, sp.height};
-    src.h = std::max(1, static_cast<int>(std::lround(fh * sp.height)));
+    src.h = std::max(1, static_cast<int>(std::lround((v1 - v0) / tile.y * sp.height)));  // the part of the tile shown
     src.y = sp.height - src.h;
     for (long i = 0; i < cols; ++i) {
-      const float fw = std::min(1.f, area.x / tile.x - i);
-      const float ww = fw * tw;
-      const float x = fx ? left + aw - i * tw - ww : left + i * tw;
-      src.w = std::max(1, static_cast<int>(std::lround(fw * sp.width)));
-      copy(&src, SDL_FRect{x, y, ww, hh});
+      const float u0 = edge_x(i), u1 = edge_x(i + 1);
+      src.w = std::max(1, static_cast<int>(std::lround((u1 - u0) / tile.x * sp.width)));
+      // Column i counts right from the left; mirrored, left from the right.
+      if (fx)
+        copy(&src, right - u1 * sx, y0, right - u0 * sx, y1);
+      else
+        copy(&src, left + u0 * sx, y0, left + u1 * sx, y1);
     }
   }
 }

@@ -138,7 +138,14 @@ bool Ui::play_injected(Scene& scene) {
   events.swap(injected_);
   for (const InputEvent& e : events) {
     GameObject* o = scene.find_path(e.name);
-    if (!o || e.code < 0 || e.code > static_cast<int>(Hook::click)) continue;
+    if (!o) continue;
+    if (e.code == pointer_drag_code) {
+      // Where the drag took the slider: the same value whatever the window's size now.
+      if (Slider* s = o->get_component<Slider>(); s && s->interactable && s->active_and_enabled())
+        s->set_normalized_value(e.value);
+      continue;
+    }
+    if (e.code < 0 || e.code > static_cast<int>(Hook::click)) continue;
     if (!dispatch(scene, o->ref(), static_cast<Hook>(e.code))) return false;
   }
   return true;
@@ -155,7 +162,13 @@ void Ui::drag_slider(Slider& s, Vec2 px) {
   const CanvasFrame frame = cv ? cv->frame(w_, h_) : CanvasFrame::fit({320, 180}, w_, h_);
   const UiRect r = area->node(frame).rect();
   if (r.w <= 0) return;
-  s.set_normalized_value((frame.from_screen(px).x - r.x) / r.w);
+  float t = (frame.from_screen(px).x - r.x) / r.w;
+  t = std::isnan(t) ? 0.f : std::clamp(t, 0.f, 1.f);
+  s.set_normalized_value(t);
+  // A replay keeps where in its range the slider went, not the pixel: it plays back the same in a
+  // window of another size.
+  Input& in = engine_->input();
+  if (in.listener) in.tell({InputEvent::Kind::pointer, pointer_drag_code, false, t, s.object().path()});
 }
 
 void Ui::process_input(Scene& scene) {
@@ -328,25 +341,26 @@ bool Ui::process_pad(Scene& scene) {
       pad_sent_key_[i] = Key::unknown;
     }
   }
+  // A pad button pressed and let go since the last frame (a quick press on a slow frame) presses
+  // its key and lets go of it within this frame: the key is seen pressed once, and not left held.
+  const auto send_key = [&](PadButton b, Key k) {
+    const size_t i = static_cast<size_t>(b);
+    in.key_event(k, true);
+    if (in.pad(b))
+      pad_sent_key_[i] = k;
+    else
+      in.key_event(k, false);
+  };
   if (action_controls_shown(scene)) {
     focus_shown_ = false;
-    for (PadButton b : all) {
-      const size_t i = static_cast<size_t>(b);
-      if (in.pad_down(b) && in.pad_key(b) != Key::unknown && pad_sent_key_[i] == Key::unknown) {
-        pad_sent_key_[i] = in.pad_key(b);
-        in.key_event(pad_sent_key_[i], true);
-      }
-    }
+    for (PadButton b : all)
+      if (in.pad_down(b) && in.pad_key(b) != Key::unknown && pad_sent_key_[static_cast<size_t>(b)] == Key::unknown)
+        send_key(b, in.pad_key(b));
     return true;
   }
   // Menus: B and Start go back (Escape), as long as the pad holds them.
-  for (PadButton b : {PadButton::b, PadButton::start}) {
-    const size_t i = static_cast<size_t>(b);
-    if (in.pad_down(b) && pad_sent_key_[i] == Key::unknown) {
-      pad_sent_key_[i] = Key::escape;
-      in.key_event(Key::escape, true);
-    }
-  }
+  for (PadButton b : {PadButton::b, PadButton::start})
+    if (in.pad_down(b) && pad_sent_key_[static_cast<size_t>(b)] == Key::unknown) send_key(b, Key::escape);
   const Vec2 dirs[] = {{0, -1}, {0, 1}, {-1, 0}, {1, 0}};
   const PadButton dir_buttons[] = {PadButton::up, PadButton::down, PadButton::left, PadButton::right};
   for (int k = 0; k < 4; ++k) {

@@ -13,6 +13,8 @@
 #include "engine/render/sprite_renderer.hpp"
 #include "game/player/PlatformerCharacter2D.hpp"
 #include "game/progress/keys.hpp"
+#include "game/progress/vocabulary.hpp"
+#include "game/world/chase/LvlManager.hpp"
 
 namespace game {
 
@@ -43,6 +45,8 @@ void GhostRun::start() {
       if (best.seed == o.seed && best.scene == scene().name() && best.content == eng::content_hash(o.content_dir)) {
         track_ = std::move(best.track);
         every_ = best.track_every;
+        course_ = std::move(best.course);
+        course_known_ = best.course_known();
       }
     } catch (const eng::ReplayError&) {
       // a best run that cannot be read has no ghost; the next best run replaces it
@@ -58,12 +62,29 @@ void GhostRun::start() {
         break;
       }
   }
+  if (eng::GameObject* o = scene().find_with_tag(tags::LvlManager)) manager_ = o->get_component<LvlManager>();
   show(false, on_ && !track_.empty());
 }
 
 void GhostRun::SetShown(bool on) {
   on_ = on;
+  if (parted_) return;
   show(on_ && running_ && !ended_ && !track_.empty(), on_ && !track_.empty());
+}
+
+void GhostRun::follow_course() {
+  const LvlManager* m = manager_.get();
+  if (!m || !course_known_) return;
+  const std::vector<LvlManager::Laid>& laid = m->course();
+  // A section past the best run's last one is not a parting: the best run ended before it.
+  for (; compared_ < laid.size() && compared_ < course_.size(); ++compared_) {
+    const eng::ReplaySection& best = course_[compared_];
+    if (best.name != laid[compared_].name || best.x != static_cast<int>(std::lround(laid[compared_].x))) {
+      parted_ = true;
+      show(false, false);
+      return;
+    }
+  }
 }
 
 void GhostRun::show(bool ghost, bool mark) {
@@ -72,7 +93,9 @@ void GhostRun::show(bool ghost, bool mark) {
 }
 
 void GhostRun::update() {
-  if (track_.empty() || ended_) return;
+  if (track_.empty() || parted_) return;
+  follow_course();
+  if (parted_ || ended_) return;
   if (!running_) {
     const PlatformerCharacter2D* hero = Hero.get();
     if (!hero || !hero->StartRun) return;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/data/replay.hpp"
 #include "tests/support/headless_run.hpp"
 
 namespace {
@@ -73,6 +74,55 @@ TEST(Ghost, RacesTheBestRunWithoutChangingTheRun) {
   const json other = play(dir, "seed", dir.path("seed"), later_script, {"--seed", "2"});
   EXPECT_EQ(ghost_sprite(other), false) << "another seed lays another course: no ghost";
   EXPECT_FALSE(testsupport::active(other, "GhostMark"));
+}
+
+// The later run above lays its first section between 3.5 s and 4 s, where the best run laid it.
+TEST(Ghost, GoesForTheRunOnceTheRunLaysASectionTheBestRunDidNot) {
+  TempDir dir("ghost-parts");
+  play(dir, "best", dir.path("save"), best_script, {}, "9");
+  const fs::path best_file = dir.dir() / "save" / "replays" / "best.vsr";
+  const eng::Replay best = eng::load_replay(best_file);
+  ASSERT_FALSE(best.course.empty()) << "the best run's course is kept with it";
+
+  // A dump just before the section, one after, and one after the switch went off and on again.
+  const std::string script = later_script + std::string("3.5 dump {before}\n4.5 dump {after}\n") +
+                             "5 call GhostSwitch GhostSwitch Toggle\n5.1 call GhostSwitch GhostSwitch Toggle\n"
+                             "5.5 dump {again}\n";
+  struct Case {
+    const char* label;
+    void (*edit)(eng::ReplaySection&);
+    bool parts;
+  };
+  const Case cases[] = {
+      {"same", [](eng::ReplaySection&) {}, false},
+      {"other-section", [](eng::ReplaySection& s) { s.name += "b"; }, true},
+      {"other-place", [](eng::ReplaySection& s) { s.x += 64; }, true},
+  };
+  std::vector<json> runs;
+  for (const Case& c : cases) {
+    const std::string save = dir.path(std::string("save-") + c.label);
+    fs::copy(dir.path("save"), save, fs::copy_options::recursive);
+    eng::Replay edited = best;
+    c.edit(edited.course.front());
+    std::string error;
+    ASSERT_TRUE(eng::save_replay(edited, fs::path(save) / "replays" / "best.vsr", error)) << error;
+    std::string with_files = script;
+    for (const char* at : {"before", "after", "again"}) {
+      const std::string mark = std::string("{") + at + "}";
+      with_files.replace(with_files.find(mark), mark.size(), dir.path(std::string(c.label) + "-" + at + ".json"));
+    }
+    play(dir, c.label, save, with_files, {}, "6");
+    for (const char* at : {"before", "after", "again"}) {
+      const json d = json::parse(read_file(dir.path(std::string(c.label) + "-" + at + ".json")));
+      const bool laid = testsupport::object(d, "LvlManager")["components"]["LvlManager"]["LvlsSpawned"] == 1;
+      EXPECT_EQ(laid, std::string(at) != "before") << c.label << " " << at;
+      const bool shown = !c.parts || !laid;
+      EXPECT_EQ(ghost_sprite(d), shown) << c.label << " " << at;
+      EXPECT_EQ(testsupport::active(d, "GhostMark"), shown) << c.label << " " << at;
+      runs.push_back(without_ghost(d));
+    }
+  }
+  for (size_t i = 3; i < runs.size(); ++i) EXPECT_TRUE(runs[i] == runs[i % 3]) << "the ghost changed the run: " << i;
 }
 
 }  // namespace

@@ -68,11 +68,13 @@ TEST(Replay, ReplayThatCannotBeTheSameRunIsRefused) {
   struct Case {
     const char* label;
     std::string text;
-    const char* says;
+    std::string says;
   };
   const std::vector<Case> cases{
       {"other content", eng::write_replay(other_content), "recorded on other content (its content 0123456789abcdef"},
-      {"newer format", eng::write_replay(newer), "format 2 is newer than this game's (1)"},
+      {"newer format", eng::write_replay(newer),
+       "format " + std::to_string(eng::replay_format + 1) + " is newer than this game's (" +
+           std::to_string(eng::replay_format) + ")"},
       {"damaged", damaged, "damaged: its check does not match"},
       {"cut off", good.substr(0, good.size() / 2), "damaged: the replay is cut off"},
       {"not a replay", "0.5 key enter down\n", "not a replay"},
@@ -84,6 +86,19 @@ TEST(Replay, ReplayThatCannotBeTheSameRunIsRefused) {
     EXPECT_EQ(r.code, 2) << r.err;
     EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
   }
+
+  // A replay of the first format (which kept no course) still plays, the same run as before.
+  eng::Replay first = eng::parse_replay(good, "run.vsr");
+  first.format = 1;
+  first.course.clear();
+  const eng::Replay read_back = eng::parse_replay(eng::write_replay(first), "first.vsr");
+  EXPECT_FALSE(read_back.course_known());
+  EXPECT_TRUE(eng::parse_replay(good, "run.vsr").course_known());
+  write_file(dir.path("first.vsr"), eng::write_replay(first));
+  ASSERT_EQ(run(dir, "now", {"--headless", "--replay", dir.path("run.vsr"), "--dump", dir.path("now.json")}).code, 0);
+  const auto r = run(dir, "first", {"--headless", "--replay", dir.path("first.vsr"), "--dump", dir.path("first.json")});
+  EXPECT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(read_file(dir.path("first.json")), read_file(dir.path("now.json")));
 }
 
 TEST(Replay, EveryRunOnASaveIsKeptAndPlaysBack) {

@@ -112,6 +112,23 @@ async function tap(page, cdp, name) {
   await sleep(60);
   await touch(cdp, 'touchEnd', []);
 }
+// The hero's height (and whether it slides) at every animation frame the page draws, from
+// `watchHero` until `heroSeen`: on a loaded machine a tap's own round trips to the page can take
+// longer than the jump or the slide it starts, so a dump read after the tap would miss them.
+async function watchHero(page) {
+  await page.evaluate(() => {
+    const seen = window.heroSeen = [];
+    const read = (what) => Module.UTF8ToString(Module.ccall('voskari_read', 'number', ['string', 'string'], ['Character', what]));
+    const each = () => {
+      if (window.heroSeen !== seen) return;
+      const at = read('position');
+      if (at) seen.push({ y: JSON.parse(at)[1], sliding: read('PlatformerCharacter2D.SlideBool') === 'true' });
+      requestAnimationFrame(each);
+    };
+    requestAnimationFrame(each);
+  });
+}
+const heroSeen = (page) => page.evaluate(() => { const s = window.heroSeen || []; window.heroSeen = null; return s; });
 async function script(page, text) {
   const error = await page.evaluate((t) => window.voskari.script(t), text);
   if (error) throw new Error('script: ' + error);
@@ -313,9 +330,10 @@ async function main() {
     dump = await waitFor(page, (d) => object(d, 'Canvas/Up').active, 'the run controls');
     dump = await gameWait(page, 1.5);  // on the ground, the controls faded in (they take taps once shown)
     const groundY = object(dump, 'Character').position[1];
+    await watchHero(page);
     await tap(page, cdp, 'Canvas/Up');
-    let top = groundY;
-    await gameWait(page, 0.6, (d) => { top = Math.max(top, object(d, 'Character').position[1]); });
+    await gameWait(page, 0.6);
+    const top = Math.max(groundY, ...(await heroSeen(page)).map((h) => h.y));
     if (!check(top > groundY + 5, 'a tap on jump makes the hero rise', `from y ${groundY.toFixed(1)} to ${top.toFixed(1)}`))
       console.log('     the jump button then: ' + JSON.stringify(object(dump, 'Canvas/Up')?.components).slice(0, 600));
     await shot(page, 'tutorial');
@@ -328,21 +346,55 @@ async function main() {
     await gameWait(page, 1.5);
     const down = centre(await rect(page, 'Canvas/Down'), 1);
     const up = centre(await rect(page, 'Canvas/Up'), 2);
+    await watchHero(page);
     await touch(cdp, 'touchStart', [down]);
     dump = await gameWait(page, 0.25);
     const hero = (d) => object(d, 'Character');
-    const hc = (d) => hero(d).components.PlatformerCharacter2D;
     const slideY = hero(dump).position[1];
-    const sliding = hc(dump).SlideBool;
+    const sliding = (await heroSeen(page)).some((h) => h.sliding);
+    await watchHero(page);
     await touch(cdp, 'touchStart', [down, up]);
     await sleep(60);
     await touch(cdp, 'touchMove', [down]);  // the jump finger lifts, the slide finger stays
-    let top2 = slideY;
-    await gameWait(page, 0.6, (d) => { top2 = Math.max(top2, hero(d).position[1]); });
+    await gameWait(page, 0.6);
+    const top2 = Math.max(slideY, ...(await heroSeen(page)).map((h) => h.y));
     await touch(cdp, 'touchEnd', []);
     check(sliding, 'a finger held on slide slides', `SlideBool ${sliding}`);
     check(top2 > slideY + 5, 'with slide held, a second finger on jump jumps', `from y ${slideY.toFixed(1)} to ${top2.toFixed(1)}`);
     await shot(page, 'run');
+
+    // Watch: the run just played is kept when it is left, and the stats screen plays it again in
+    // place of the game, which waits; Escape leaves it, back to the stats screen.
+    await script(page, '0 scene Stats');
+    const watchLast = (d) => object(d, 'WatchLast');
+    dump = await waitFor(page, (d) => d.scene === 'Stats' && watchLast(d)?.active && watchLast(d).components.Button.interactable,
+      'Watch last on the stats screen');
+    await shot(page, 'stats');
+    await tap(page, cdp, 'WatchLast');
+    // Watched for half a second of its frames, during which the game's own frames stand still.
+    const watchedNow = () => page.evaluate(() => window.voskari.watching());
+    let watched = null, from = null, game = null;
+    const watchEnd = Date.now() + 30000;
+    while (Date.now() < watchEnd) {
+      watched = await watchedNow();
+      if (watched && from === null) {
+        from = watched.frame;
+        game = (await state(page)).frame;
+      }
+      if (watched && watched.frame >= from + 30) break;
+      await sleep(100);
+    }
+    const during = await state(page);
+    await shot(page, 'watching');
+    check(watched && watched.frame >= from + 30 && watched.scene === 'Game' && object(watched, 'Character') &&
+      during.scene === 'Stats' && during.frame === game,
+      'Watch last plays the kept run again while the game waits',
+      watched ? `watched ${watched.scene} from frame ${from} to ${watched.frame}; the game at frame ${game}, then ${during.frame}` : 'nothing watched');
+    await page.keyboard.press('Escape');
+    const leaveEnd = Date.now() + 20000;
+    while (Date.now() < leaveEnd && await page.evaluate(() => window.voskari.watching() !== null)) await sleep(100);
+    dump = await gameWait(page, 0.2);
+    check(dump.scene === 'Stats' && await page.evaluate(() => window.voskari.watching() === null), 'Escape leaves the watched run, back to the stats screen');
 
     // 3. A crystal earned is there after a reload (earned on the menu, where nothing else
     // writes the wallet).

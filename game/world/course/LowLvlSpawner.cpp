@@ -3,6 +3,7 @@
 #include "engine/core/describe.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/scene.hpp"
+#include "engine/core/template.hpp"
 #include "engine/physics/collider2d.hpp"
 #include "game/progress/vocabulary.hpp"
 #include "game/run/Damage.hpp"
@@ -100,9 +101,11 @@ void LowLvlSpawner::on_trigger_enter(eng::Collider2D& other) {
   if (!other.object().get_component<Damage>() || object().removal_pending()) return;
   const int p = pool();
   // Candidate 20 must be set; a pool without one places nothing rather than failing the run.
-  if (const eng::Template* next = candidate(p, roll())) scene().try_instantiate(*next, object().position(), 0);
+  const eng::Template* next = candidate(p, roll());
+  const bool laid = next && scene().try_instantiate(*next, object().position(), 0);
   LvlsSpawned += 1;
   if (game::LvlManager* m = LvlManager.get()) {
+    if (laid) m->lay(object().position().x, next->name);
     m->LvlsSpawned = LvlsSpawned;
     m->SetAvalancheSpeed();
   }

@@ -66,4 +66,25 @@ TEST(UpdateOrder, FollowsTheObjectsAndTheirComponentsWhateverTheOrderTheyCameIn)
       << "back in its own place";
 }
 
+TEST(UpdateOrder, ComponentsThatStartLateOrChangeScenesKeepTheirPlace) {
+  auto e = coretest::make_engine();
+  eng::Scene& s = *e->scene();
+  eng::GameObject& hidden = s.create_object("Hidden");
+  eng::GameObject& shown = s.create_object("Shown");
+  add(hidden, "h");
+  add(shown, "s");
+  hidden.set_active(false);
+  EXPECT_EQ(one_step(*e), (std::vector<std::string>{"s:f", "s:u"})) << "never started: never called";
+  EXPECT_EQ(one_step(*e), (std::vector<std::string>{"s:f", "s:u"}));
+  hidden.set_active(true);
+  EXPECT_EQ(one_step(*e), (std::vector<std::string>{"h:f", "s:f", "h:u", "s:u"})) << "shown: in its object's place";
+
+  shown.set_persistent(true);
+  e->set_scene(std::make_unique<eng::Scene>(*e, "Next"));
+  eng::GameObject& later = e->scene()->create_object("Later");
+  add(later, "l");
+  EXPECT_EQ(one_step(*e), (std::vector<std::string>{"s:f", "l:f", "s:u", "l:u"}))
+      << "carried over, already started: still called, before the new scene's newer objects";
+}
+
 }  // namespace

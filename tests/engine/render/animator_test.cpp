@@ -117,6 +117,19 @@ TEST_F(AnimatorTest, TriggerIsConsumedAndAnyStateDoesNotRestartItsTarget) {
   EXPECT_EQ(anim->current_state(), "a") << "a reset trigger does nothing";
 }
 
+TEST_F(AnimatorTest, OfTransitionsThatHoldTogetherTheFirstInTheFileWins) {
+  anim->set_bool("Go", true);
+  anim->set_integer("Level", 5);
+  anim->set_trigger("Hit");
+  anim->step(0.01f);
+  EXPECT_EQ(anim->current_state(), "c") << "the any-state transition comes first";
+  ASSERT_TRUE(anim->play("a"));
+  anim->step(0.01f);
+  EXPECT_EQ(anim->current_state(), "b") << "a to b is listed before a and b to d";
+  anim->step(0.01f);
+  EXPECT_EQ(anim->current_state(), "d") << "from b only the shared one holds";
+}
+
 TEST_F(AnimatorTest, IntAndFloatConditionsAndPositionTrack) {
   anim->set_integer("Level", 4);
   anim->step(0.01f);

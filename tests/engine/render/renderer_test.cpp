@@ -1,6 +1,8 @@
 // The renderer drawing into an SDL software renderer on a plain surface: no window needed.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/render/atlas.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/render/screenshot.hpp"
@@ -276,4 +278,48 @@ TEST(OffscreenCapture, DrawsTheSceneAtTheScreenSizeWithoutAWindow) {
   EXPECT_EQ((Rgba{mid[0], mid[1], mid[2]}), red);
   EXPECT_EQ((Rgba{corner[0], corner[1], corner[2]}), blue);
   SDL_FreeSurface(png);
+}
+
+// A sky laid in tiles across the whole view: no column of the window between two tiles shows the
+// background, at odd window sizes (the view's centre on a half pixel, as on a phone's 2401-pixel
+// canvas) and wherever the camera stands, both ways round.
+TEST(TiledSeams, TilesMeetWithoutAGapAtAnyWindowAndCameraPlace) {
+  rendertest::ContentDir content;
+  content.sprite("sky", 64, 360, white);  // 16 × 90 units, as the game's sky
+  auto e = content.engine();
+  auto& cam = e->scene()->create_object("Main Camera").add_component<eng::Camera>();
+  cam.background = {10 / 255.f, 20 / 255.f, 30 / 255.f, 1};
+  auto& layer = e->scene()->create_object("Sky").add_component<SpriteRenderer>();
+  ASSERT_TRUE(layer.set_sprite("sky"));
+  layer.draw_mode = SpriteRenderer::DrawMode::tiled;
+  layer.size = {1280, 90};
+  layer.object().set_local_scale({1, 1.5f});
+  const struct {
+    int w, h;
+  } windows[] = {{2401, 1081}, {1281, 721}, {641, 361}, {1280, 720}, {721, 1281}};
+  for (const auto& win : windows) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, win.w, win.h, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
+    ASSERT_NE(sdl, nullptr) << SDL_GetError();
+    {
+      eng::Renderer renderer(sdl, eng::atlas_for(*e));
+      std::vector<Rgba> row(win.w);
+      const SDL_Rect line{0, win.h / 2, win.w, 1};
+      for (const bool mirrored : {false, true}) {
+        layer.flip_x = mirrored;
+        for (int step = 0; step < 40; ++step) {
+          const float x = 137.25f + step * 0.37f;  // the layer follows the camera, as the run's sky does
+          cam.object().set_position({x, 0});
+          layer.object().set_position({x, 0});
+          renderer.draw(*e->scene());
+          ASSERT_EQ(SDL_RenderReadPixels(sdl, &line, SDL_PIXELFORMAT_RGBA32, row.data(), win.w * 4), 0) << SDL_GetError();
+          for (int px = 0; px < win.w; ++px)
+            ASSERT_EQ(row[px], white) << "column " << px << " of " << win.w << " × " << win.h << ", camera at x " << x
+                                      << (mirrored ? ", mirrored" : "");
+        }
+      }
+    }
+    SDL_DestroyRenderer(sdl);
+    SDL_FreeSurface(surface);
+  }
 }

@@ -12,6 +12,7 @@
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
+#include "engine/ui/ui.hpp"
 #include "game/run/CanvasButtons.hpp"
 #include "game/player/PlatformerCharacter2D.hpp"
 #include "game/progress/keys.hpp"
@@ -221,6 +222,31 @@ TEST_F(RunScreen, GameOverShowsTheRunAndTheRecordOnce) {
     EXPECT_TRUE(w.find(std::string("Canvas/GameOver/Frame/") + b).get_component<eng::Button>()->accepts_input()) << b;
   EXPECT_FALSE(w.find("Canvas/GameOver/Frame/X2Button").get_component<eng::Button>()->interactable())
       << "the double-reward video waits for its flow";
+}
+
+// Watch last, Watch best and Share best stand just under the game-over panel, where the eye is
+// after reading it, on every shape of window; not at the foot of a tall screen.
+TEST_F(RunScreen, TheWatchButtonsStandJustUnderTheGameOverPanel) {
+  open();
+  w.find("Canvas/GameOver").set_active(true);
+  struct Size {
+    int w, h;
+  };
+  for (const Size s : {Size{1280, 720}, Size{720, 1280}, Size{1080, 2340}, Size{2340, 1080}, Size{1024, 768}}) {
+    SCOPED_TRACE(std::to_string(s.w) + "x" + std::to_string(s.h));
+    w.engine->ui().set_screen_size(s.w, s.h);
+    w.frame();
+    const eng::UiRect panel = w.get<eng::RectTransform>("Canvas/GameOver/Frame").screen_rect();
+    const float panel_bottom = panel.y + panel.h;
+    for (const char* b : {"WatchLast", "WatchBest", "ShareBest"}) {
+      const eng::UiRect r = w.get<eng::RectTransform>(std::string("Canvas/GameOver/WatchBar/") + b).screen_rect();
+      EXPECT_GE(r.y, panel_bottom) << b << ": under the panel, not over it";
+      EXPECT_LE(r.y - panel_bottom, 0.05f * static_cast<float>(s.h)) << b << ": near it";
+      EXPECT_LE(r.y + r.h, static_cast<float>(s.h)) << b << ": on the screen";
+      EXPECT_GE(r.x, 0.f) << b;
+      EXPECT_LE(r.x + r.w, static_cast<float>(s.w)) << b;
+    }
+  }
 }
 
 TEST_F(RunScreen, GameOverBelowTheRecordLeavesTheCupPlain) {
