@@ -130,6 +130,7 @@ int main(int argc, char** argv) {
     co.days = static_cast<int>(days);
     co.runs_per_day = static_cast<int>(runs);
     co.shop = shop;
+    co.after_frame = [&session] { session.after_frame(); };
     game::bot::Campaign campaign(session.engine(), *skill, static_cast<uint64_t>(seed), co);
     playing = &campaign;
     if (coins) session.engine().prefs().set<float>(game::keys::Coins, static_cast<float>(coins));

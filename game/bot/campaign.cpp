@@ -68,6 +68,7 @@ Campaign::~Campaign() { engine_.scene_starting = previous_scene_starting_; }
 void Campaign::frame() {
   bot_.before_frame(engine_);
   engine_.frame(frame_time);
+  if (options_.after_frame) options_.after_frame();
 }
 
 int Campaign::cheapest_helpful() const {

@@ -50,6 +50,9 @@ struct CampaignOptions {
   // Ends a run early (recorded as "enough") once it has this many sections or metres; 0: never.
   int stop_after_sections = 0;
   double stop_at_metres = 0;
+  // Called after every frame the campaign plays (the session's replay recorder, which keeps the
+  // hero's track and the course laid, so that a kept run also gives its ghost).
+  std::function<void()> after_frame;
 };
 
 class Campaign {
