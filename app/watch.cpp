@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <iostream>
 
 #include "engine/core/engine.hpp"
 #include "engine/core/scene.hpp"
+#include "engine/data/replay.hpp"
+#include "engine/data/script.hpp"
 #include "engine/render/camera.hpp"
 
 namespace voskari {
@@ -46,6 +49,20 @@ constexpr SDL_Color face{184, 217, 255, 255};
 constexpr SDL_Color lit{255, 214, 92, 255};
 
 }  // namespace
+
+std::unique_ptr<Watching> open_watching(const Options& game, const std::filesystem::path& replay,
+                                        std::function<void(eng::Scene&)> render) {
+  try {
+    auto watch = std::make_unique<Watching>(game, replay);
+    watch->session().engine().render = std::move(render);
+    return watch;
+  } catch (const eng::ReplayError& err) {
+    std::cerr << "voskari: cannot watch the run: " << err.what() << "\n";
+  } catch (const eng::DataError& err) {
+    std::cerr << "voskari: cannot watch the run: bad data: " << err.what() << "\n";
+  }
+  return nullptr;
+}
 
 Watching::Watching(const Options& game, const std::filesystem::path& replay) : options_(watch_options(game, replay)) {
   session_ = std::make_unique<Session>(options_, /*audio_device=*/false);

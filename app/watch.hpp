@@ -6,12 +6,21 @@
 #include <SDL.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "app/cli.hpp"
 #include "app/session.hpp"
 
 namespace voskari {
+
+class Watching;
+
+// Opens the kept run asked for with Watch, drawn through `render`; one that cannot be played here
+// (another content, a newer format, damaged) is refused with a line on standard error saying why,
+// and the game plays on: null then.
+std::unique_ptr<Watching> open_watching(const Options& game, const std::filesystem::path& replay,
+                                        std::function<void(eng::Scene&)> render);
 
 class Watching {
  public:

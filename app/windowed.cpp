@@ -159,16 +159,8 @@ int run_windowed(const Options& options) {
       pacer = FramePacer(step);  // back to the game where it was, without catching up
     }
     if (watch_asked && !watch) {
-      const std::filesystem::path file = *std::exchange(watch_asked, std::nullopt);
-      try {
-        watch = std::make_unique<Watching>(options, file);
-        watch->session().engine().render = present_when_drawn;
-        pacer = FramePacer(watch->session().frame_seconds());
-      } catch (const eng::ReplayError& err) {
-        std::cerr << "voskari: cannot watch the run: " << err.what() << "\n";
-      } catch (const eng::DataError& err) {
-        std::cerr << "voskari: cannot watch the run: bad data: " << err.what() << "\n";
-      }
+      watch = open_watching(options, *std::exchange(watch_asked, std::nullopt), present_when_drawn);
+      if (watch) pacer = FramePacer(watch->session().frame_seconds());
     }
     const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / ticks;
     const double wait = std::max(draw_seconds, pacer.until_next()) - spent;

@@ -22,7 +22,6 @@
 #include "app/web/web_share_sheet.hpp"
 #include "engine/core/fields.hpp"
 #include "engine/core/scene.hpp"
-#include "engine/data/replay.hpp"
 #include "engine/data/script.hpp"
 #include "engine/data/state_dump.hpp"
 #include "engine/prefs/pref_store.hpp"
@@ -114,16 +113,9 @@ void present_when_drawn(WebGame& g, eng::Scene& s) {
 
 // Starts watching the kept run asked for, or says why it cannot be played.
 void start_watching(WebGame& g) {
-  const std::filesystem::path file = *std::exchange(g.watch_asked, std::nullopt);
-  try {
-    g.watch = std::make_unique<Watching>(g.options, file);
-    g.watch->session().engine().render = [game = &g](eng::Scene& s) { present_when_drawn(*game, s); };
-    g.pacer.emplace(g.watch->session().frame_seconds());
-  } catch (const eng::ReplayError& err) {
-    std::cerr << "voskari: cannot watch the run: " << err.what() << "\n";
-  } catch (const eng::DataError& err) {
-    std::cerr << "voskari: cannot watch the run: bad data: " << err.what() << "\n";
-  }
+  g.watch = open_watching(g.options, *std::exchange(g.watch_asked, std::nullopt),
+                          [game = &g](eng::Scene& s) { present_when_drawn(*game, s); });
+  if (g.watch) g.pacer.emplace(g.watch->session().frame_seconds());
 }
 
 // One animation frame: the game frames that real time has made due (fixed frames of the
