@@ -59,6 +59,37 @@ TEST_F(SparedHero, TheAvalancheOverADashingHeroHurtsItWhenTheDashsTagEnds) {
   EXPECT_EQ(hero->layer(), world.layer("ImmunePlayer")) << "the death follows";
 }
 
+// The whole soft lock: a hero wedged in front of a wall, dashing each time the avalanche arrives
+// (as the balance bot does when held up) and revived at every offer, still comes to the end of
+// the run: the seventh catch shows the game-over panel.
+TEST_F(SparedHero, AWedgedHeroThatDashesAsTheAvalancheArrivesStillReachesTheGameOver) {
+  controller->StartRun = true;
+  const eng::Vec2 at = hero->position();
+  world.spawn(R"({"name": "Wall", "layer": "Ground", "position": [)" + std::to_string(at.x + 30) + ", " +
+              std::to_string(at.y + 60) + R"(], "components": [{"type": "BoxCollider2D", "size": [20, 200]}]})");
+  avalanche->set_position({at.x - 600, at.y});
+  int dashes = 0;
+  bool dashed_this_time = false;
+  const double t = world.run_until(
+      [&] {
+        if (world.shown("Canvas/RevivePanel")) health->Revive();
+        if (gap() > avalanche_reach + 100) dashed_this_time = false;
+        if (!dashed_this_time && gap() < avalanche_reach + 15 && !controller->Dead &&
+            hero->layer() == world.layer("Player")) {
+          controller->CurrentEnergy = 1;
+          controller->Dash();
+          dashed_this_time = true;
+          ++dashes;
+        }
+        return world.shown("Canvas/GameOver");
+      },
+      400);
+  ASSERT_GE(t, 0) << "the run never ended: " << dashes << " dashes, " << health->revived << " revives";
+  EXPECT_EQ(health->revived, 6);
+  EXPECT_EQ(dashes, 7) << "each catch came in a dash's tag";
+  EXPECT_LT(std::fabs(hero->position().x - at.x), 40) << "held up all along";
+}
+
 // The revive's protection from both sides: the avalanche coming over the protected hero, and
 // a spike (as Ridge17's) the protected hero stands in.
 struct ProtectedCase {
