@@ -1,7 +1,7 @@
-// "Watch last", "Watch best" and "Share best" as a player reads them, on the stats screen and
-// under the game-over panel: on a wide window, an upright one and a phone's landscape drawable,
-// each label fits between the round ends of its button, and the buttons stay clear of each other
-// and of what stands beside them.
+// Labels on the pill buttons as a player reads them ("Watch last", "Watch best" and "Share best" on
+// the stats screen and under the game-over panel, the share panel's buttons): on a wide window, an
+// upright one and a phone's landscape drawable, each fits between the round ends of its button,
+// and on the stats screen the buttons stay clear of each other and of what stands beside them.
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
@@ -51,26 +51,26 @@ float drawn_width(eng::GameObject& label) {
   return static_cast<float>(w) * rt.node(canvas.frame()).space.scale.x;
 }
 
-class WatchBarLayout : public ::testing::Test {
+class PillLabels : public ::testing::Test {
  protected:
   static void SetUpTestSuite() { ASSERT_EQ(TTF_Init(), 0) << TTF_GetError(); }
   static void TearDownTestSuite() { TTF_Quit(); }
 
   eng::UiRect on_screen(const std::string& path) { return w.get<eng::RectTransform>(path).screen_rect(); }
-  void expect_labels_fit(const std::string& bar) {
-    for (const char* b : buttons) {
+  void expect_labels_fit(const std::string& bar, const std::vector<std::string>& names = {buttons, buttons + 3}) {
+    for (const std::string& b : names) {
       const std::string path = bar + b;
       const eng::UiRect r = on_screen(path);
       const float label = drawn_width(w.find(path + "/Text"));
       EXPECT_GT(label, 0) << b;
-      EXPECT_LE(label, r.w * (1 - 2 * round_end)) << b << ": the label runs into the button's round ends";
+      EXPECT_LE(label, r.w * (1 - 2 * round_end)) << b << ": the label (" << label << " px) runs into the button's round ends";
     }
   }
 
   gametest::GameWorld w;
 };
 
-TEST_F(WatchBarLayout, OnTheStatsScreenTheLabelsFitAndTheButtonsKeepClearOfTheReset) {
+TEST_F(PillLabels, OnTheStatsScreenTheLabelsFitAndTheButtonsKeepClearOfTheReset) {
   const std::string panel = "Canvas/Content/StatsPage/StatsPanel/";
   for (const Window win : windows) {
     SCOPED_TRACE(std::to_string(win.w) + "x" + std::to_string(win.h));
@@ -91,7 +91,7 @@ TEST_F(WatchBarLayout, OnTheStatsScreenTheLabelsFitAndTheButtonsKeepClearOfTheRe
   }
 }
 
-TEST_F(WatchBarLayout, UnderTheGameOverPanelTheLabelsFit) {
+TEST_F(PillLabels, UnderTheGameOverPanelTheLabelsFit) {
   w.spawn(gametest::hero_world("}"));
   w.spawn_template("RunCanvas");
   w.frame();
@@ -101,6 +101,17 @@ TEST_F(WatchBarLayout, UnderTheGameOverPanelTheLabelsFit) {
     w.engine->ui().set_screen_size(win.w, win.h);
     w.frame();
     expect_labels_fit("Canvas/GameOver/WatchBar/");
+  }
+}
+
+// The share panel's buttons are the same pills.
+TEST_F(PillLabels, TheSharePanelsLabelsFitToo) {
+  w.spawn_template("SharePanel");
+  for (const Window win : windows) {
+    SCOPED_TRACE(std::to_string(win.w) + "x" + std::to_string(win.h));
+    w.engine->ui().set_screen_size(win.w, win.h);
+    w.frame();
+    expect_labels_fit("SharePanel/Frame/", {"CopyPath", "OpenFolder", "Close"});
   }
 }
 
