@@ -94,8 +94,8 @@ TEST(BalanceBot, GoodPlayerRunsThreeHundredMetresOnAnEmptySave) {
   for (int i = 1; i <= 5; ++i) {
     const game::bot::RunRecord r = c.play_run(1, i);
     d.push_back(r.distance);
-    // The run pays coins as it goes: the square of a fifth of its metres, over 100.
-    const double paid_on = r.distance / 5;
+    // The run pays coins as it goes: the square of a seventh of its metres, over 100.
+    const double paid_on = r.distance / 7;
     EXPECT_NEAR(r.coins, paid_on * paid_on / 100, 0.05 * paid_on * paid_on / 100 + 1) << "run " << i;
   }
   std::sort(d.begin(), d.end());
