@@ -50,7 +50,7 @@ mkdir -p "$out/runs" "$out/sections"
 jobs_file=$(mktemp)
 trap 'rm -f "$jobs_file"' EXIT
 for skill in expert good casual; do
-  echo "build/voskari_balance --skill $skill --sections 3 --out $out/sections/$skill.jsonl" >>"$jobs_file"
+  echo "build/voskari_balance --skill $skill --sections 6 --out $out/sections/$skill.jsonl" >>"$jobs_file"
   d=$days
   [ "$skill" = expert ] && d=$expert_days
   for seed in $(seq 1 "$seeds"); do

@@ -51,6 +51,21 @@ bool one_way(const Seen& s) {
   return s.kind.find("OneWay") != std::string::npos || s.kind.find("PassThrough") != std::string::npos;
 }
 
+// The gap between two boxes along one axis (0 when they overlap on it).
+float gap(float lo_a, float hi_a, float lo_b, float hi_b) { return std::max({lo_b - hi_a, lo_a - hi_b, 0.f}); }
+
+// Whether the hero's body, a capsule as the game has it (20 × 40 standing, 36 × 18 lying in a
+// slide), comes within `margin` of a box: its rounded ends clear a low hazard's corners that a
+// square body would catch, as a jump over a small spike or a cricket does in play.
+bool body_touches(double x, double feet, bool sliding, const Box& b, float margin) {
+  const float cx = static_cast<float>(x), f = static_cast<float>(feet);
+  // The capsule's middle segment and its radius.
+  const Box seg = sliding ? Box{{cx - 9, f + 9}, {cx + 9, f + 9}} : Box{{cx, f + 10}, {cx, f + 30}};
+  const float r = sliding ? 9.f : 10.f;
+  const float dx = gap(seg.lo.x, seg.hi.x, b.lo.x, b.hi.x), dy = gap(seg.lo.y, seg.hi.y, b.lo.y, b.hi.y);
+  return dx * dx + dy * dy < (r + margin) * (r + margin);
+}
+
 }  // namespace
 
 RunBot::RunBot(Skill skill, uint64_t seed, RevivePolicy policy)
@@ -220,8 +235,7 @@ double RunBot::first_hurt(const std::vector<Seen>& seen, eng::Vec2 hero, float v
         // Falling past a ledge's side (a gap's far edge) is no landing: the hero drops into the gap.
         for (size_t i = 0; i < seen.size(); ++i) {
           const Box& b = at[i];
-          if (seen[i].solid && !one_way(seen[i]) && b.lo.x < x + 10 && b.hi.x > x - 10 && b.hi.y > feet + 1 &&
-              b.lo.y < feet + 39) {
+          if (seen[i].solid && !one_way(seen[i]) && b.hi.y > feet + 1 && body_touches(x, feet, false, b, 0)) {
             *by = &seen[i];
             return t;
           }
@@ -231,7 +245,8 @@ double RunBot::first_hurt(const std::vector<Seen>& seen, eng::Vec2 hero, float v
       bool support = false;
       for (size_t i = 0; i < seen.size(); ++i) {
         const Box& b = at[i];
-        if (seen[i].solid && b.lo.x < x + 9 && b.hi.x > x - 9 && std::fabs(b.hi.y - feet) <= 4) {
+        // The same on the ground: the hero drops off a ledge once its middle is past the edge.
+        if (seen[i].solid && b.lo.x < x + 4 && b.hi.x > x - 4 && std::fabs(b.hi.y - feet) <= 4) {
           support = true;
           feet = b.hi.y;
           break;
@@ -248,8 +263,7 @@ double RunBot::first_hurt(const std::vector<Seen>& seen, eng::Vec2 hero, float v
     for (size_t i = 0; i < seen.size(); ++i) {
       const Seen& s = seen[i];
       // What hurts is given a margin: its touch reaches a little past its drawn box.
-      if ((s.harmful || s.enemy) && Box{at[i].lo - eng::Vec2{hurt_margin, hurt_margin},
-                                        at[i].hi + eng::Vec2{hurt_margin, hurt_margin}}.overlaps(body)) {
+      if ((s.harmful || s.enemy) && body_touches(x, feet, sliding, at[i], hurt_margin)) {
         *by = &s;
         return t;
       }
@@ -412,8 +426,24 @@ void RunBot::play_run(eng::Engine& engine, eng::GameObject& hero, double now) {
     std::fprintf(stderr, "x=%.1f feet=%.1f f0=%.2f by=%s window=%s %.2f..%.2f\n", p.x, p.y - feet_below, f0,
                  by ? by->kind.c_str() : "-", best.what.c_str(), best.a, best.b);
   const eng::GameObject* key = by ? by->thing : nullptr;
-  if (best.b < best.a) {
-    // No way over or under: the dash, if the save owns it, as the last resort.
+  auto planned = plans_.find(key);
+  if (best.b >= best.a) {
+    auto [it, fresh] = plans_.try_emplace(key);
+    Plan& plan = it->second;
+    if (fresh || plan.what != best.what) {
+      std::uniform_real_distribution<double> noise(-skill_.timing_noise, skill_.timing_noise);
+      std::bernoulli_distribution miss(skill_.miss_chance);
+      plan.what = best.what;
+      plan.start = now + best.a;
+      plan.noise = skill_.timing_noise > 0 ? noise(rng_) : 0;
+      plan.missed = skill_.miss_chance > 0 && miss(rng_);
+    }
+    // A window already open when first seen starts where it was first seen open.
+    if (best.a > step / 2) plan.start = now + best.a;
+    plan.end = now + best.b;
+    planned = it;
+  } else if (planned == plans_.end() || planned->second.what == "done" || planned->second.missed) {
+    // No way over or under and nothing decided: the dash, if the save owns it, as the last resort.
     if (f0 < 0.3 && pressable(scene, "Canvas/Dash")) {
       press(engine, eng::Key::left_shift);
       busy_until_ = now + 0.4;
@@ -422,21 +452,11 @@ void RunBot::play_run(eng::Engine& engine, eng::GameObject& hero, double now) {
     }
     return;
   }
-  auto [it, fresh] = plans_.try_emplace(key);
-  Plan& plan = it->second;
-  if (fresh || plan.what != best.what) {
-    std::uniform_real_distribution<double> noise(-skill_.timing_noise, skill_.timing_noise);
-    std::bernoulli_distribution miss(skill_.miss_chance);
-    plan.what = best.what;
-    plan.start = now + best.a;
-    plan.noise = skill_.timing_noise > 0 ? noise(rng_) : 0;
-    plan.missed = skill_.miss_chance > 0 && miss(rng_);
-  }
-  // A window already open when first seen starts where it was first seen open.
-  if (best.a > step / 2) plan.start = now + best.a;
-  plan.end = now + best.b;
+  // The press comes at the player's moment: the window's middle moved by its timing. One that falls
+  // after the window has closed is still pressed, late, as a person who has decided to jump jumps.
+  Plan& plan = planned->second;
   const double centre = (plan.start + plan.end) / 2;
-  if (now + step / 2 < centre + plan.noise && now + step / 2 < plan.end + plan.noise) return;
+  if (now + step / 2 < centre + plan.noise) return;
   if (plan.missed) return;  // the player did not press in time: the hazard comes
   press(engine, plan.what == "jump" ? eng::Key::space : eng::Key::s);
   busy_until_ = now + (plan.what == "jump" ? 0.15 : slide_time);

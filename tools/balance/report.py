@@ -502,7 +502,8 @@ def calibration(trials, routes):
     """The expert's actions against each section's written way through: how far from the middle
     of the window it acted, and for the noisy levels the chance that their noise still lands in
     the window (uniform noise of ± noise × the hero's speed around the expert's moment)."""
-    rows = []
+    # One row a route step: the mean offset over the tries that passed (the expert acts alike each time).
+    offsets = {}
     for t in trials.get("expert", []):
         if not t["passed"]:
             continue
@@ -512,8 +513,8 @@ def calibration(trials, routes):
             cand = [a for a in acts if a["what"] == what and abs(a["x"] - x) < 60]
             if cand:
                 a = min(cand, key=lambda a: abs(a["x"] - x))
-                rows.append((t["section"], what, x, w, a["x"] - x))
-    return rows
+                offsets.setdefault((t["section"], what, x, w), []).append(a["x"] - x)
+    return [(sec, what, x, w, statistics.mean(offs)) for (sec, what, x, w), offs in offsets.items()]
 
 
 def hit_chance(offset, window, noise_units):

@@ -5,9 +5,9 @@
 //
 // The curve: level L needs 500 + 100 × L more experience to reach level L + 1, so reaching level L
 // takes 50 × L² + 450 × L in all (level 1: 500, level 10: 9 500, level 60: 207 000). A run pays one
-// experience every four metres, an arena win ten a coin. Ten runs a day of about 4 000 m (a good
-// player's, revives and all) reach level 60 in three weeks; of 2 000 m in six. The level stops at
-// MaxLevel.
+// experience every four and a half metres, an arena win ten a coin. Ten runs a day of about
+// 4 500 m (a good player's, revives and all) reach level 60 in three weeks; of 2 000 m in about
+// seven. The level stops at MaxLevel.
 #include <string_view>
 
 namespace eng {
@@ -17,7 +17,7 @@ class PrefStore;
 namespace game {
 
 inline constexpr int MaxLevel = 100;
-inline constexpr double MetresPerExperience = 4;
+inline constexpr double MetresPerExperience = 4.5;
 inline constexpr int ExperiencePerArenaCoin = 10;
 
 // Total experience needed to stand at `level` (0 for level 0 and below; MaxLevel's total above it).

@@ -26,8 +26,9 @@ class DistanceCalculator : public eng::Component {
   eng::Ref<eng::Text> Coins2;
   eng::Ref<eng::Text> Coins3;
   // World units to the counter's metres for the layout that carries it: (x of start + x +
-  // metreOffset) / unitsPerMetre. The run scene pays on a fifth of the run's metres (125 units to
-  // the 25 of the run counter), so that the coins, which grow with the square, pace the shops.
+  // metreOffset) / unitsPerMetre. The run scene pays on a tenth of the run's metres (250 units to
+  // the 25 of the run counter), so that the coins, which grow with the square, pace the shops over
+  // a good player's first two weeks.
   float metreOffset = 8;
   float unitsPerMetre = 6;
 

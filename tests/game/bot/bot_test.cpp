@@ -56,6 +56,38 @@ TEST(BalanceBot, NoSectionIsADeadEndForAGoodPlayer) {
   EXPECT_EQ(r.stopped, "gate") << "reached " << r.reached << ", " << r.hurt_by;
 }
 
+TEST(BalanceBot, AGoodPlayerPassesTheSectionsAPersonPassesNearlyEveryTime) {
+  // The cricket before a spike, whose bite and the spike a square body caught unless the jump came
+  // within a unit or two of the middle; and the short planks in steps, where the hero drops off the
+  // first under the second. A good player's timing (± 60 ms) clears both nearly every time.
+  testsupport::SceneWorld w;
+  RunBot bot(*skill_named("good"), 1);
+  for (const char* name : {"Ridge13", "Ridge08"}) {
+    int passed = 0;
+    std::string why;
+    for (int t = 0; t < 10; ++t) {
+      const game::bot::SectionTrial r = game::bot::try_section(*w.engine, bot, name);
+      passed += r.passed;
+      if (!r.passed) why += " " + r.stopped + " " + r.hurt_by;
+    }
+    EXPECT_GE(passed, 8) << name << ":" << why;
+  }
+}
+
+TEST(BalanceBot, APressThatComesLateIsStillPressed) {
+  // A player whose timing often falls after the cricket's window (± 100 ms, never a miss; the bite
+  // is reached some 16 units, 130 ms, after the window's end) still jumps for it: late, and perhaps
+  // hurt, but not never.
+  testsupport::SceneWorld w;
+  RunBot bot({"late", 0.1, 0, 0}, 3);
+  for (int t = 0; t < 8; ++t) {
+    const game::bot::SectionTrial r = game::bot::try_section(*w.engine, bot, "Ridge13");
+    ASSERT_FALSE(r.actions.empty()) << "try " << t << ": " << r.stopped << " " << r.hurt_by << " at " << r.reached;
+    EXPECT_EQ(r.actions.front().what, "jump") << "try " << t;
+    EXPECT_EQ(r.actions.front().against, "Bite") << "try " << t;
+  }
+}
+
 TEST(BalanceBot, AGoodPlayerWithTheDashIsNotHeldUpAtAStep) {
   // The dash, its last resort, once bought: a dash burst is no run speed to plan by, and a hero held
   // up against a step jumps instead of dashing into it again and again.
@@ -94,8 +126,8 @@ TEST(BalanceBot, GoodPlayerRunsThreeHundredMetresOnAnEmptySave) {
   for (int i = 1; i <= 5; ++i) {
     const game::bot::RunRecord r = c.play_run(1, i);
     d.push_back(r.distance);
-    // The run pays coins as it goes: the square of a fifth of its metres, over 100.
-    const double paid_on = r.distance / 5;
+    // The run pays coins as it goes: the square of a tenth of its metres, over 100.
+    const double paid_on = r.distance / 10;
     EXPECT_NEAR(r.coins, paid_on * paid_on / 100, 0.05 * paid_on * paid_on / 100 + 1) << "run " << i;
   }
   std::sort(d.begin(), d.end());

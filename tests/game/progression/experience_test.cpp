@@ -57,7 +57,7 @@ TEST(LevelCurve, LevelSixtyIsWeeksOfDailyRunsAway) {
   struct Case {
     float metres;
     int min_days, max_days;
-  } const cases[] = {{2000, 35, 45}, {4000, 18, 24}, {8000, 9, 12}};
+  } const cases[] = {{2000, 44, 50}, {4500, 19, 23}, {8000, 10, 13}};
   for (const Case& c : cases) {
     const int per_day = static_cast<int>(10 * c.metres / game::MetresPerExperience);
     const int days = (game::experience_for_level(60) + per_day - 1) / per_day;
@@ -85,7 +85,7 @@ TEST(LevelProgress, BarToTheNextLevel) {
 TEST(RunExperience, OneRunCanCrossSeveralLevels) {
   Store s;
   s.prefs.set<int>(keys::lvlpoints, 4);  // points not yet spent stay
-  const game::ExperienceAward a = game::award_run_experience_for(s.prefs, 38001.7f);  // a point every 4 m
+  const game::ExperienceAward a = game::award_run_experience_for(s.prefs, 42751.7f);  // a point every 4.5 m
   EXPECT_EQ(a.experience, 9500);
   EXPECT_EQ(a.level_before, 0);
   EXPECT_EQ(a.level_after, 10);
@@ -97,13 +97,13 @@ TEST(RunExperience, OneRunCanCrossSeveralLevels) {
 
 TEST(RunExperience, RunsAddUpAndEachLevelPaysOnce) {
   Store s;
-  game::award_run_experience(s.prefs, 1600);
+  game::award_run_experience(s.prefs, 1600);  // 355
   EXPECT_EQ(s.prefs.get<int>(keys::lvl, 0), 0);
   EXPECT_EQ(s.prefs.get<int>(keys::lvlpoints, 0), 0);
-  game::award_run_experience(s.prefs, 401);  // 500: level 1 (the metres short of 4 pay nothing)
+  game::award_run_experience(s.prefs, 654);  // 145 more, 500: level 1 (the 1.5 m short of 4.5 pay nothing)
   EXPECT_EQ(s.prefs.get<int>(keys::lvl, -1), 1);
   EXPECT_EQ(s.prefs.get<int>(keys::lvlpoints, -1), 1);
-  game::award_run_experience(s.prefs, 4);  // still level 1: no second point for it
+  game::award_run_experience(s.prefs, 5);  // still level 1: no second point for it
   EXPECT_EQ(s.prefs.get<int>(keys::lvl, -1), 1);
   EXPECT_EQ(s.prefs.get<int>(keys::lvlpoints, -1), 1);
   EXPECT_EQ(s.prefs.get<int>(keys::Experience, -1), 501);
@@ -112,10 +112,10 @@ TEST(RunExperience, RunsAddUpAndEachLevelPaysOnce) {
 TEST(RunExperience, AStoredLevelAboveTheCurveIsKeptAndNotPaidAgain) {
   Store s;
   s.prefs.set<int>(keys::lvl, 5);              // an older save: level 5 without the experience
-  game::award_run_experience(s.prefs, 12000);  // 3 000 is level 4 by the curve
+  game::award_run_experience(s.prefs, 12000);  // 2 666 is level 4 by the curve
   EXPECT_EQ(s.prefs.get<int>(keys::lvl, -1), 5);
   EXPECT_EQ(s.prefs.get<int>(keys::lvlpoints, 0), 0);
-  game::award_run_experience(s.prefs, 6000);  // 4 500: level 6, one level beyond the stored 5
+  game::award_run_experience(s.prefs, 9000);  // 4 666: level 6, one level beyond the stored 5
   EXPECT_EQ(s.prefs.get<int>(keys::lvl, -1), 6);
   EXPECT_EQ(s.prefs.get<int>(keys::lvlpoints, -1), 1);
 }

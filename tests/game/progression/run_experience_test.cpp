@@ -65,7 +65,7 @@ TEST_F(GameOverExperience, ARevivedRunPaysItsWholeDistanceOnceAtTheGameOver) {
   ASSERT_GE(w.run_until([&] { return shown("Canvas/RevivePanel"); }, 3), 0);
   EXPECT_EQ(experience(), 0) << "a death with a revive still to come pays nothing";
   w.get<game::ReviveScript>("Canvas/RevivePanel").ReviveAD();
-  run_to(2200);
+  run_to(2600);
   damage->revived = 6;  // no revive left
   die();
   ASSERT_GE(w.run_until([&] { return shown("Canvas/GameOver"); }, 4), 0);
@@ -116,7 +116,7 @@ TEST_F(GameOverExperience, TheGameOverShowsTheLevelAndWhatTheRunBrought) {
 
 TEST_F(GameOverExperience, TakingTheArenaGatePaysTheRunOnce) {
   open();
-  run_to(3200);
+  run_to(3600);
   eng::GameObject& gate =
       w.scene().instantiate(w.engine->content().template_named("DungeonGate"), w.find("Character").position());
   w.frame();
