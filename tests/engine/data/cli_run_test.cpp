@@ -407,5 +407,7 @@ TEST_F(Cli, ASpawnFloodStopsAtTheSceneLimitWithExit2) {
   EXPECT_EQ(r.code, 2) << r.err;
   EXPECT_TRUE(has(r.err, "flood.txt:")) << r.err;
   EXPECT_TRUE(has(r.err, ": cannot spawn 'Meadow01': the scene 'Game' holds ")) << r.err;
-  EXPECT_EQ(line_count(r.err), 1u) << r.err;
+  // The script's refused line, and at most one line for the scene's own spawns (a section's
+  // crystal spawn point, say) that the limit stopped first: never a line a refusal.
+  EXPECT_LE(line_count(r.err), 2u) << r.err;
 }

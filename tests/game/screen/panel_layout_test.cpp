@@ -86,8 +86,11 @@ TEST(RunPanels, AGreyedVideoButtonsNoteStandsClearOfTheOtherButtons) {
       const std::string frame = std::string("Canvas/") + n.panel + "/Frame";
       const std::string own = frame + "/" + n.button;
       const eng::UiRect note = p.on_screen(own + "/WhyGreyed");
-      for (const std::string& b : p.buttons(frame))
-        if (b != own) EXPECT_FALSE(overlap(note, p.on_screen(b))) << b;
+      for (const std::string& b : p.buttons(frame)) {
+        if (b != own) {
+          EXPECT_FALSE(overlap(note, p.on_screen(b))) << b;
+        }
+      }
     }
   }
 }
