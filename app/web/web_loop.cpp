@@ -177,7 +177,9 @@ void frame() {
       else
         g.session->focus_lost();
     }
-    const double real = (start - g.last_ms) / 1000.0;
+    // The first animation frame runs one game frame, however long the start took: the work the
+    // engine spreads over its first frames (the content check) waits until the menu shows.
+    const double real = g.drawn ? (start - g.last_ms) / 1000.0 : active.frame_seconds();
     g.last_ms = start;
     int due = g.pacer->due(real);
     if (g.watch) due = g.watch->frames_for(due);

@@ -85,6 +85,7 @@ try {
     try {
       const page = await browser.newPage();
       await page.emulate({ userAgent: 'Mozilla/5.0 (Linux; Android 14; Pixel 8) Mobile', viewport: phone });
+      page.on('console', (m) => { if (m.type() === 'error' || /preload/.test(m.text())) console.log(`  page (${m.type()}): ${m.text()}`); });
       const cdp = await page.createCDPSession();
       const profiling = cpuProfile && i === 0;
       if (profiling) {
