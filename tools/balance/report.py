@@ -32,7 +32,7 @@ MISS = {"expert": 0.0, "good": 0.0, "casual": 0.10}
 SECTIONS_DIR = os.path.join(os.path.dirname(__file__), "..", "..", "content", "sections")
 
 
-METRES_PER_EXPERIENCE = 4  # a run pays one experience every four metres (game/progression/level/)
+METRES_PER_EXPERIENCE = 4.5  # a run pays one experience every four and a half metres (game/progression/level/)
 REVIVE_RESERVE = 1500  # crystals the bonus shop leaves for the two crystal revives (game/bot/campaign.cpp)
 
 
@@ -409,7 +409,7 @@ def plot_level(campaigns, out, runs_per_day, days_total):
             ds = sorted(levels)
             ax.plot(ds, [statistics.median(levels[d]) for d in ds], "-o", ms=3, color=COLOURS[skill], label=skill)
     span = max(days_total, 21)
-    for metres, style in ((8000, ":"), (4000, "--"), (2000, "-.")):
+    for metres, style in ((8000, ":"), (4500, "--"), (2000, "-.")):
         ds = list(range(0, span + 1))
         ax.plot(ds, [level_of(int(metres * runs_per_day * d / METRES_PER_EXPERIENCE)) for d in ds], style, color="grey",
                 label=f"the README's pace at {metres} m a run")
