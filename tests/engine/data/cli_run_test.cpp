@@ -347,7 +347,10 @@ TEST_F(Cli, HeadlessRunsNeverTouchThePlayersSave) {
 }  // namespace
 
 // Course sections piled on one spot by a script once grew the broad phase until Box2D crashed:
-// now the spawns stop at the scene's limit, at the line that went past it, with exit 2.
+// now the spawns stop at the scene's limit, at the line that went past it, with exit 2. Whether
+// the last section that fitted still had room for the pick-ups it spawns itself depends on how
+// many objects a section holds; if not, the one notice the scene gives for its own spawns comes
+// first, and nothing else.
 TEST_F(Cli, ASpawnFloodStopsAtTheSceneLimitWithExit2) {
   std::string script;
   for (int i = 0; i < 2000; ++i) script += "0 spawn Meadow01 0 0\n";
@@ -357,5 +360,6 @@ TEST_F(Cli, ASpawnFloodStopsAtTheSceneLimitWithExit2) {
   EXPECT_EQ(r.code, 2) << r.err;
   EXPECT_TRUE(has(r.err, "flood.txt:")) << r.err;
   EXPECT_TRUE(has(r.err, ": cannot spawn 'Meadow01': the scene 'Game' holds ")) << r.err;
-  EXPECT_EQ(line_count(r.err), 1u) << r.err;
+  EXPECT_LE(line_count(r.err), 2u) << "the refusal, and at most the scene's one notice for its own spawns: "
+                                    << r.err;
 }
