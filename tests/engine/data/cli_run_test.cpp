@@ -397,7 +397,10 @@ TEST_F(Cli, HeadlessRunsNeverTouchThePlayersSave) {
 }  // namespace
 
 // Course sections piled on one spot by a script once grew the broad phase until Box2D crashed:
-// now the spawns stop at the scene's limit, at the line that went past it, with exit 2.
+// now the spawns stop at the scene's limit, at the line that went past it, with exit 2. Whether
+// the last section that fitted still had room for the pick-ups it spawns itself depends on how
+// many objects a section holds; if not, the one notice the scene gives for its own spawns comes
+// first, and nothing else.
 TEST_F(Cli, ASpawnFloodStopsAtTheSceneLimitWithExit2) {
   std::string script;
   for (int i = 0; i < 2000; ++i) script += "0 spawn Meadow01 0 0\n";

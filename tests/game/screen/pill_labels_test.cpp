@@ -5,16 +5,14 @@
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <string>
 #include <vector>
 
 #include "engine/core/game_object.hpp"
-#include "engine/ui/canvas.hpp"
 #include "engine/ui/rect_transform.hpp"
-#include "engine/ui/text.hpp"
 #include "engine/ui/ui.hpp"
 #include "tests/game/game_world.hpp"
+#include "tests/game/screen/drawn_text.hpp"
 
 namespace {
 
@@ -32,25 +30,6 @@ bool overlap(const eng::UiRect& a, const eng::UiRect& b) {
   return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
 }
 
-// The width on screen of a label as the UI paints it: rasterised at the canvas scale in DejaVu
-// Sans (Bold), then stretched with its element.
-float drawn_width(eng::GameObject& label) {
-  const auto& t = *label.get_component<eng::Text>();
-  const auto& rt = *label.get_component<eng::RectTransform>();
-  const eng::Canvas& canvas = *rt.canvas();
-  const int pixels = static_cast<int>(std::lround(t.font_size * canvas.scale()));
-  const std::string font =
-      std::string(VOSKARI_CONTENT_DIR) + "/fonts/" + (t.bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf");
-  TTF_Font* f = TTF_OpenFont(font.c_str(), pixels);
-  EXPECT_NE(f, nullptr) << font << ": " << TTF_GetError();
-  int w = 0, h = 0;
-  if (f) {
-    TTF_SizeUTF8(f, t.text.c_str(), &w, &h);
-    TTF_CloseFont(f);
-  }
-  return static_cast<float>(w) * rt.node(canvas.frame()).space.scale.x;
-}
-
 class PillLabels : public ::testing::Test {
  protected:
   static void SetUpTestSuite() { ASSERT_EQ(TTF_Init(), 0) << TTF_GetError(); }
@@ -61,7 +40,7 @@ class PillLabels : public ::testing::Test {
     for (const std::string& b : names) {
       const std::string path = bar + b;
       const eng::UiRect r = on_screen(path);
-      const float label = drawn_width(w.find(path + "/Text"));
+      const float label = gametest::drawn_width(w.find(path + "/Text"));
       EXPECT_GT(label, 0) << b;
       EXPECT_LE(label, r.w * (1 - 2 * round_end)) << b << ": the label (" << label << " px) runs into the button's round ends";
     }
