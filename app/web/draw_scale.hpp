@@ -12,7 +12,10 @@
 // many steps as the time suggests when filling pixels is what costs (each step fills about 64 %
 // of the pixels of the one before); a few seconds of frames in time raise it one step again. A
 // step whose frames came late is tried again only after a wait that doubles each time it fails,
-// so that a machine just able to draw a step below does not swing between the two.
+// so that a machine just able to draw a step below does not swing between the two. A step down
+// that leaves the frames late and no faster is taken back: their time is not the pixels' (a
+// display or a power saving mode at 30 frames a second, a busy main thread), and the ratio is not
+// lowered again for a while (a wait that doubles too).
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
@@ -44,6 +47,12 @@ class DrawScale {
   // The first wait before a failed step is tried again, and the longest.
   static constexpr double retry_ms = 8000;
   static constexpr double longest_retry_ms = 160000;
+  // A step down gained nothing when its frames are still late and their median is more than
+  // this share of the one that lowered it.
+  static constexpr double no_gain = 0.8;
+  // The first wait before lowering again after a step down that gained nothing, and the longest.
+  static constexpr double no_gain_wait_ms = 30000;
+  static constexpr double longest_no_gain_wait_ms = 480000;
 
   // `device_ratio`: the device's pixels per CSS pixel. Starts drawing at it.
   explicit DrawScale(double device_ratio) : device_(device_ratio > 0 ? device_ratio : 1) {
@@ -66,8 +75,22 @@ class DrawScale {
       return false;
     }
     recent_.push_back(interval_ms);
+    const bool judged = static_cast<int>(recent_.size()) >= judge_frames;
+    if (judged && lowered_from_ < levels_.size()) {
+      const size_t from = std::exchange(lowered_from_, levels_.size());
+      const double median = median_of_last(judge_frames);
+      if (median > late_ms && median > no_gain * late_median_) {
+        // Fewer pixels, frames as late: back to where it was, and no lowering for a while.
+        failures_[from] = std::max(failures_[from] - 1, 0);
+        retry_at_[from] = 0;
+        lower_after_ = now_ms + no_gain_wait_;
+        no_gain_wait_ = std::min(longest_no_gain_wait_ms, no_gain_wait_ * 2);
+        change_to(from);
+        return true;
+      }
+    }
     const int late = late_in_last(judge_frames);
-    if (static_cast<int>(recent_.size()) >= judge_frames && late >= late_to_lower && level_ + 1 < levels_.size()) {
+    if (judged && late >= late_to_lower && level_ + 1 < levels_.size() && now_ms >= lower_after_) {
       const double median = median_of_last(judge_frames);
       // Filling pixels costs in proportion to their number: the steps that bring the median in time.
       const double pixels_per_step = step * step;
@@ -75,6 +98,8 @@ class DrawScale {
       steps = std::clamp(steps, 1, static_cast<int>(levels_.size() - 1 - level_));
       failures_[level_] = std::min(failures_[level_] + 1, 30);
       retry_at_[level_] = now_ms + std::min(longest_retry_ms, retry_ms * std::pow(2.0, failures_[level_] - 1));
+      lowered_from_ = level_;
+      late_median_ = median;
       change_to(level_ + static_cast<size_t>(steps));
       return true;
     }
@@ -116,6 +141,10 @@ class DrawScale {
   std::vector<double> recent_;     // intervals since the last change (at most raise_frames + 1)
   size_t level_ = 0;
   int settle_ = 0;
+  size_t lowered_from_ = static_cast<size_t>(-1);  // the level a step down left, until it is judged
+  double late_median_ = 0;                          // the median that made it
+  double lower_after_ = 0;                          // no lowering before this time
+  double no_gain_wait_ = no_gain_wait_ms;
 };
 
 }  // namespace voskari

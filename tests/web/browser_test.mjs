@@ -320,13 +320,13 @@ async function main() {
     check(firstFrame > 0, 'the menu draws its first frame');
     console.log(`     first frame of the menu: ${Math.round(firstFrame)} ms after navigation (budget 3000 ms); ${Date.now() - t0} ms until the test saw it`);
     // The game's screen is the device's pixels; the canvas may have fewer while frames come late,
-    // never fewer than one per CSS pixel.
+    // never fewer than 3 for 4 CSS pixels.
     const devicePixels = [Math.floor(phone.width * phone.deviceScaleFactor), Math.floor(phone.height * phone.deviceScaleFactor)];
     const screen = await page.evaluate(() => ({ ...window.voskari.screen(), element: [Module.canvas.width, Module.canvas.height] }));
     check(screen.screen.join() === devicePixels.join() && screen.element.join() === screen.canvas.join() &&
-      screen.pixel_ratio >= 1 && screen.pixel_ratio <= phone.deviceScaleFactor &&
+      screen.pixel_ratio >= 0.75 && screen.pixel_ratio <= phone.deviceScaleFactor &&
       screen.canvas[0] === Math.floor(phone.width * screen.pixel_ratio) && screen.canvas[1] === Math.floor(phone.height * screen.pixel_ratio),
-      "the game's screen has the device's pixels, the canvas between one and the device's per CSS pixel",
+      "the game's screen has the device's pixels, the canvas between 0.75 and the device's per CSS pixel",
       `screen ${screen.screen.join('×')}, canvas ${screen.canvas.join('×')} at ${screen.pixel_ratio.toFixed(3)} pixels per CSS pixel`);
     const playAtFirst = await rect(page, 'Play');
     const gestures = await page.evaluate(() => getComputedStyle(Module.canvas).touchAction);

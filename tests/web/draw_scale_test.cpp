@@ -75,17 +75,30 @@ TEST(DrawScale, LateFramesLowerTheRatioAsFarAsTheFillTimeSuggests) {
 }
 
 TEST(DrawScale, NeverBelowTheFloorHoweverLateTheFrames) {
-  DrawScale d(3);
+  DrawScale d(2);
   double now = 0;
-  play(d, 60, [](double) { return 60.0; }, now);
+  play(d, 60, fill_bound(0.6), now);  // late even at the floor
   EXPECT_DOUBLE_EQ(d.ratio(), DrawScale::floor);
+}
+
+// Frames as late at every ratio (a display or a power saving mode at 30 frames a second): the
+// canvas keeps the device's pixels, with a rare try of fewer.
+TEST(DrawScale, FramesLateWhateverThePixelsKeepTheRatio) {
+  DrawScale d(2.625);
+  double now = 0;
+  const auto changes = play(d, 300, [](double) { return 33.3; }, now);
+  EXPECT_DOUBLE_EQ(d.ratio(), 2.625);
+  int lowered = 0;
+  for (size_t i = 0; i < changes.size(); ++i) lowered += changes[i].ratio < (i ? changes[i - 1].ratio : 2.625);
+  EXPECT_GE(lowered, 1);
+  EXPECT_LE(lowered, 5) << "tried again after 30, 60, 120 s...";
 }
 
 TEST(DrawScale, HeadroomRaisesItAgainAndAFailedStepIsRetriedEverMoreRarely) {
   DrawScale d(2.625);
   double now = 0;
   // The machine gets busy for a while, then quiet: the ratio comes back to the device's.
-  play(d, 10, [](double) { return 50.0; }, now);
+  play(d, 10, fill_bound(0.7), now);
   EXPECT_DOUBLE_EQ(d.ratio(), DrawScale::floor);
   play(d, 120, [](double) { return 16.7; }, now);
   EXPECT_DOUBLE_EQ(d.ratio(), 2.625);
