@@ -33,6 +33,10 @@ constexpr double step = 1.0 / 60;
 constexpr double horizon = 1.4;  // how far ahead (s) the bot thinks
 constexpr float hurt_margin = 3;
 constexpr int tap_finger = 5;  // the pointer id of the bot's taps
+// A leaf thrown on the ground holds the hero still for this long, its jump button hidden; a jump
+// over what comes then wants about this much more.
+constexpr double throw_stand = 0.36;
+constexpr double throw_lead = 0.9;
 
 bool shown(eng::Scene& s, const char* path) {
   const eng::GameObject* o = s.find_path(path);
@@ -360,10 +364,16 @@ void RunBot::play_run(eng::Engine& engine, eng::GameObject& hero, double now) {
   }
   motion_ = std::move(motion);
   if (!shown(scene, "Canvas/Up") || shown(scene, "Canvas/Menu")) return;  // the run has not started or is over
-  // The leaf at an enemy ahead.
+  // The leaf at an enemy ahead, while there is time for it: a throw holds the hero still, with no
+  // jump, for a moment, so not when something would reach it before it could still jump after.
+  const auto time_to_throw = [&] {
+    const Seen* why = nullptr;
+    return first_hurt(known, p, vx_, "", 0, horizon, &why) > throw_stand + throw_lead;
+  };
   if (leaf_hurts_ && now - last_leaf_ > 0.6 && pressable(scene, "Canvas/Cast"))
     for (const Seen& s : known)
       if (s.enemy && s.box.lo.x > p.x && s.box.lo.x - p.x < 260 && std::fabs(s.box.lo.y - (p.y - feet_below)) < 60) {
+        if (!time_to_throw()) break;
         press(engine, eng::Key::f);
         last_leaf_ = now;
         actions_.push_back({"leaf", p.x, s.kind, s.section, p.x, 0});

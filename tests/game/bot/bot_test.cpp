@@ -74,6 +74,26 @@ TEST(BalanceBot, AGoodPlayerPassesTheSectionsAPersonPassesNearlyEveryTime) {
   }
 }
 
+TEST(BalanceBot, AGoodPlayerThrowsTheLeafOnlyWhileItCanStillJumpAfter) {
+  // With a damage tier the leaf hurts, and the bot throws it at enemies ahead; but a throw holds the
+  // hero still, its jump hidden, and the hero's copy (Ridge17) or a chaser beside a spring (Ridge18)
+  // reached it before it could jump.
+  testsupport::SceneWorld w;
+  w.engine->prefs().set<float>(game::keys::DamageTiers.key(1), 1);
+  RunBot bot(*skill_named("good"), 1);
+  bot.set_leaf_hurts(true);
+  for (const char* name : {"Ridge17", "Ridge18"}) {
+    int passed = 0;
+    std::string why;
+    for (int t = 0; t < 8; ++t) {
+      const game::bot::SectionTrial r = game::bot::try_section(*w.engine, bot, name);
+      passed += r.passed;
+      if (!r.passed) why += " " + r.stopped + " " + r.hurt_by;
+    }
+    EXPECT_GE(passed, 7) << name << ":" << why;
+  }
+}
+
 TEST(BalanceBot, APressThatComesLateIsStillPressed) {
   // A player whose timing often falls after the cricket's window (± 100 ms, never a miss; the bite
   // is reached some 16 units, 130 ms, after the window's end) still jumps for it: late, and perhaps
