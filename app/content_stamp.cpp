@@ -1,12 +1,13 @@
 #include "app/content_stamp.hpp"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <fstream>
+#include <string>
 #include <system_error>
 #include <vector>
 
-#include "engine/data/replay.hpp"
 #include "engine/services/cache_folder.hpp"
 
 #if defined(__linux__) && !defined(__EMSCRIPTEN__)
@@ -64,11 +65,42 @@ std::string program_build_id() {
   return id;
 }
 
+std::string content_fingerprint(const fs::path& content_dir) {
+  std::vector<std::pair<std::string, std::string>> files;  // path, then size and time of change
+  std::error_code ec;
+  for (fs::recursive_directory_iterator it(content_dir, ec), end; !ec && it != end; it.increment(ec)) {
+    if (!it->is_regular_file(ec)) continue;
+    const uintmax_t size = it->file_size(ec);
+    const auto changed = it->last_write_time(ec).time_since_epoch().count();
+    if (ec) return {};
+    files.emplace_back(fs::relative(it->path(), content_dir, ec).generic_string(),
+                       std::to_string(size) + ' ' + std::to_string(changed));
+  }
+  if (ec || files.empty()) return {};
+  std::sort(files.begin(), files.end());
+  // FNV-1a, 64 bits, over the sorted list.
+  uint64_t h = 14695981039346656037ull;
+  const auto add = [&h](const std::string& s) {
+    for (const char c : s) h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+    h = (h ^ 0xffu) * 1099511628211ull;  // ends the field: "ab" "c" is not "a" "bc"
+  };
+  for (const auto& [path, stat] : files) {
+    add(path);
+    add(stat);
+  }
+  static const char digits[] = "0123456789abcdef";
+  std::string hex(16, '0');
+  for (int i = 15; i >= 0; --i, h >>= 4) hex[static_cast<size_t>(i)] = digits[h & 15];
+  return hex;
+}
+
 fs::path content_check_stamp(const fs::path& content_dir) {
   static const std::string build = program_build_id();
   const fs::path cache = eng::cache_folder();
   if (build.empty() || cache.empty()) return {};
-  return cache / "checked-content" / (eng::content_hash(content_dir) + "-" + build);
+  const std::string content = content_fingerprint(content_dir);
+  if (content.empty()) return {};
+  return cache / "checked-content" / (content + "-" + build);
 }
 
 bool content_check_passed_before(const fs::path& stamp) {
