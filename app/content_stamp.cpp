@@ -8,6 +8,8 @@
 #include <system_error>
 #include <vector>
 
+#include <unistd.h>
+
 #include "engine/services/cache_folder.hpp"
 
 #if defined(__linux__) && !defined(__EMSCRIPTEN__)
@@ -114,10 +116,10 @@ void remember_content_check_passed(const fs::path& stamp) {
   const fs::path dir = stamp.parent_path();
   fs::create_directories(dir, ec);
   // Written aside and renamed: a start running beside this one sees the stamp whole or not at all.
-  const fs::path temp = dir / (stamp.filename().string() + ".new");
+  const fs::path temp = dir / (stamp.filename().string() + "." + std::to_string(getpid()) + ".new");
   {
     std::ofstream out(temp, std::ios::trunc);
-    out << "the content of this hash passed the check of the program of this build id\n";
+    out << "the content of this fingerprint passed the check of the program of this build id\n";
     if (!out.flush()) {
       fs::remove(temp, ec);
       return;
