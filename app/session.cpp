@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "app/content_stamp.hpp"
 #include "app/frame_pacer.hpp"
 #include "app/run_replays.hpp"
 #include "app/save_folder.hpp"
@@ -204,8 +205,14 @@ Session::Session(const Options& options, bool audio_device, eng::Profile* profil
   } else {
     engine_->load_scene(start);
   }
-  start_content_check(*engine_, start, content_check_seconds_per_frame);
-  if (options.headless) engine_->finish_content_check();
+  // Content this very program has checked whole before is not checked again; other content (a
+  // file changed, another folder, a new build) is, and a check that passes is remembered.
+  const std::filesystem::path stamp = content_check_stamp(engine_->options().content_dir);
+  if (!content_check_passed_before(stamp)) {
+    engine_->content_check_passed = [stamp] { remember_content_check_passed(stamp); };
+    start_content_check(*engine_, start, content_check_seconds_per_frame);
+    if (options.headless) engine_->finish_content_check();
+  }
 }
 
 Session::~Session() = default;

@@ -146,7 +146,9 @@ class Game:
         self.env = dict(os.environ, SDL_AUDIODRIVER="dummy", ALSOFT_DRIVERS="null", SDL_VIDEODRIVER="dummy",
                         VOSKARI_ADS="never", XDG_CACHE_HOME=os.path.join(work, "cache"))
 
-    def run(self, args, script_lines, name, timeout=120):
+    # The timeout only catches a game that hangs: a sanitizer build on a loaded machine took over
+    # two minutes for a probe of some 30 s of game time, so it is generous.
+    def run(self, args, script_lines, name, timeout=900):
         script = os.path.join(self.work, name + ".txt")
         with open(script, "w") as f:
             f.write("\n".join(script_lines) + "\n")

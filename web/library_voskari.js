@@ -79,6 +79,42 @@ mergeInto(LibraryManager.library, {
     if (Module['showMessage']) Module['showMessage'](UTF8ToString(message));
   },
 
+  // The canvas's pixels per CSS pixel. SDL makes the canvas's drawing buffer at the ratio this
+  // gives (in place of emscripten's own, which is the device's): the device's until the game
+  // draws at fewer (voskari_page_draw_at, app/web/draw_scale.hpp).
+  emscripten_get_device_pixel_ratio__deps: ['$voskariPage', 'voskari_page_device_ratio'],
+  emscripten_get_device_pixel_ratio: function() {
+    return voskariPage.drawRatio || _voskari_page_device_ratio();
+  },
+  voskari_page_device_ratio: function() {
+    return (typeof devicePixelRatio == 'number' && devicePixelRatio > 0) ? devicePixelRatio : 1.0;
+  },
+  // Draws the canvas at `ratio` pixels per CSS pixel: SDL's resize handler makes the drawing
+  // buffer again at that size, now. 0 when it was drawn at that ratio already.
+  voskari_page_draw_at__deps: ['$voskariPage', 'voskari_page_device_ratio'],
+  voskari_page_draw_at: function(ratio) {
+    var before = voskariPage.drawRatio || _voskari_page_device_ratio();
+    voskariPage.drawRatio = ratio;
+    if (before === ratio) return 0;
+    window.dispatchEvent(new Event('resize'));
+    return 1;
+  },
+  // ?pixel-ratio=R in the address draws at R pixels per CSS pixel whatever the frame rate (0: adapt).
+  voskari_page_fixed_ratio: function() {
+    var asked = new URLSearchParams(location.search).get('pixel-ratio');
+    if (asked === null || asked === '') return 0;
+    var ratio = Number(asked);
+    if (!(ratio >= 0.25 && ratio <= 8)) {
+      console.error('voskari: ?pixel-ratio=' + asked + ' is no pixel ratio between 0.25 and 8; the page adapts it to the frame rate');
+      return 0;
+    }
+    return ratio;
+  },
+
+  voskari_page_mark: function(name) {
+    if (Module['mark']) Module['mark'](UTF8ToString(name));
+  },
+
   voskari_page_width: function() { return Math.max(1, Math.round(window.innerWidth)); },
   voskari_page_height: function() { return Math.max(1, Math.round(window.innerHeight)); },
 });

@@ -9,6 +9,10 @@
 
   function show(id, on) { document.getElementById(id).classList.toggle('hidden', !on); }
 
+  // When each part of the start ended, in ms after navigation (voskari.startTimes()).
+  var startTimes = { page: performance.now() };
+  function mark(name) { if (!(name in startTimes)) startTimes[name] = performance.now(); }
+
   // The long-press menu and the browser's gestures stay off the game.
   ['contextmenu', 'dragstart', 'selectstart'].forEach(function(type) {
     canvas.addEventListener(type, function(e) { e.preventDefault(); });
@@ -72,7 +76,12 @@
       show('loading', false);
       canvas.focus();
     },
-    onFirstFrame: function(ms) { Module.firstFrameMs = ms; },
+    onFirstFrame: function(ms) { Module.firstFrameMs = ms; mark('first-frame'); },
+    mark: mark,
+    // The downloads and the file system's reads before the game starts: the last one done is when
+    // the wasm is ready and the content unpacked.
+    monitorRunDependencies: function(left) { if (left === 0) mark('loaded'); },
+    onRuntimeInitialized: function() { mark('runtime'); },
     showMessage: function(text) {
       document.getElementById('message-text').textContent = text;
       show('message', true);
@@ -104,7 +113,18 @@
       var ptr = Module.ccall('voskari_script', 'number', ['string'], [text]);
       return Module.UTF8ToString(ptr);
     },
+    startTimes: function() {
+      var times = Object.assign({}, startTimes);
+      performance.getEntriesByType('resource').forEach(function(r) {
+        var name = r.name.split('/').pop().split('?')[0];
+        if (/^voskari\.(js|wasm|data)$/.test(name)) times[name] = Math.round(r.responseEnd);
+      });
+      return times;
+    },
     frameStats: function() { return JSON.parse(Module.UTF8ToString(Module._voskari_frame_stats())); },
+    // The game's screen (the device's pixels) and the canvas's drawing buffer, which has fewer
+    // while the browser cannot fill them all in time.
+    screen: function() { return JSON.parse(Module.UTF8ToString(Module._voskari_screen())); },
     // The state of the kept run being watched, or null when none plays.
     watching: function() {
       var text = Module.UTF8ToString(Module._voskari_watch_dump());

@@ -2,11 +2,13 @@
 // (an IDBFS mount at /save), read in before main() so that the game opens the stored save.
 Module['preRun'] = Module['preRun'] || [];
 Module['preRun'].push(function() {
+  if (Module['mark']) Module['mark']('wasm-ready');
   FS.mkdir('/save');
   FS.mount(IDBFS, {}, '/save');
   addRunDependency('voskari-save');
   FS.syncfs(true, function(err) {
     if (err) console.error('voskari: the stored save could not be read from the browser storage: ' + err);
+    if (Module['mark']) Module['mark']('save-read');
     removeRunDependency('voskari-save');
   });
 });

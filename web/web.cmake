@@ -20,7 +20,7 @@ target_link_options(voskari PRIVATE
   -sINITIAL_MEMORY=64MB
   -sEXIT_RUNTIME=0
   -lidbfs.js
-  "-sEXPORTED_FUNCTIONS=_main,_malloc,_free,_voskari_state_dump,_voskari_flush,_voskari_frame_stats,_voskari_script,_voskari_screen_rect,_voskari_focus,_voskari_read,_voskari_watch_dump"
+  "-sEXPORTED_FUNCTIONS=_main,_malloc,_free,_voskari_state_dump,_voskari_flush,_voskari_frame_stats,_voskari_script,_voskari_screen_rect,_voskari_focus,_voskari_read,_voskari_watch_dump,_voskari_screen"
   "-sEXPORTED_RUNTIME_METHODS=ccall,cwrap,FS,UTF8ToString"
   "--preload-file=${VOSKARI_HOST_CONTENT}@/content"
   "--js-library=${CMAKE_CURRENT_SOURCE_DIR}/web/library_voskari.js")

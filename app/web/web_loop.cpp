@@ -18,6 +18,7 @@
 #include "app/frame_pacer.hpp"
 #include "app/session.hpp"
 #include "app/watch.hpp"
+#include "app/web/draw_scale.hpp"
 #include "app/web/web_page.hpp"
 #include "app/web/web_share_sheet.hpp"
 #include "engine/core/fields.hpp"
@@ -46,6 +47,7 @@ namespace {
 struct FrameTimes {
   std::vector<float> interval_ms;
   std::vector<float> step_ms;
+  std::vector<std::pair<double, double>> ratio_changes;  // (the page's time in ms, the new pixel ratio)
 };
 
 struct WebGame {
@@ -54,6 +56,10 @@ struct WebGame {
   std::unique_ptr<Session> session;
   std::optional<eng::Window> window;
   std::optional<FramePacer> pacer;
+  // The canvas's pixels per CSS pixel, lowered while frames come late (or as the address fixes it).
+  std::optional<DrawScale> draw;
+  double fixed_ratio = 0;
+  double new_ratio = 0;  // to draw at from the next animation frame on, or 0
   // A kept run being watched (Watch on the game-over panel and the stats screen) is shown in place
   // of the game, which waits, as in the desktop's window.
   std::unique_ptr<Watching> watch;
@@ -118,6 +124,40 @@ void start_watching(WebGame& g) {
   if (g.watch) g.pacer.emplace(g.watch->session().frame_seconds());
 }
 
+// The canvas is drawn at the ratio `g.draw` chose; the game keeps the screen of the device's own
+// pixels: SDL's render scale maps that screen onto the canvas's pixels. Called before the window's
+// events are read (a resize's new size is in the canvas by then), and before anything is drawn:
+// a canvas made again at a new size is blank until drawn. True when the canvas's size changed.
+bool match_render_scale(WebGame& g) {
+  const double device = web_page_device_ratio();
+  bool changed = false;
+  if (!g.draw || g.draw->device_ratio() != device) {
+    g.draw.emplace(device);  // a new device ratio (the page zoomed, another screen): from its top again
+    g.new_ratio = g.fixed_ratio > 0 ? g.fixed_ratio : device;
+  }
+  if (g.new_ratio > 0) {
+    changed = web_page_draw_at(std::exchange(g.new_ratio, 0));
+  }
+  SDL_Renderer* r = g.window->sdl_renderer();
+  int css_w = 0, css_h = 0, out_w = 0, out_h = 0;
+  SDL_GetWindowSize(g.window->sdl_window(), &css_w, &css_h);
+  if (SDL_GetRendererOutputSize(r, &out_w, &out_h) != 0) return changed;
+  // As SDL sizes the screen at the device's ratio: whole CSS pixels times the ratio, cut to a pixel.
+  const int screen_w = static_cast<int>(css_w * device), screen_h = static_cast<int>(css_h * device);
+  if (screen_w <= 0 || screen_h <= 0 || out_w <= 0 || out_h <= 0) return changed;
+  SDL_RenderSetScale(r, static_cast<float>(out_w) / static_cast<float>(screen_w),
+                     static_cast<float>(out_h) / static_cast<float>(screen_h));
+  return changed;
+}
+
+// Feeds the time between animation frames to the drawing ratio; a new one is taken at the start
+// of the next animation frame.
+void adapt_draw_scale(WebGame& g, double interval_ms, double now_ms) {
+  if (g.fixed_ratio > 0 || !g.draw || !g.draw->frame(interval_ms, now_ms)) return;
+  g.new_ratio = g.draw->ratio();
+  if (g.times.ratio_changes.size() < 1000) g.times.ratio_changes.emplace_back(now_ms, g.draw->ratio());
+}
+
 // One animation frame: the game frames that real time has made due (fixed frames of the
 // session's length, as in the desktop's window and headless, so the same seed and inputs give the
 // same run at any frame rate), the last of them drawn; those of the watched run while one plays.
@@ -128,6 +168,7 @@ void frame() {
     Session& active = g.watch ? g.watch->session() : *g.session;
     eng::Engine& engine = active.engine();
     const double start = emscripten_get_now();
+    const bool resized = match_render_scale(g);
     g.window->poll(engine);  // closing the tab is not a quit: pagehide flushes the save
     if (g.focus_lost) {
       g.focus_lost = false;
@@ -136,15 +177,16 @@ void frame() {
       else
         g.session->focus_lost();
     }
-    const double real = (start - g.last_ms) / 1000.0;
+    // The first animation frame runs one game frame, however long the start took: the work the
+    // engine spreads over its first frames (the content check) waits until the menu shows.
+    const double real = g.drawn ? (start - g.last_ms) / 1000.0 : active.frame_seconds();
     g.last_ms = start;
     int due = g.pacer->due(real);
-    if (g.watch) {
-      // Paused or over, the watched run is still drawn (its controls change).
-      due = g.watch->frames_for(due);
-      if (due == 0)
-        if (eng::Scene* s = engine.scene()) g.window->present(*s);
-    }
+    if (g.watch) due = g.watch->frames_for(due);
+    // Paused or over, the watched run is still drawn (its controls change); a canvas just made
+    // again at another size is drawn again even when no game frame is due.
+    if (due == 0 && (g.watch || resized))
+      if (eng::Scene* s = engine.scene()) g.window->present(*s);
     for (int i = 0; i < due; ++i) {
       g.draw_now = i + 1 == due;
       active.before_frame();
@@ -172,6 +214,7 @@ void frame() {
       g.times.step_ms.push_back(static_cast<float>(end - start));
     }
     persist_if_changed(g);
+    adapt_draw_scale(g, real * 1000.0, start);
     if (due > 0 && !g.drawn) {
       g.drawn = true;
       EM_ASM(if (Module['onFirstFrame']) Module['onFirstFrame'](performance.now()));
@@ -190,7 +233,9 @@ int run_web(const Options& options) {
     throw RunError(std::string("cannot start SDL: ") + SDL_GetError());
   eng::Window::start_video();
   web_page_install();
+  web_page_mark("main");
   g->session = std::make_unique<Session>(g->options, /*audio_device=*/true);
+  web_page_mark("session");
   eng::Engine& engine = g->session->engine();
   eng::services(engine).share = std::make_unique<WebShareSheet>();
 
@@ -199,7 +244,12 @@ int run_web(const Options& options) {
   // The renderer draws in 2D and needs no depth buffer (SDL asks for one by default): without it
   // the browser has one buffer less of the canvas's size to keep and clear every frame.
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+  // Texts are drawn smaller than they are made while the canvas has fewer pixels than the screen:
+  // filtered, not dropped pixel by pixel (the sprites' textures are filtered already).
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  g->fixed_ratio = web_page_fixed_ratio();
   g->window.emplace(eng::atlas_for(engine), size);
+  web_page_mark("window");
   eng::Window& window = *g->window;
   WebGame* game = g.get();
   window.renderer().draw_ui = [game, &window](SDL_Renderer* r, eng::Atlas& atlas) {
@@ -259,21 +309,53 @@ EMSCRIPTEN_KEEPALIVE void voskari_flush() {
   voskari::persist_if_changed(*voskari::running);
 }
 
-// Frame times since the last call, as JSON: {"interval_ms": [...], "step_ms": [...]}.
+// Frame times since the last call, as JSON: {"interval_ms": [...], "step_ms": [...],
+// "ratio_changes": [[ms, ratio], ...], "pixel_ratio": the canvas's now, "fixed_ratio": 0 or the address's}.
 EMSCRIPTEN_KEEPALIVE const char* voskari_frame_stats() {
   static std::string text;
   std::ostringstream out;
-  out << "{\"interval_ms\": [";
+  const auto list = [&out](const char* name, const auto& values, auto write) {
+    out << "\"" << name << "\": [";
+    for (size_t i = 0; i < values.size(); ++i) {
+      if (i) out << ",";
+      write(values[i]);
+    }
+    out << "], ";
+  };
+  voskari::FrameTimes t;
+  double ratio = 0, fixed = 0;
   if (voskari::running) {
-    auto& t = voskari::running->times;
-    for (size_t i = 0; i < t.interval_ms.size(); ++i) out << (i ? "," : "") << t.interval_ms[i];
-    out << "], \"step_ms\": [";
-    for (size_t i = 0; i < t.step_ms.size(); ++i) out << (i ? "," : "") << t.step_ms[i];
-    t = {};
-  } else {
-    out << "], \"step_ms\": [";
+    voskari::WebGame& g = *voskari::running;
+    t = std::exchange(g.times, {});
+    fixed = g.fixed_ratio;
+    ratio = fixed > 0 ? fixed : g.draw ? g.draw->ratio() : 0;
   }
-  out << "]}";
+  out << "{";
+  list("interval_ms", t.interval_ms, [&out](float v) { out << v; });
+  list("step_ms", t.step_ms, [&out](float v) { out << v; });
+  list("ratio_changes", t.ratio_changes, [&out](const auto& c) { out << "[" << c.first << "," << c.second << "]"; });
+  out << "\"pixel_ratio\": " << ratio << ", \"fixed_ratio\": " << fixed << "}";
+  text = out.str();
+  return text.c_str();
+}
+
+// The screen the game lays out on and the canvas that shows it, as JSON: {"screen": [w, h] (the
+// game's pixels, the device's), "canvas": [w, h] (the drawing buffer's), "css": [w, h],
+// "pixel_ratio": the canvas's pixels per CSS pixel, "device_ratio"}.
+EMSCRIPTEN_KEEPALIVE const char* voskari_screen() {
+  static std::string text;
+  text = "{}";
+  if (!voskari::running || !voskari::running->session || !voskari::running->window) return text.c_str();
+  voskari::WebGame& g = *voskari::running;
+  eng::Engine& engine = g.session->engine();
+  int css_w = 0, css_h = 0, out_w = 0, out_h = 0;
+  SDL_GetWindowSize(g.window->sdl_window(), &css_w, &css_h);
+  SDL_GetRendererOutputSize(g.window->sdl_renderer(), &out_w, &out_h);
+  std::ostringstream out;
+  out << "{\"screen\": [" << engine.ui().screen_width() << ", " << engine.ui().screen_height() << "], \"canvas\": ["
+      << out_w << ", " << out_h << "], \"css\": [" << css_w << ", " << css_h << "], \"pixel_ratio\": "
+      << (g.fixed_ratio > 0 ? g.fixed_ratio : g.draw ? g.draw->ratio() : 0)
+      << ", \"device_ratio\": " << voskari::web_page_device_ratio() << "}";
   text = out.str();
   return text.c_str();
 }

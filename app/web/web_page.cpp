@@ -8,6 +8,10 @@ int voskari_page_share(const char* file, const char* download_name, const char* 
 void voskari_page_show_error(const char* message);
 int voskari_page_width();
 int voskari_page_height();
+double voskari_page_device_ratio();
+int voskari_page_draw_at(double ratio);
+double voskari_page_fixed_ratio();
+void voskari_page_mark(const char* name);
 }
 
 namespace voskari {
@@ -23,5 +27,9 @@ void web_page_size(int& width, int& height) {
   width = voskari_page_width();
   height = voskari_page_height();
 }
+double web_page_device_ratio() { return voskari_page_device_ratio(); }
+bool web_page_draw_at(double ratio) { return voskari_page_draw_at(ratio) != 0; }
+double web_page_fixed_ratio() { return voskari_page_fixed_ratio(); }
+void web_page_mark(const char* name) { voskari_page_mark(name); }
 
 }  // namespace voskari

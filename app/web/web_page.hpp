@@ -18,5 +18,14 @@ bool web_page_share(const std::string& file, const std::string& download_name, c
 void web_page_show_error(const std::string& message);
 // The page's size in CSS pixels.
 void web_page_size(int& width, int& height);
+// The device's pixels per CSS pixel.
+double web_page_device_ratio();
+// Makes the canvas's drawing buffer `ratio` pixels per CSS pixel now (blank until drawn). False
+// when it was that already.
+bool web_page_draw_at(double ratio);
+// The pixel ratio the address asks to draw at (?pixel-ratio=R), or 0 to adapt it.
+double web_page_fixed_ratio();
+// Notes when a part of the start ended (the page's voskari.startTimes()).
+void web_page_mark(const char* name);
 
 }  // namespace voskari

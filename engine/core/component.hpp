@@ -58,10 +58,15 @@ class Component {
   virtual void on_pointer_down() {}
   virtual void on_pointer_up() {}
   virtual void on_pointer_click() {}
-  // The object's transform was set by code (not by the physics step).
+  // The object's transform was set by code (not by the physics step). Only a class that calls
+  // hear_transform_changes() in its constructor is told: a moved object whose subtree holds none
+  // is not walked at all.
   virtual void on_transform_changed() {}
   // The object's tag or layer changed.
   virtual void on_layer_changed() {}
+
+ protected:
+  void hear_transform_changes() { hears_transform_ = true; }
 
  private:
   friend class GameObject;
@@ -75,6 +80,7 @@ class Component {
   bool start_queued_ = false;
   bool no_update_ = false;        // update() is the default: nothing to call each frame
   bool no_fixed_update_ = false;  // likewise fixed_update() each physics step
+  bool hears_transform_ = false;  // see on_transform_changed
   // Its place in the scene's update lists: its object's place among the scene's objects, then
   // its own among the object's components (the order the scene has always called them in).
   uint64_t object_order_ = 0;

@@ -95,6 +95,9 @@ class Engine {
   // Runs the rest of the check at once (the headless start, the end of a window run).
   virtual void finish_content_check() = 0;
   virtual bool content_check_pending() const = 0;
+  // Called once when a check started above has gone through everything without a fault (the
+  // program remembers it, so that the next start on the same content can skip it).
+  std::function<void()> content_check_passed;
 
   // Problems the player should hear of that do not stop the game (a scene that cannot be loaded):
   // passed to `on_report` when set (the program prints them), else written to standard error.

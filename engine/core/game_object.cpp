@@ -76,6 +76,7 @@ void GameObject::attach(std::unique_ptr<Component> c) {
   comp.object_order_ = order_;
   comp.index_ = static_cast<uint32_t>(components_.size());
   components_.push_back(std::move(c));
+  if (comp.hears_transform_) add_transform_listeners(1);
   if (!live_ || !active_in_hierarchy_) return;
   comp.awoken_ = true;
   comp.awake();
@@ -102,9 +103,13 @@ void GameObject::set_parent(GameObject* parent, bool keep_world_position) {
   if (parent_) {
     auto& sib = parent_->children_;
     sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
+    parent_->add_transform_listeners(-transform_listeners_);
   }
   parent_ = parent;
-  if (parent_) parent_->children_.push_back(this);
+  if (parent_) {
+    parent_->children_.push_back(this);
+    parent_->add_transform_listeners(transform_listeners_);
+  }
   if (keep_world_position) {
     local_position_ = parent_ ? parent_->inverse_transform_point(wp) : wp;
     local_rotation_ = parent_ ? wr - parent_->rotation() : wr;
@@ -186,8 +191,15 @@ void GameObject::set_pose_from_body(Vec2 world, float world_degrees) {
 }
 
 void GameObject::notify_transform_changed() {
-  for (size_t i = 0; i < components_.size(); ++i) components_[i]->on_transform_changed();
+  if (transform_listeners_ == 0) return;  // a sprite's art, a panel: nothing below needs telling
+  for (size_t i = 0; i < components_.size(); ++i)
+    if (components_[i]->hears_transform_) components_[i]->on_transform_changed();
   for (size_t i = 0; i < children_.size(); ++i) children_[i]->notify_transform_changed();
+}
+
+void GameObject::add_transform_listeners(int64_t n) {
+  if (n == 0) return;
+  for (GameObject* o = this; o; o = o->parent_) o->transform_listeners_ += n;
 }
 
 }  // namespace eng

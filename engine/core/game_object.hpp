@@ -100,6 +100,8 @@ class GameObject {
   void refresh_active(bool notify);
   void notify_transform_changed();
   void set_world_from(Vec2 world);
+  // Adds to the count of this object and of every ancestor.
+  void add_transform_listeners(int64_t n);
 
   Scene* scene_;
   uint64_t order_ = 0;  // its place among the scene's objects (Scene::objects() is in this order)
@@ -118,6 +120,8 @@ class GameObject {
   float local_rotation_ = 0;
   Vec2 local_scale_{1, 1};
   std::vector<std::unique_ptr<Component>> components_;
+  // Components on this object and below it that hear of transform changes.
+  int64_t transform_listeners_ = 0;
 };
 
 }  // namespace eng

@@ -155,6 +155,7 @@ void Scene::abort_load() {
     if (o->parent_ && !o->parent_->removal_pending_) {
       auto& sib = o->parent_->children_;
       sib.erase(std::remove(sib.begin(), sib.end(), o), sib.end());
+      o->parent_->add_transform_listeners(-o->transform_listeners_);
     }
   }
   loaded_.clear();
@@ -419,6 +420,7 @@ void Scene::process_removals() {
     if (o->parent_ && !o->parent_->removal_pending_) {
       auto& sib = o->parent_->children_;
       sib.erase(std::remove(sib.begin(), sib.end(), o.get()), sib.end());
+      o->parent_->add_transform_listeners(-o->transform_listeners_);
     }
   }
   drop_dead_routines();

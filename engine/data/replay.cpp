@@ -401,17 +401,29 @@ std::string content_hash(const fs::path& content_dir) {
   if (auto it = known.find(content_dir); it != known.end()) return it->second;
   std::vector<fs::path> files;
   std::error_code ec;
+  // fs::relative(p, content_dir): the iterator goes down through real folders only, so a file that
+  // is no link is where its path below the folder says (looked up link by link, each file's
+  // canonical path, for a whole folder, takes a fifth of a second in a browser).
+  const fs::path base = fs::weakly_canonical(content_dir, ec);
   for (fs::recursive_directory_iterator it(content_dir, ec), end; !ec && it != end; it.increment(ec))
-    if (it->is_regular_file(ec)) files.push_back(fs::relative(it->path(), content_dir, ec));
+    if (it->is_regular_file(ec))
+      files.push_back(it->is_symlink(ec) ? fs::weakly_canonical(it->path(), ec).lexically_relative(base)
+                                         : it->path().lexically_relative(content_dir));
   std::sort(files.begin(), files.end());
   uint64_t h = fnv1a("voskari content");
   std::string bytes;
   for (const fs::path& rel : files) {
     h = fnv1a(rel.generic_string() + '\0', h);
-    std::ifstream in(content_dir / rel, std::ios::binary);
-    std::ostringstream all;
-    all << in.rdbuf();
-    bytes = all.str();
+    // Read in one piece: a stream copied character by character takes seconds in the browser.
+    bytes.clear();
+    std::ifstream in(content_dir / rel, std::ios::binary | std::ios::ate);
+    const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : -1;
+    if (size > 0) {
+      bytes.resize(static_cast<size_t>(size));
+      in.seekg(0);
+      in.read(bytes.data(), size);
+      bytes.resize(static_cast<size_t>(std::max<std::streamsize>(0, in.gcount())));
+    }
     h = fnv1a(std::to_string(bytes.size()) + '\0', h);
     h = fnv1a(bytes, h);
   }

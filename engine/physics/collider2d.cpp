@@ -79,7 +79,7 @@ namespace {
 uint64_t next_creation_index = 0;
 }
 
-Collider2D::Collider2D() : creation_index_(++next_creation_index) {}
+Collider2D::Collider2D() : creation_index_(++next_creation_index) { hear_transform_changes(); }
 
 Collider2D::~Collider2D() { drop_fixtures(); }
 

@@ -36,6 +36,7 @@ struct ConstraintFlags {
 class Rigidbody2D : public Component {
   ENG_COMPONENT(Rigidbody2D)
  public:
+  Rigidbody2D() { hear_transform_changes(); }
   ~Rigidbody2D() override;
 
   BodyType body_type() const { return type_; }

@@ -25,7 +25,16 @@ Renderer::~Renderer() {
 }
 
 void Renderer::output_size(int& w, int& h) const {
-  if (SDL_GetRendererOutputSize(r_, &w, &h) != 0) w = h = 0;
+  if (SDL_GetRendererOutputSize(r_, &w, &h) != 0) {
+    w = h = 0;
+    return;
+  }
+  // Drawn at fewer pixels than the screen has (SDL's render scale): the screen keeps its size in
+  // the scene's and the UI's units, and SDL scales every draw to the output.
+  float sx = 1, sy = 1;
+  SDL_RenderGetScale(r_, &sx, &sy);
+  if (sx > 0 && sx != 1) w = static_cast<int>(std::lround(w / sx));
+  if (sy > 0 && sy != 1) h = static_cast<int>(std::lround(h / sy));
 }
 
 void Renderer::draw(Scene& scene) {

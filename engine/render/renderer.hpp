@@ -16,7 +16,8 @@ class SpriteRenderer;
 
 // Draws a scene with an SDL renderer: clears to the main camera's background, draws every active
 // and enabled SpriteRenderer in order of (sorting layer, order, creation), then the UI hook.
-// Without a camera only the UI is drawn, over black. Screen units are the renderer's output pixels.
+// Without a camera only the UI is drawn, over black. Screen units are the renderer's output pixels,
+// divided by SDL's render scale when one is set (a screen drawn at fewer pixels than it has).
 class Renderer {
  public:
   // Attaches `atlas` to `r` (textures are made for it); the atlas must be the one the scene's

@@ -139,10 +139,15 @@ void Runtime::frame(double real_seconds) {
     change_scene_now();
   else
     step_scene_jobs();
-  if (content_check_) {
+  // From the second frame on: the first frame shows without waiting for the check's first part
+  // (a whole scene or template built, a large one taking a good part of a second in a browser).
+  if (content_check_ && t.frame > 1) {
     // Dropped on a fault too: the error goes up once, and a later change does not meet it again.
     std::unique_ptr<ContentCheck> check = std::move(content_check_);
-    if (!check->step(content_check_seconds_)) content_check_ = std::move(check);
+    if (!check->step(content_check_seconds_))
+      content_check_ = std::move(check);
+    else if (content_check_passed)
+      content_check_passed();
   }
   t.in_frame = false;
 }
@@ -156,6 +161,7 @@ void Runtime::finish_content_check() {
   if (!content_check_) return;
   std::unique_ptr<ContentCheck> check = std::move(content_check_);
   check->finish();
+  if (content_check_passed) content_check_passed();
 }
 
 namespace {

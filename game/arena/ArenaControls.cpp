@@ -46,9 +46,10 @@ void ArenaControls::start() {
 }
 
 void ArenaControls::update() {
-  const eng::GameObject* up = Up.get();
-  const eng::RectTransform* rect = up ? up->get_component<eng::RectTransform>() : nullptr;
-  if (rect && canvas_upright(*rect) != upright_) place();
+  if (!up_rect_)
+    if (const eng::GameObject* up = Up.get()) up_rect_ = up->get_component<eng::RectTransform>();
+  const eng::RectTransform* rect = up_rect_.get();
+  if (rect && canvas_.upright(*rect) != upright_) place();
 }
 
 void ArenaControls::place() {

@@ -5,6 +5,7 @@
 // in the run.
 #include "engine/core/component.hpp"
 #include "engine/core/handle.hpp"
+#include "game/player/control_layout.hpp"
 
 namespace eng {
 class GameObject;
@@ -37,6 +38,8 @@ class ArenaControls : public eng::Component {
  private:
   void place();
   bool upright_ = false;
+  eng::Ref<eng::RectTransform> up_rect_;  // Up's, looked up once
+  UprightCanvas canvas_;
 };
 
 }  // namespace game

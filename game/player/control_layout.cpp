@@ -82,11 +82,22 @@ void place_control(eng::RectTransform* rect, const ControlPlace& place) {
   rect->set_size(place.size);
 }
 
-bool canvas_upright(const eng::RectTransform& rect) {
-  const eng::Canvas* canvas = rect.canvas();
+namespace {
+bool upright_now(const eng::Canvas* canvas) {
   if (!canvas) return false;
   const eng::Vec2 s = canvas->size();
   return s.y > s.x;
+}
+}  // namespace
+
+bool canvas_upright(const eng::RectTransform& rect) { return upright_now(rect.canvas()); }
+
+bool UprightCanvas::upright(const eng::RectTransform& rect) {
+  if (&rect != of_ || !canvas_) {
+    of_ = &rect;
+    canvas_ = rect.canvas();
+  }
+  return upright_now(canvas_.get());
 }
 
 }  // namespace game

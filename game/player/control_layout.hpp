@@ -9,9 +9,11 @@
 //
 // Anchors are written to both corners of the rectangle; positions are for a pivot at the middle of
 // the button's bottom edge, in canvas units.
+#include "engine/core/handle.hpp"
 #include "engine/core/math.hpp"
 
 namespace eng {
+class Canvas;
 class RectTransform;
 }
 
@@ -34,5 +36,16 @@ void place_control(eng::RectTransform* rect, const ControlPlace& place);
 
 // Whether the canvas this element belongs to is taller than wide now (false without a canvas).
 bool canvas_upright(const eng::RectTransform& rect);
+
+// The same, asked every frame: the element's canvas is looked up once, and again only once it is
+// gone or another element asks.
+class UprightCanvas {
+ public:
+  bool upright(const eng::RectTransform& rect);
+
+ private:
+  const eng::RectTransform* of_ = nullptr;  // compared only, never followed
+  eng::Ref<eng::Canvas> canvas_;
+};
 
 }  // namespace game

@@ -116,7 +116,7 @@ void CanvasButtons::start() {
 
 void CanvasButtons::update() {
   // A window turned upright (or back) re-places the buttons for its shape.
-  if (const eng::RectTransform* any = UpRectTransform.get(); any && canvas_upright(*any) != upright_) place_controls();
+  if (const eng::RectTransform* any = UpRectTransform.get(); any && canvas_.upright(*any) != upright_) place_controls();
   if (engine().input().key_down(eng::Key::escape)) back();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/component.hpp"
 #include "engine/core/handle.hpp"
+#include "game/player/control_layout.hpp"
 
 namespace eng {
 class AudioSource;
@@ -90,6 +91,7 @@ class CanvasButtons : public eng::Component {
   void click();
   bool right_handed_ = false;
   bool upright_ = false;
+  UprightCanvas canvas_;
 };
 
 // The window lost focus: pause the scene's run if one is going and write the save at once.

@@ -2,9 +2,10 @@
 // (915 × 412 CSS pixels at a device pixel ratio of 2.625), through puppeteer-core (which downloads
 // no browser). Each check prints one line; the last line counts them.
 //   node tests/web/browser_test.mjs [--build build-web] [--out build-web/test] [--desktop build/voskari]
-//                                   [--minute [--dpr R]]
+//                                   [--minute [--dpr R] [--pixel-ratio R]]
 // --minute also plays a minute of the run and reports the frame times (the budgets); --dpr plays
-// it at another device pixel ratio (what the frame times owe to the number of pixels drawn).
+// it at another device pixel ratio, --pixel-ratio draws the canvas at R pixels per CSS pixel
+// whatever the frame rate (the page's ?pixel-ratio=R; without it the page adapts the ratio).
 // --desktop is the desktop build whose headless run the page's run is compared with.
 import { spawn, spawnSync } from 'node:child_process';
 import fs from 'node:fs';
@@ -20,6 +21,7 @@ const buildDir = path.resolve(arg('--build', path.join(root, 'build-web')));
 const outDir = path.resolve(arg('--out', path.join(buildDir, 'test')));
 const playMinute = process.argv.includes('--minute');
 const minuteDpr = Number(arg('--dpr', '0'));
+const minuteRatio = Number(arg('--pixel-ratio', '0'));
 const desktop = path.resolve(arg('--desktop', path.join(root, 'build', 'voskari')));
 const chromium = process.env.CHROMIUM || '/usr/bin/chromium';
 const phone = { width: 915, height: 412, deviceScaleFactor: 2.625, isMobile: true, hasTouch: true, isLandscape: true };
@@ -27,6 +29,7 @@ const phone = { width: 915, height: 412, deviceScaleFactor: 2.625, isMobile: tru
 fs.mkdirSync(outDir, { recursive: true });
 const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'voskari-chromium-'));
 let passed = 0, failed = 0;
+const failedRequests = [];
 const report = {};
 
 function check(ok, what, detail = '') {
@@ -63,6 +66,8 @@ async function launch({ viewport = phone, userDataDir = profile } = {}) {
   });
   page.on('console', (m) => { if (m.type() === 'error') console.log('  page: ' + m.text()); });
   page.on('pageerror', (e) => console.log('  page error: ' + e.message));
+  // What the page asked for and did not get, by address (the console says only the status).
+  page.on('response', (r) => { if (r.status() >= 400) { failedRequests.push(`${r.status()} ${r.url()}`); console.log(`  page: ${r.status()} ${r.url()}`); } });
   const cdp = await page.createCDPSession();
   return { browser, page, cdp };
 }
@@ -314,9 +319,16 @@ async function main() {
     // A budget, measured and reported (it depends on the machine's load), not a check.
     check(firstFrame > 0, 'the menu draws its first frame');
     console.log(`     first frame of the menu: ${Math.round(firstFrame)} ms after navigation (budget 3000 ms); ${Date.now() - t0} ms until the test saw it`);
-    const canvas = await page.evaluate(() => [Module.canvas.width, Module.canvas.height]);
-    check(canvas[0] === Math.floor(phone.width * phone.deviceScaleFactor) && canvas[1] === Math.floor(phone.height * phone.deviceScaleFactor),
-      'the canvas is drawn at the device pixel ratio', canvas.join('×'));
+    // The game's screen is the device's pixels; the canvas may have fewer while frames come late,
+    // never fewer than 3 for 4 CSS pixels.
+    const devicePixels = [Math.floor(phone.width * phone.deviceScaleFactor), Math.floor(phone.height * phone.deviceScaleFactor)];
+    const screen = await page.evaluate(() => ({ ...window.voskari.screen(), element: [Module.canvas.width, Module.canvas.height] }));
+    check(screen.screen.join() === devicePixels.join() && screen.element.join() === screen.canvas.join() &&
+      screen.pixel_ratio >= 0.75 && screen.pixel_ratio <= phone.deviceScaleFactor &&
+      screen.canvas[0] === Math.floor(phone.width * screen.pixel_ratio) && screen.canvas[1] === Math.floor(phone.height * screen.pixel_ratio),
+      "the game's screen has the device's pixels, the canvas between 0.75 and the device's per CSS pixel",
+      `screen ${screen.screen.join('×')}, canvas ${screen.canvas.join('×')} at ${screen.pixel_ratio.toFixed(3)} pixels per CSS pixel`);
+    const playAtFirst = await rect(page, 'Play');
     const gestures = await page.evaluate(() => getComputedStyle(Module.canvas).touchAction);
     check(gestures === 'none', "the browser's own gestures are off on the canvas", 'touch-action: ' + gestures);
     await shot(page, 'menu');
@@ -407,8 +419,17 @@ async function main() {
     await script(page, `0 pref float Crystals ${crystals}`);
     await savedSince(page, w);
     const held = pref(await state(page), 'Crystals');
-    await page.reload({ waitUntil: 'load' });
+    // Reloaded with the canvas drawn at one pixel per CSS pixel: the game's screen and its
+    // buttons stay where they were (the taps below land on them).
+    await page.goto(server.url + '?pixel-ratio=1', { waitUntil: 'load' });
     dump = await waitFor(page, (d) => d.scene === 'Menu', 'the menu after the reload');
+    const low = await page.evaluate(() => window.voskari.screen());
+    const playLow = await rect(page, 'Play');
+    const same = ['x', 'y', 'w', 'h'].every((k) => Math.abs(playLow[k] - playAtFirst[k]) < 0.01);
+    check(low.canvas.join() === `${phone.width},${phone.height}` && low.screen.join() === devicePixels.join() && same,
+      'drawn at one pixel per CSS pixel, the screen and the buttons stay the same',
+      `canvas ${low.canvas.join('×')}, screen ${low.screen.join('×')}; Play at ${[playLow.x, playLow.y, playLow.w, playLow.h].map((v) => v.toFixed(1)).join(', ')}` +
+      ` (before: ${[playAtFirst.x, playAtFirst.y, playAtFirst.w, playAtFirst.h].map((v) => v.toFixed(1)).join(', ')})`);
     check(pref(dump, 'Crystals') >= crystals, 'a crystal earned is still there after a reload',
       `Crystals ${pref(dump, 'Crystals')} after, ${crystals} set, ${held} in the game before the reload`);
     check(pref(dump, 'TutorialIsFinished') === 1, 'the tutorial, once done, is not shown again');
@@ -511,6 +532,7 @@ async function main() {
     await tap(page, cdp, 'Play');
     dump = await waitFor(page, (d) => d.scene === 'Game' && object(d, 'Character'), 'the run offline');
     check(controlled && dump.scene === 'Game', 'with the server stopped and the network off, the game loads and a run starts');
+    check(failedRequests.length === 0, 'the page asks for nothing the site lacks', failedRequests.join(', ') || 'no failed request');
 
     if (playMinute) {
       // 7. A minute of the run: frame times.
@@ -518,11 +540,16 @@ async function main() {
         await page.setViewport({ ...phone, deviceScaleFactor: minuteDpr });
         await sleep(500);
       }
+      if (minuteRatio > 0) {
+        await page.goto(server.url + '?pixel-ratio=' + minuteRatio, { waitUntil: 'load' });
+        await waitFor(page, (d) => d.scene === 'Menu' || d.scene === 'Game', 'the game at a fixed pixel ratio');
+      }
       await script(page, '0 scene Game\n0.5 key enter down\n0.55 key enter up');
       await sleep(1500);
-      await page.evaluate(() => window.voskari.frameStats());  // from the first second on
+      const before = await page.evaluate(() => ({ now: performance.now(), stats: window.voskari.frameStats() }));  // from the first second on
       await sleep(60000);
       const stats = await page.evaluate(() => window.voskari.frameStats());
+      const changes = (list) => list.map(([at, ratio]) => [Math.round(at - before.now), +ratio.toFixed(3)]);
       const sorted = [...stats.step_ms].sort((a, b) => a - b);
       const median = sorted[Math.floor(sorted.length / 2)];
       const worst = Math.max(...stats.interval_ms);
@@ -531,7 +558,10 @@ async function main() {
       const canvasSize = await page.evaluate(() => [Module.canvas.width, Module.canvas.height].join('x'));
       report.minute = { canvas: canvasSize, frames: stats.step_ms.length, step_median_ms: median, step_p99_ms: sorted[Math.floor(sorted.length * 0.99)],
         interval_median_ms: intervals[Math.floor(intervals.length / 2)], interval_max_ms: worst, frames_later_than_33ms: late,
-        frames_later_than_50ms: stats.interval_ms.filter((x) => x > 50).length };
+        frames_later_than_50ms: stats.interval_ms.filter((x) => x > 50).length,
+        pixel_ratio: stats.fixed_ratio > 0 ? `${stats.fixed_ratio} (fixed)` : +stats.pixel_ratio.toFixed(3),
+        ratio_changes_before_ms: changes(before.stats.ratio_changes), ratio_changes_ms: changes(stats.ratio_changes),
+        late_frames_at_s: stats.interval_ms.reduce((at, x, i) => { at.t += x; if (x > 33) at.list.push(+(at.t / 1000).toFixed(1)); return at; }, { t: 0, list: [] }).list.slice(0, 60) };
       console.log('     minute: ' + JSON.stringify(report.minute));
       check(stats.step_ms.length > 0, 'a minute of the run was measured');
     }

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Lays out the web build: the linked program (voskari.js, .wasm, .data) from the build folder,
-the page (web/), the icons made from the hero's art, the service worker with the build's file
-list, and a gzip copy of each large file (what the server sends; its size is the download).
+the page (web/), the icons made from the hero's art (favicon.ico too), the service worker with the
+build's file list, and a gzip copy of each large file (what the server sends; its size is the download).
    python3 tools/web/package.py OBJ_DIR OUT_DIR"""
 import gzip
 import hashlib
@@ -9,6 +9,7 @@ import json
 import os
 import re
 import shutil
+import struct
 import subprocess
 import sys
 
@@ -31,6 +32,23 @@ def icon_svg(size):
             % (size, size, hero))
 
 
+def icon_png(size):
+    return subprocess.run(['rsvg-convert', '--width', str(size), '--height', str(size), '--format', 'png'],
+                          input=icon_svg(size).encode(), check=True, capture_output=True).stdout
+
+
+def favicon(sizes):
+    """favicon.ico, which browsers ask for whatever the page names: the icon at each size, each
+    image a PNG (an ICO file's directory, then the images)."""
+    images = [icon_png(size) for size in sizes]
+    out = struct.pack('<HHH', 0, 1, len(images))
+    offset = 6 + 16 * len(images)
+    for size, png in zip(sizes, images):
+        out += struct.pack('<BBBBHHII', size % 256, size % 256, 0, 0, 1, 32, len(png), offset)
+        offset += len(png)
+    return out + b''.join(images)
+
+
 def main():
     obj, out = sys.argv[1], sys.argv[2]
     os.makedirs(out, exist_ok=True)
@@ -39,10 +57,11 @@ def main():
     for name in PAGE:
         shutil.copyfile(os.path.join(ROOT, 'web', name), os.path.join(out, name))
     for size in ICONS:
-        target = os.path.join(out, 'icon-%d.png' % size)
-        subprocess.run(['rsvg-convert', '--width', str(size), '--height', str(size), '--format', 'png',
-                        '--output', target], input=icon_svg(size).encode(), check=True)
-    files = PROGRAM + PAGE + ['icon-%d.png' % s for s in ICONS]
+        with open(os.path.join(out, 'icon-%d.png' % size), 'wb') as f:
+            f.write(icon_png(size))
+    with open(os.path.join(out, 'favicon.ico'), 'wb') as f:
+        f.write(favicon([16, 32, 48]))
+    files = PROGRAM + PAGE + ['icon-%d.png' % s for s in ICONS] + ['favicon.ico']
     digest = hashlib.sha256()
     for name in sorted(files):
         with open(os.path.join(out, name), 'rb') as f:

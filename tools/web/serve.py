@@ -9,7 +9,8 @@ import os
 import sys
 
 TYPES = {'.wasm': 'application/wasm', '.js': 'text/javascript', '.data': 'application/octet-stream',
-         '.webmanifest': 'application/manifest+json', '.json': 'application/json', '.png': 'image/png'}
+         '.webmanifest': 'application/manifest+json', '.json': 'application/json', '.png': 'image/png',
+         '.ico': 'image/x-icon'}
 COMPRESSED = ('.wasm', '.js', '.data', '.html')
 
 

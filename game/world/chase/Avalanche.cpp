@@ -1,10 +1,14 @@
 #include "game/world/chase/Avalanche.hpp"
 
+#include <algorithm>
+
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/describe.hpp"
+#include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/time.hpp"
 #include "engine/physics/collider2d.hpp"
+#include "engine/physics/physics_settings.hpp"
 #include "engine/physics/rigidbody2d.hpp"
 #include "engine/render/animator.hpp"
 #include "game/progress/vocabulary.hpp"
@@ -45,6 +49,7 @@ void Avalanche::awake() {
 }
 
 void Avalanche::update() {
+  hit_the_spared();
   const eng::GameObject* hero = target.get();
   if (!hero) {
     // The hero is gone: the avalanche stops where it is.
@@ -120,8 +125,33 @@ void Avalanche::play_rumble() {
 
 void Avalanche::on_trigger_enter(eng::Collider2D& other) {
   eng::GameObject& o = other.object();
-  if (!o.compare_tag(tags::Player)) return;
-  if (auto* health = o.get_component<Damage>()) health->ChangeHealth(hit);
+  auto* health = o.get_component<Damage>();
+  if (!health) return;
+  if (o.compare_tag(tags::Player))
+    health->ChangeHealth(hit);
+  else if (std::find(spared_.begin(), spared_.end(), &other) == spared_.end())
+    spared_.emplace_back(&other);
+}
+
+void Avalanche::on_trigger_exit(eng::Collider2D& other) {
+  std::erase_if(spared_, [&](const eng::Ref<eng::Collider2D>& c) { return !c || c == &other; });
+}
+
+void Avalanche::hit_the_spared() {
+  if (spared_.empty()) return;
+  std::erase_if(spared_, [](const eng::Ref<eng::Collider2D>& c) { return !c; });
+  const eng::PhysicsSettings& layers = engine().physics_settings();
+  for (size_t i = 0; i < spared_.size();) {
+    eng::GameObject& o = spared_[i]->object();
+    // A hero put on a layer the avalanche does not reach (dying) is left to the touch's end,
+    // which the next step brings.
+    if (!o.compare_tag(tags::Player) || !layers.collides(o.layer(), object().layer())) {
+      ++i;
+      continue;
+    }
+    spared_.erase(spared_.begin() + static_cast<std::ptrdiff_t>(i));
+    if (auto* health = o.get_component<Damage>()) health->ChangeHealth(hit);
+  }
 }
 
 }  // namespace game

@@ -3,6 +3,8 @@
 // and moves straight at the hero at `speed`; the closer it is, the harder the camera shakes and the
 // louder its rumble, while the run music is ducked. Touching the hero takes all its health.
 // The level manager raises `speed` as the course grows; a revive pushes the avalanche back.
+#include <vector>
+
 #include "engine/core/component.hpp"
 #include "engine/core/handle.hpp"
 #include "engine/core/math.hpp"
@@ -31,10 +33,17 @@ class Avalanche : public eng::Component {
   void awake() override;
   void update() override;
   void on_trigger_enter(eng::Collider2D& other) override;
+  void on_trigger_exit(eng::Collider2D& other) override;
 
  private:
   void shake_camera();
   void play_rumble();
+  void hit_the_spared();
+
+  // Touches of the hero that began while it was not tagged "Player" (in a dash's tag). The
+  // avalanche homes in on the hero and stays over it, so such a touch would never begin again:
+  // it counts as beginning once the tag is back, and ends when the touch does.
+  std::vector<eng::Ref<eng::Collider2D>> spared_;
 };
 
 }  // namespace game

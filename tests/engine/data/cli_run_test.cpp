@@ -211,6 +211,56 @@ TEST_F(Cli, BadContentOfAnotherSceneStopsTheStart) {
   }
 }
 
+// A start remembers content it has checked whole (a stamp in the cache folder) and skips the
+// check the next time; a file changed since is checked again and refused with its place, and a
+// cache folder that cannot be written leaves every start checking.
+TEST_F(Cli, ContentCheckedBeforeIsCheckedAgainOnceAFileChanges) {
+  fs::copy(content(), path("content"), fs::copy_options::recursive);
+  write_file(path("content/scenes/Other.json"), R"({"objects": [{"name": "Spot", "template": "Dot"}]})");
+  const std::string good = R"({"name": "Dot", "components": [{"type": "Rigidbody2D", "mass": 2}]})";
+  write_file(path("content/templates/Dot.json"), good);
+  const std::vector<std::string> args{"--headless", "--scene", "Tiny", "--frames", "2", "--content",
+                                      path("content").string(), "--save-dir", path("save").string()};
+  const Env cache{{"XDG_CACHE_HOME", path("cache").string()}};
+  const fs::path stamps = path("cache") / "Voskari" / "checked-content";
+  const auto stamp_count = [&] {
+    std::error_code ec;
+    size_t n = 0;
+    for (fs::directory_iterator it(stamps, ec), end; !ec && it != end; it.increment(ec)) ++n;
+    return n;
+  };
+
+  Result r = run_env(args, cache, false);
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(stamp_count(), 1u) << "a check that passed is remembered";
+  r = run_env(args, cache, false);
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(stamp_count(), 1u);
+
+  write_file(path("content/templates/Dot.json"),
+             R"({"name": "Dot", "components": [{"type": "Rigidbody2D", "noSuchField": 1}]})");
+  r = run_env(args, cache, false);
+  EXPECT_EQ(r.code, 3) << r.err;
+  EXPECT_TRUE(has(r.err, "Dot.json")) << r.err;
+  EXPECT_TRUE(has(r.err, "Rigidbody2D.noSuchField")) << r.err;
+  EXPECT_EQ(stamp_count(), 1u) << "content that failed is not remembered";
+
+  write_file(path("content/templates/Dot.json"), good);
+  r = run_env(args, cache, false);
+  EXPECT_EQ(r.code, 0) << r.err;
+
+  // The cache "folder" is a file: nothing can be remembered, the start checks and runs all the same.
+  write_file(path("not-a-folder"), "x");
+  write_file(path("content/templates/Dot.json"),
+             R"({"name": "Dot", "components": [{"type": "Rigidbody2D", "noSuchField": 1}]})");
+  const Env unwritable{{"XDG_CACHE_HOME", path("not-a-folder").string()}};
+  r = run_env(args, unwritable, false);
+  EXPECT_EQ(r.code, 3) << r.err;
+  write_file(path("content/templates/Dot.json"), good);
+  r = run_env(args, unwritable, false);
+  EXPECT_EQ(r.code, 0) << r.err;
+}
+
 TEST_F(Cli, UnreadableSaveIsReportedOnceAndTheRunGoesOn) {
   write_file(path("save/save.db"), "this is not a database, just some bytes that are long enough to look like one");
   const Result r = run({"--headless", "--scene", "Tiny", "--frames", "3", "--dump", "-"});
@@ -347,7 +397,10 @@ TEST_F(Cli, HeadlessRunsNeverTouchThePlayersSave) {
 }  // namespace
 
 // Course sections piled on one spot by a script once grew the broad phase until Box2D crashed:
-// now the spawns stop at the scene's limit, at the line that went past it, with exit 2.
+// now the spawns stop at the scene's limit, at the line that went past it, with exit 2. Whether
+// the last section that fitted still had room for the pick-ups it spawns itself depends on how
+// many objects a section holds; if not, the one notice the scene gives for its own spawns comes
+// first, and nothing else.
 TEST_F(Cli, ASpawnFloodStopsAtTheSceneLimitWithExit2) {
   std::string script;
   for (int i = 0; i < 2000; ++i) script += "0 spawn Meadow01 0 0\n";
@@ -357,5 +410,7 @@ TEST_F(Cli, ASpawnFloodStopsAtTheSceneLimitWithExit2) {
   EXPECT_EQ(r.code, 2) << r.err;
   EXPECT_TRUE(has(r.err, "flood.txt:")) << r.err;
   EXPECT_TRUE(has(r.err, ": cannot spawn 'Meadow01': the scene 'Game' holds ")) << r.err;
-  EXPECT_EQ(line_count(r.err), 1u) << r.err;
+  // The script's refused line, and at most one line for the scene's own spawns (a section's
+  // crystal spawn point, say) that the limit stopped first: never a line a refusal.
+  EXPECT_LE(line_count(r.err), 2u) << r.err;
 }

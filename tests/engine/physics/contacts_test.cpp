@@ -236,6 +236,43 @@ INSTANTIATE_TEST_SUITE_P(Transforms, ChildPlacement,
                                            PlacementCase{"turned", {1, 1}, 90, {10, 0}, {100, 110}}),
                          [](const auto& i) { return std::string(i.param.name); });
 
+// Colliders and bodies below a plain object (a course section) follow it when code moves it,
+// however they came to be there: put under it, made a level deeper, a body among them. One moved
+// out from under it before stays where it is, and one removed is not in the way.
+TEST_F(ContactTest, WhatIsBelowAPlainObjectFollowsItsMoves) {
+  GameObject& section = scene().create_object("Section");
+  GameObject& put_under = ground("PutUnder", {0, 0}, {10, 10});
+  put_under.set_parent(&section);
+  GameObject& group = scene().create_object("Group", &section);
+  GameObject& deep = scene().create_object("Deep", &group);
+  deep.set_local_position({40, 0});
+  deep.add_component<eng::BoxCollider2D>().set_size({10, 10});
+  GameObject& crate = body_box("Crate", {80, 0}, {10, 10});
+  crate.set_parent(&group);
+  GameObject& moved_out = ground("MovedOut", {120, 0}, {10, 10});
+  moved_out.set_parent(&section);
+  moved_out.set_parent(nullptr);
+  GameObject& removed = ground("Removed", {160, 0}, {10, 10});
+  removed.set_parent(&group);
+  scene().destroy(removed);
+  steps(1);
+
+  section.set_position({0, 500});
+  const auto at = [&](Vec2 p) {
+    std::vector<Collider2D*> hits;
+    physics().overlap_circle(p, 1, all_layers(), hits);
+    std::vector<std::string> names;
+    for (const Collider2D* c : hits) names.push_back(c->object().name());
+    return names;
+  };
+  EXPECT_EQ(at({0, 500}), (std::vector<std::string>{"PutUnder"}));
+  EXPECT_EQ(at({40, 500}), (std::vector<std::string>{"Deep"}));
+  EXPECT_EQ(at({80, 500}), (std::vector<std::string>{"Crate"}));
+  EXPECT_EQ(at({120, 0}), (std::vector<std::string>{"MovedOut"}));
+  EXPECT_TRUE(at({120, 500}).empty());
+  EXPECT_TRUE(at({0, 0}).empty() && at({40, 0}).empty() && at({80, 0}).empty()) << "nothing left behind";
+}
+
 TEST_F(ContactTest, RemovingAChildColliderEndsItsContactsOnly) {
   GameObject& hero = body_box("Hero", {0, 100}, {20, 40});
   Rigidbody2D& rb = *hero.get_component<Rigidbody2D>();

@@ -219,6 +219,27 @@ TEST_F(RendererTest, UiHookDrawsLastAndOffScreenSpritesAreSkipped) {
   EXPECT_EQ(pixel(W / 2 - 3, H / 2), (Rgba{0, 0, 0})) << "no camera: black, no sprites";
 }
 
+// A screen drawn at half its pixels (the web build's lowered resolution): the scene and the UI see
+// the screen's own size, and land on the same places of the smaller output.
+TEST_F(RendererTest, RenderScaleKeepsTheScreenSizeAndScalesTheDrawing) {
+  ASSERT_EQ(SDL_RenderSetScale(sdl, 0.5f, 0.5f), 0);
+  int w = 0, h = 0;
+  renderer->output_size(w, h);
+  EXPECT_EQ(w, 2 * W);
+  EXPECT_EQ(h, 2 * H);
+  sprite("red", {100, 50});
+  renderer->draw_ui = [&](SDL_Renderer* r, eng::Atlas&) {
+    SDL_SetRenderDrawColor(r, 255, 255, 0, 255);
+    const SDL_Rect box{0, 0, 2 * W, 20};  // a bar across the top of the screen's own size
+    SDL_RenderFillRect(r, &box);
+  };
+  EXPECT_EQ(at_world({100, 50}), red) << "the camera sees the same world";
+  EXPECT_EQ(at_world({100, 59}), red);
+  EXPECT_EQ(at_world({100, 62}), sky);
+  EXPECT_EQ(pixel(W - 1, 9), yellow) << "the UI's screen-wide bar reaches the output's right edge";
+  EXPECT_EQ(pixel(W / 2, 11), sky) << "and is 10 output pixels high";
+}
+
 TEST_F(RendererTest, ScreenshotIsAnRgbPngOfTheOutput) {
   sprite("red", {-100, 0});
   sprite("blue", {100, 0});

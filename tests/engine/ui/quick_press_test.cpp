@@ -98,9 +98,11 @@ TEST(QuickPress, PressedAndLetGoWithinOneFrameActsOnceAndLeavesNothingHeld) {
       sc.e->frame(frame_time);
       EXPECT_EQ(hits(target), press) << "nothing more in the frames after";
     }
-    for (const char* other : {"Jump", "Menu", "Back"})
-      if (eng::GameObject* o = sc.s.find_path("Canvas/" + std::string(other)); o && other != std::string(c.target))
+    for (const char* other : {"Jump", "Menu", "Back"}) {
+      if (eng::GameObject* o = sc.s.find_path("Canvas/" + std::string(other)); o && other != std::string(c.target)) {
         EXPECT_EQ(hits(*o), 0) << other;
+      }
+    }
   }
 }
 

@@ -78,7 +78,9 @@ TEST(SliderReplay, DraggedVolumesPlayBackTheSameAtAnyWindowSize) {
     EXPECT_EQ(again.get<eng::Slider>(panel + "SoundSlider").value(), sound);
     EXPECT_EQ(again.prefs().get(game::keys::musicVolume), music);
     EXPECT_EQ(again.prefs().get(game::keys::soundVolume), sound);
-    if (s.w == 1280) EXPECT_EQ(eng::state_dump_text(*again.engine), live_dump) << "the same run, byte for byte";
+    if (s.w == 1280) {
+      EXPECT_EQ(eng::state_dump_text(*again.engine), live_dump) << "the same run, byte for byte";
+    }
   }
 }
 

@@ -72,6 +72,29 @@ TEST(RunPanels, EachPanelFitsTheWindowAndFillsAnUprightOne) {
   }
 }
 
+// A greyed video button says why under it, in up to two lines on a plate: the note must not run
+// under the panel's other buttons.
+TEST(RunPanels, AGreyedVideoButtonsNoteStandsClearOfTheOtherButtons) {
+  struct Note {
+    const char* panel;
+    const char* button;
+  };
+  for (const Note n : {Note{"RevivePanel", "ButtonAdd"}, Note{"GameOver", "X2Button"}}) {
+    for (const Window win : windows) {
+      SCOPED_TRACE(trace(n.panel, win));
+      RunPanel p(n.panel, win);
+      const std::string frame = std::string("Canvas/") + n.panel + "/Frame";
+      const std::string own = frame + "/" + n.button;
+      const eng::UiRect note = p.on_screen(own + "/WhyGreyed");
+      for (const std::string& b : p.buttons(frame)) {
+        if (b != own) {
+          EXPECT_FALSE(overlap(note, p.on_screen(b))) << b;
+        }
+      }
+    }
+  }
+}
+
 TEST(RunPanels, GameOverKeepsItsSmallButtonsInARowBelowTheMainOnes) {
   for (const Window win : windows) {
     SCOPED_TRACE(trace("GameOver", win));

@@ -176,3 +176,50 @@ TEST(Touch, EachNewContactHitsAgain) {
 }
 
 }  // namespace
+
+// A touch that begins while the hero wears the dash's tag spares it, but the avalanche stays
+// over a hero it has caught: once the tag is back and the touch still holds, it hurts then. A
+// touch that ended first, or a hero moved meanwhile to the layer the avalanche does not reach,
+// is not hurt by the tag's return (the protected hero is hurt once its layer is back).
+struct SparedCase {
+  const char* name;
+  bool leaves_first;      // the hero is out of the avalanche before the tag comes back
+  bool immune_meanwhile;  // ... or on "ImmunePlayer" while it does
+  bool hurt_when_tag_back;
+};
+
+class SparedTouch : public ::testing::TestWithParam<SparedCase> {};
+
+TEST_P(SparedTouch, HurtsWhenTheTagComesBackWhileItStillHolds) {
+  const SparedCase c = GetParam();
+  ChaseWorld w(0, R"({"name": "Hero", "tag": "Player's Dash", "layer": "Player", "position": [60, 0],
+      "components": [
+        {"type": "Rigidbody2D", "gravity_scale": 0, "constraints": ["freeze_rotation"]},
+        {"type": "BoxCollider2D", "size": [20, 40]},
+        {"type": "Damage"}]})");
+  auto& health = w.get<game::Damage>("Hero");
+  w.run(0.2);
+  ASSERT_EQ(health.currenthealth, 1.f) << "the dash's tag spares it";
+  if (c.leaves_first) w.hero->set_position({2000, 0});
+  if (c.immune_meanwhile) w.hero->set_layer(w.layer("ImmunePlayer"));
+  w.run(0.1);
+  w.hero->set_tag("Player");
+  w.run(0.1);
+  EXPECT_EQ(health.currenthealth < 0.02f, c.hurt_when_tag_back);
+  if (c.hurt_when_tag_back) {
+    health.ChangeHealth(1);
+    w.run(0.5);
+    EXPECT_EQ(health.currenthealth, 1.f) << "the touch that began counts once";
+  }
+  if (c.immune_meanwhile) {
+    w.hero->set_layer(w.layer("Player"));
+    w.run(0.1);
+    EXPECT_LT(health.currenthealth, 0.02f) << "the protection's end begins the touch";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, SparedTouch,
+                         ::testing::Values(SparedCase{"StillOverIt", false, false, true},
+                                           SparedCase{"LeftFirst", true, false, false},
+                                           SparedCase{"ProtectedMeanwhile", false, true, false}),
+                         [](const auto& i) { return std::string(i.param.name); });
