@@ -10,7 +10,8 @@
 # --seeds S  campaigns per skill level (default 2), --jobs J campaigns at once (default 3),
 # --before DIR  a built content folder to play as well, for a before/after comparison
 #               (its results go to build/balance/before/ and into the report).
-# A few minutes at the defaults; a good player's day of ten runs is some 40 s of one core.
+# A few minutes at the defaults; a good player's day of ten runs is about a minute of one core
+# (24 days of two seeds, and the rest, at four jobs on a busy machine: some 24 minutes).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -23,7 +24,7 @@ while [ $# -gt 0 ]; do
     --seeds) seeds="$2"; shift 2 ;;
     --jobs) jobs="$2"; shift 2 ;;
     --before) before="$2"; shift 2 ;;
-    -h|--help) sed -n 2,13p "$0"; exit 0 ;;
+    -h|--help) sed -n 2,14p "$0"; exit 0 ;;
     *) echo "balance.sh: unknown argument '$1' (see --help)" >&2; exit 2 ;;
   esac
 done
