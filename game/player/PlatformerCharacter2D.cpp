@@ -227,12 +227,16 @@ void PlatformerCharacter2D::Move(float move, bool crouch, bool jump) {
 void PlatformerCharacter2D::keep_take_off_run() {
   // Without air control the hero flies on with the run it left the ground with. A wall it runs
   // into takes that run away for good in Box2D; given back every step, the hero slides down a wall
-  // it cannot clear (it has no friction) and runs on over one it rises above. A push the other way
-  // (a bounce) or a faster one (a dash) is left alone, and a hero that may not run gets nothing.
+  // it cannot clear (it has no friction) and runs on over one it rises above. That holds for a
+  // contact that throws it back as well: the hero pressed against a low plank's side sits tucked
+  // a little under the plank's lower corner, and its take-off from there pushes it back off that
+  // corner; kept, that push carried the hero away from the plank on every jump. A faster run the
+  // same way (a dash) is left alone, and a hero that may not run gets nothing.
   eng::Rigidbody2D* body = m_Rigidbody2D.get();
   if (!body || take_off_run_ == 0 || m_MaxSpeed == 0) return;
   const eng::Vec2 v = body->velocity();
-  if (v.x * take_off_run_ >= 0 && std::fabs(v.x) < std::fabs(take_off_run_)) body->set_velocity({take_off_run_, v.y});
+  const float along_run = take_off_run_ > 0 ? v.x : -v.x;
+  if (along_run < std::fabs(take_off_run_)) body->set_velocity({take_off_run_, v.y});
 }
 
 void PlatformerCharacter2D::Flip() {
