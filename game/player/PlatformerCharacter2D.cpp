@@ -227,12 +227,20 @@ void PlatformerCharacter2D::Move(float move, bool crouch, bool jump) {
 void PlatformerCharacter2D::keep_take_off_run() {
   // Without air control the hero flies on with the run it left the ground with. A wall it runs
   // into takes that run away for good in Box2D; given back every step, the hero slides down a wall
-  // it cannot clear (it has no friction) and runs on over one it rises above. A push the other way
-  // (a bounce) or a faster one (a dash) is left alone, and a hero that may not run gets nothing.
+  // it cannot clear (it has no friction) and runs on over one it rises above. A faster run the
+  // same way (a dash) is left alone, and a hero that may not run gets nothing.
+  //
+  // A push the other way is undone only while the hero rises. Pressed against the side of a low
+  // plank, the hero sits a little tucked under the plank's lower corner, and its take-off from
+  // there is pushed back off that corner: kept, that push made every jump a hop away from the
+  // plank. A falling hero pushed back off a corner is left to fall: pressed on into a corner under
+  // its round top, it would hang there in the air.
   eng::Rigidbody2D* body = m_Rigidbody2D.get();
   if (!body || take_off_run_ == 0 || m_MaxSpeed == 0) return;
   const eng::Vec2 v = body->velocity();
-  if (v.x * take_off_run_ >= 0 && std::fabs(v.x) < std::fabs(take_off_run_)) body->set_velocity({take_off_run_, v.y});
+  const bool pushed_back = v.x * take_off_run_ < 0;
+  const bool slowed = !pushed_back && std::fabs(v.x) < std::fabs(take_off_run_);
+  if (slowed || (pushed_back && v.y > 0)) body->set_velocity({take_off_run_, v.y});
 }
 
 void PlatformerCharacter2D::Flip() {
