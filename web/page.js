@@ -78,9 +78,14 @@
     },
     onFirstFrame: function(ms) { Module.firstFrameMs = ms; mark('first-frame'); },
     mark: mark,
-    // The downloads and the file system's reads before the game starts: the last one done is when
-    // the wasm is ready and the content unpacked.
-    monitorRunDependencies: function(left) { if (left === 0) mark('loaded'); },
+    // The downloads and the file system's reads before the game starts: the last one done (after
+    // the wasm's, which comes first) is when the content is unpacked and the save read. The game
+    // then starts at once: with a status shown, emscripten would wait for two timers first.
+    monitorRunDependencies: function(left) {
+      if (left !== 0 || !('wasm-ready' in startTimes)) return;
+      mark('loaded');
+      delete Module.setStatus;
+    },
     onRuntimeInitialized: function() { mark('runtime'); },
     showMessage: function(text) {
       document.getElementById('message-text').textContent = text;
