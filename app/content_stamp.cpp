@@ -73,7 +73,9 @@ std::string content_fingerprint(const fs::path& content_dir) {
   for (fs::recursive_directory_iterator it(content_dir, ec), end; !ec && it != end; it.increment(ec)) {
     if (!it->is_regular_file(ec)) continue;
     const uintmax_t size = it->file_size(ec);
-    const auto changed = it->last_write_time(ec).time_since_epoch().count();
+    // The clock's count may be wider than 64 bits (128 in the web build's C++ library); in
+    // nanoseconds, 64 bits hold it until the year 2262.
+    const auto changed = static_cast<long long>(it->last_write_time(ec).time_since_epoch().count());
     if (ec) return {};
     files.emplace_back(fs::relative(it->path(), content_dir, ec).generic_string(),
                        std::to_string(size) + ' ' + std::to_string(changed));
