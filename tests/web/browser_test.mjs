@@ -7,12 +7,14 @@
 // it at another device pixel ratio, --pixel-ratio draws the canvas at R pixels per CSS pixel
 // whatever the frame rate (the page's ?pixel-ratio=R; without it the page adapts the ratio).
 // --desktop is the desktop build whose headless run the page's run is compared with.
-import { spawn, spawnSync } from 'node:child_process';
+import { spawnSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import puppeteer from 'puppeteer-core';
+
+import { startServer as serveBuild } from './serve.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const root = path.resolve(here, '..', '..');
@@ -40,16 +42,7 @@ function check(ok, what, detail = '') {
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
 // The server, on a free port; stopped for the offline check.
-function startServer() {
-  return new Promise((resolve, reject) => {
-    const p = spawn('python3', [path.join(root, 'tools', 'web', 'serve.py'), buildDir, '0'], { stdio: ['ignore', 'pipe', 'inherit'] });
-    p.stdout.on('data', (d) => {
-      const m = String(d).match(/127\.0\.0\.1:(\d+)/);
-      if (m) resolve({ process: p, url: `http://127.0.0.1:${m[1]}/` });
-    });
-    p.on('exit', (code) => reject(new Error('the server stopped: ' + code)));
-  });
-}
+const startServer = () => serveBuild(root, buildDir);
 
 async function launch({ viewport = phone, userDataDir = profile } = {}) {
   const browser = await puppeteer.launch({

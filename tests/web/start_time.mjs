@@ -6,12 +6,13 @@
 // --cpu-profile also writes a CPU profile of one first visit (open it in chromium's DevTools;
 // build with -DVOSKARI_WEB_PROFILING=ON for the wasm functions' names) and prints where the
 // main thread spent the time until the first frame.
-import { spawn } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import puppeteer from 'puppeteer-core';
+
+import { startServer as serveBuild } from './serve.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const root = path.resolve(here, '..', '..');
@@ -30,16 +31,7 @@ if (!fs.existsSync(path.join(buildDir, 'index.html'))) {
   process.exit(2);
 }
 
-function startServer() {
-  return new Promise((resolve, reject) => {
-    const p = spawn('python3', [path.join(root, 'tools', 'web', 'serve.py'), buildDir, '0'], { stdio: ['ignore', 'pipe', 'inherit'] });
-    p.stdout.on('data', (d) => {
-      const m = String(d).match(/127\.0\.0\.1:(\d+)/);
-      if (m) resolve({ process: p, url: `http://127.0.0.1:${m[1]}/` });
-    });
-    p.on('exit', (code) => reject(new Error('the server stopped: ' + code)));
-  });
-}
+const startServer = () => serveBuild(root, buildDir);
 
 async function firstFrame(page, url) {
   await page.goto(url, { waitUntil: 'load' });
