@@ -56,22 +56,25 @@ TEST(BalanceBot, NoSectionIsADeadEndForAGoodPlayer) {
   EXPECT_EQ(r.stopped, "gate") << "reached " << r.reached << ", " << r.hurt_by;
 }
 
+// The bot tries a section on its own `tries` times and gets through at least `at_least` of them.
+void expect_passes(testsupport::SceneWorld& w, RunBot& bot, const char* name, int at_least, int tries) {
+  int passed = 0;
+  std::string why;
+  for (int t = 0; t < tries; ++t) {
+    const game::bot::SectionTrial r = game::bot::try_section(*w.engine, bot, name);
+    passed += r.passed;
+    if (!r.passed) why += " " + r.stopped + " " + r.hurt_by;
+  }
+  EXPECT_GE(passed, at_least) << name << ":" << why;
+}
+
 TEST(BalanceBot, AGoodPlayerPassesTheSectionsAPersonPassesNearlyEveryTime) {
   // The cricket before a spike, whose bite and the spike a square body caught unless the jump came
   // within a unit or two of the middle; and the short planks in steps, where the hero drops off the
   // first under the second. A good player's timing (± 60 ms) clears both nearly every time.
   testsupport::SceneWorld w;
   RunBot bot(*skill_named("good"), 1);
-  for (const char* name : {"Ridge13", "Ridge08"}) {
-    int passed = 0;
-    std::string why;
-    for (int t = 0; t < 10; ++t) {
-      const game::bot::SectionTrial r = game::bot::try_section(*w.engine, bot, name);
-      passed += r.passed;
-      if (!r.passed) why += " " + r.stopped + " " + r.hurt_by;
-    }
-    EXPECT_GE(passed, 8) << name << ":" << why;
-  }
+  for (const char* name : {"Ridge13", "Ridge08"}) expect_passes(w, bot, name, 8, 10);
 }
 
 TEST(BalanceBot, AGoodPlayerThrowsTheLeafOnlyWhileItCanStillJumpAfter) {
@@ -82,16 +85,7 @@ TEST(BalanceBot, AGoodPlayerThrowsTheLeafOnlyWhileItCanStillJumpAfter) {
   w.engine->prefs().set<float>(game::keys::DamageTiers.key(1), 1);
   RunBot bot(*skill_named("good"), 1);
   bot.set_leaf_hurts(true);
-  for (const char* name : {"Ridge17", "Ridge18"}) {
-    int passed = 0;
-    std::string why;
-    for (int t = 0; t < 8; ++t) {
-      const game::bot::SectionTrial r = game::bot::try_section(*w.engine, bot, name);
-      passed += r.passed;
-      if (!r.passed) why += " " + r.stopped + " " + r.hurt_by;
-    }
-    EXPECT_GE(passed, 7) << name << ":" << why;
-  }
+  for (const char* name : {"Ridge17", "Ridge18"}) expect_passes(w, bot, name, 7, 8);
 }
 
 TEST(BalanceBot, APressThatComesLateIsStillPressed) {
